@@ -1,0 +1,5 @@
+#include "game_components.h"
+
+namespace game {
+void RegisterComponents() {}
+}  // namespace game

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace sb::paths {
+
+// Content roots, searched in order (the source assets, then what tools generated at build time).
+void SetAssetRoots(std::vector<std::string> roots);
+const std::vector<std::string>& AssetRoots();
+// Full path of a content file, or "" when no root holds it.
+std::string Resolve(const std::string& relative);
+bool ReadText(const std::string& relative, std::string& out);
+
+// Where saved files live (preferences, cloud store, analytics).
+void SetDataDir(std::string dir);
+const std::string& DataDir();
+
+}  // namespace sb::paths

@@ -1,0 +1,60 @@
+#include "platform/core/trace.h"
+
+#include <cstdio>
+#include <mutex>
+#include <nlohmann/json.hpp>
+
+#include "platform/time/time.h"
+
+namespace sb::trace {
+namespace {
+std::FILE* out = nullptr;
+std::mutex mu;
+
+void Append(std::string& s, const TraceValue& v) {
+    std::visit(
+        [&](auto&& x) {
+            using T = std::decay_t<decltype(x)>;
+            if constexpr (std::is_same_v<T, std::string>)
+                s += nlohmann::json(x).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+            else
+                s += nlohmann::json(x).dump();
+        },
+        v);
+}
+}  // namespace
+
+bool Open(const std::string& path) {
+    std::lock_guard lock(mu);
+    if (out) std::fclose(out);
+    out = std::fopen(path.c_str(), "wb");
+    return out != nullptr;
+}
+
+void Close() {
+    std::lock_guard lock(mu);
+    if (out) std::fclose(out);
+    out = nullptr;
+}
+
+bool Enabled() { return out != nullptr; }
+
+void Emit(std::string_view event, std::initializer_list<TraceField> fields) {
+    if (!out) return;
+    std::string line = "{\"frame\":" + std::to_string(Time::frameCount()) + ",\"event\":";
+    Append(line, std::string(event));
+    for (const auto& f : fields) {
+        line += ',';
+        Append(line, f.key);
+        line += ':';
+        Append(line, f.value);
+    }
+    line += "}\n";
+    std::lock_guard lock(mu);
+    if (out) {
+        std::fwrite(line.data(), 1, line.size(), out);
+        std::fflush(out);
+    }
+}
+
+}  // namespace sb::trace

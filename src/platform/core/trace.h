@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace sb {
+
+using TraceValue = std::variant<std::int64_t, double, std::string, bool>;
+
+struct TraceField {
+    std::string key;
+    TraceValue value;
+    TraceField(std::string k, std::int64_t v) : key(std::move(k)), value(v) {}
+    TraceField(std::string k, int v) : key(std::move(k)), value(std::int64_t{v}) {}
+    TraceField(std::string k, double v) : key(std::move(k)), value(v) {}
+    TraceField(std::string k, float v) : key(std::move(k)), value(double{v}) {}
+    TraceField(std::string k, bool v) : key(std::move(k)), value(v) {}
+    TraceField(std::string k, std::string v) : key(std::move(k)), value(std::move(v)) {}
+    TraceField(std::string k, std::string_view v) : key(std::move(k)), value(std::string(v)) {}
+    TraceField(std::string k, const char* v) : key(std::move(k)), value(std::string(v)) {}
+};
+
+// The run's trace: one JSON object a line, {"frame":N,"event":E,...fields}.
+namespace trace {
+bool Open(const std::string& path);
+void Close();
+bool Enabled();
+void Emit(std::string_view event, std::initializer_list<TraceField> fields = {});
+}  // namespace trace
+
+}  // namespace sb

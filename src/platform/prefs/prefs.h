@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+namespace sb {
+
+// The key-value preference store: whole numbers, floats and texts. Every set is committed when it
+// is made (a killed process loses nothing a setter wrote); Save is a checkpoint. A value stored
+// with another type reads as the default.
+class Prefs {
+public:
+    // Opens "<dataDir>/prefs.sqlite3"; on failure the store runs in memory and says so once.
+    static bool Open(const std::string& dataDir);
+    static void OpenInMemory();  // tests
+    static void Close();
+
+    static int GetInt(const std::string& key, int def = 0);
+    static float GetFloat(const std::string& key, float def = 0);
+    static std::string GetString(const std::string& key, const std::string& def = "");
+    static void SetInt(const std::string& key, int v);
+    static void SetFloat(const std::string& key, float v);
+    static void SetString(const std::string& key, const std::string& v);
+    static bool HasKey(const std::string& key);
+    static void DeleteKey(const std::string& key);
+    static void DeleteAll();
+    static void Save();
+};
+
+}  // namespace sb

@@ -1,0 +1,113 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/scene/game_object.h"
+#include "platform/scene/object.h"
+#include "platform/time/routine.h"
+
+namespace sb {
+
+struct WorldImpl;
+
+class Settings;
+struct AnimValue;
+
+// Argument of an animation event, as the clip gives it.
+struct AnimEventArg {
+    std::string s;
+    float f = 0;
+    int i = 0;
+};
+
+enum class TimeKind { Scaled, Unscaled };
+
+// Handle of a delayed call.
+class InvokeHandle {
+public:
+    InvokeHandle() = default;
+    explicit InvokeHandle(std::shared_ptr<bool> alive) : alive_(std::move(alive)) {}
+    bool Pending() const;
+    void Cancel();
+
+private:
+    std::shared_ptr<bool> alive_;
+};
+
+// Behaviour attached to a GameObject. Hooks follow the engine's frame order: Awake when the
+// object first becomes active (after its scene has been built and configured), OnEnable on each
+// activation, Start before the component's first Update, Update, LateUpdate, OnPostRender after
+// the frame is drawn, OnDisable, OnDestroy, OnApplicationPause when the app goes to the
+// background (true) and returns (false).
+class Component : public Object {
+public:
+    Component() = default;
+    ~Component() override;
+
+    GameObject* gameObject() const { return owner_; }
+    Transform& transform() const { return owner_->transform(); }
+    const std::string& name() const { return owner_->name(); }
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool e);
+    bool isActiveAndEnabled() const { return enabled_ && owner_ && owner_->activeInHierarchy(); }
+
+    virtual void Configure(const Settings&) {}
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnPostRender() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+
+    // Animated properties other than the transform's (colour, alpha, sprite, a UI rect's
+    // position): return true when this component took the value.
+    virtual bool ApplyAnimProperty(const AnimValue&) { return false; }
+
+    // Routines: start runs the routine at once up to its first wait. They stop when this
+    // component is destroyed, when its object is deactivated, or through the handle.
+    RoutineHandle StartRoutine(Routine r);
+    void StopRoutine(RoutineHandle& h) { h.Stop(); }
+    void StopAllRoutines();
+
+    // Delayed calls, cancelled with this component.
+    InvokeHandle Invoke(std::function<void()> fn, float delaySeconds, TimeKind kind = TimeKind::Scaled);
+    void CancelInvokes();
+
+    // Animation events: clips call methods of the animated object's components by name.
+    void RegisterAnimEvent(const std::string& method, std::function<void(const AnimEventArg&)> fn);
+    bool HandlesAnimEvent(std::string_view method) const;
+    bool DispatchAnimEvent(std::string_view method, const AnimEventArg& arg);
+
+private:
+    GameObject* owner_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enabledNotified_ = false;
+    int slot_ = -1;
+    std::vector<std::pair<std::string, std::function<void(const AnimEventArg&)>>> animEvents_;
+    std::vector<std::shared_ptr<bool>> invokes_;
+    friend class GameObject;
+    friend class World;
+    friend struct WorldImpl;
+};
+
+namespace invokes {
+void Step();  // engine side
+int Count();
+void Clear();
+}  // namespace invokes
+
+// Global finds over the active and persistent scenes.
+GameObject* FindObject(std::string_view nameOrPath);
+template <class T>
+T* FindObjectOfType(bool includeInactive = false);
+
+}  // namespace sb

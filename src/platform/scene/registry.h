@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace sb {
+
+class Component;
+
+// Component types that scene files name. Each module registers its types at start-up from an
+// explicit function (static registration would be dropped by the linker).
+namespace registry {
+using Factory = std::function<std::unique_ptr<Component>()>;
+void Register(const std::string& type, Factory f);
+template <class T>
+void Register(const std::string& type) {
+    Register(type, [] { return std::unique_ptr<Component>(new T()); });
+}
+std::unique_ptr<Component> Create(std::string_view type);
+bool Known(std::string_view type);
+}  // namespace registry
+
+}  // namespace sb

@@ -1,0 +1,721 @@
+#include "platform/scene/world.h"
+
+#include <algorithm>
+#include <deque>
+#include <map>
+#include <nlohmann/json.hpp>
+
+#include "platform/core/async_queue.h"
+#include "platform/core/log.h"
+#include "platform/core/paths.h"
+#include "platform/core/trace.h"
+#include "platform/scene/registry.h"
+#include "platform/scene/settings.h"
+#include "platform/time/routine.h"
+#include "platform/tween/tween.h"
+
+namespace sb {
+
+using nlohmann::json;
+
+struct WorldImpl {
+    static void CallDestroyHooks(GameObject* o);
+    static void MarkPending(GameObject* o);
+    static void ActivateTree(GameObject* o);
+    static void DeactivateTree(GameObject* o);
+};
+
+namespace {
+
+struct PendingConfigure {
+    Component* c;
+    const json* j;
+    std::string where;
+    GameObject* contextRoot;  // template root, or null for scene-root paths
+};
+
+struct AsyncLoadState {
+    std::shared_ptr<SceneLoad> load;
+    std::shared_ptr<json> doc;
+    std::shared_ptr<std::string> error;
+    bool parsed = false;
+};
+
+struct State {
+    std::unique_ptr<Scene> active;
+    std::unique_ptr<Scene> persistent = std::make_unique<Scene>("DontDestroyOnLoad");
+    std::vector<Component*> comps;
+    int deadSlots = 0;
+    std::vector<Weak<Component>> pendingStart;
+    std::vector<Weak<GameObject>> destroyObjs;
+    std::vector<Weak<Component>> destroyComps;
+    bool building = false;
+    bool hasPendingLoad = false;
+    std::string pendingLoad;
+    std::vector<AsyncLoadState> asyncLoads;
+    std::map<std::string, std::shared_ptr<json>> templates;
+    std::vector<std::shared_ptr<json>> sceneDocs;  // kept while their components configure
+};
+
+State& S() {
+    static State s;
+    return s;
+}
+
+bool ReadScene(const std::string& name, json& out, std::string& error) {
+    std::string file = "scenes/" + name + ".json";
+    std::string text;
+    if (!paths::ReadText(file, text)) {
+        error = file + ": missing or unreadable";
+        return false;
+    }
+    out = json::parse(text, nullptr, false);
+    if (out.is_discarded() || !out.is_object()) {
+        error = file + ": malformed JSON";
+        return false;
+    }
+    return true;
+}
+
+// Builds one object entry (and its children) without calling any hook.
+GameObject* BuildObject(const json& j, GameObject* parent, Scene* scene, const std::string& file,
+                        const std::string& parentPath, GameObject* contextRoot,
+                        std::vector<PendingConfigure>& configs, std::string& error);
+
+bool ApplyPlacement(const json& j, GameObject* o, const std::string& where, std::string& error) {
+    auto vec = [&](const char* key, Vec3& out, bool uniform) -> bool {
+        if (!j.contains(key)) return true;
+        const json& v = j[key];
+        if (uniform && v.is_number()) {
+            float f = v.get<float>();
+            out = {f, f, 1};
+            return true;
+        }
+        if (!v.is_array() || v.size() < 2 || v.size() > 3) {
+            error = where + ": '" + key + "' must be [x, y] or [x, y, z]";
+            return false;
+        }
+        for (auto& e : v)
+            if (!e.is_number()) {
+                error = where + ": '" + key + "' must hold numbers";
+                return false;
+            }
+        out.x = v[0].get<float>();
+        out.y = v[1].get<float>();
+        if (v.size() == 3) out.z = v[2].get<float>();
+        return true;
+    };
+    if (!vec("position", o->transform().localPosition, false)) return false;
+    if (!vec("scale", o->transform().localScale, true)) return false;
+    if (j.contains("rotation")) {
+        if (!j["rotation"].is_number()) {
+            error = where + ": 'rotation' must be a number";
+            return false;
+        }
+        o->transform().localRotation = j["rotation"].get<float>();
+    }
+    if (j.contains("active")) {
+        if (!j["active"].is_boolean()) {
+            error = where + ": 'active' must be true or false";
+            return false;
+        }
+        o->SetActive(j["active"].get<bool>());
+    }
+    return true;
+}
+
+std::shared_ptr<json> TemplateDoc(const std::string& name, std::string& error) {
+    auto& cache = S().templates;
+    if (auto it = cache.find(name); it != cache.end()) return it->second;
+    std::string file = "scenes/templates/" + name + ".json";
+    std::string text;
+    if (!paths::ReadText(file, text)) {
+        error = file + ": missing or unreadable";
+        return nullptr;
+    }
+    auto doc = std::make_shared<json>(json::parse(text, nullptr, false));
+    if (doc->is_discarded() || !doc->is_object()) {
+        error = file + ": malformed JSON";
+        return nullptr;
+    }
+    if (doc->contains("objects")) {
+        const json& objs = (*doc)["objects"];
+        if (!objs.is_array() || objs.size() != 1 || !objs[0].is_object()) {
+            error = file + ": a template holds exactly one root object";
+            return nullptr;
+        }
+        doc = std::make_shared<json>(objs[0]);
+    }
+    cache[name] = doc;
+    return doc;
+}
+
+GameObject* BuildObject(const json& j, GameObject* parent, Scene* scene, const std::string& file,
+                        const std::string& parentPath, GameObject* contextRoot,
+                        std::vector<PendingConfigure>& configs, std::string& error) {
+    if (!j.is_object()) {
+        error = file + ": object entry under '" + parentPath + "' is not an object";
+        return nullptr;
+    }
+    std::string name = j.value("name", std::string("Object"));
+    if (j.contains("name") && !j["name"].is_string()) {
+        error = file + ": object name under '" + parentPath + "' is not a text";
+        return nullptr;
+    }
+    std::string path = parentPath.empty() ? name : parentPath + "/" + name;
+    std::string where = file + ": object '" + path + "'";
+
+    GameObject* o = nullptr;
+    if (j.contains("template")) {
+        if (!j["template"].is_string()) {
+            error = where + ": 'template' is not a text";
+            return nullptr;
+        }
+        std::string tname = j["template"].get<std::string>();
+        auto doc = TemplateDoc(tname, error);
+        if (!doc) {
+            error = where + ": " + error;
+            return nullptr;
+        }
+        // The template's own references are relative to its root.
+        o = BuildObject(*doc, parent, scene, "scenes/templates/" + tname + ".json", parentPath, nullptr,
+                        configs, error);
+        if (!o) return nullptr;
+        o->set_name(name == "Object" ? o->name() : name);
+    } else {
+        o = parent ? parent->AddChild(name) : scene->CreateRoot(name);
+        if (!contextRoot && file.rfind("scenes/templates/", 0) == 0) contextRoot = o;
+    }
+    if (!ApplyPlacement(j, o, where, error)) return nullptr;
+
+    if (j.contains("components")) {
+        const json& comps = j["components"];
+        if (!comps.is_array()) {
+            error = where + ": 'components' is not a list";
+            return nullptr;
+        }
+        int idx = 0;
+        for (const json& cj : comps) {
+            std::string cwhere = where + " component #" + std::to_string(idx++);
+            if (!cj.is_object() || !cj.contains("type") || !cj["type"].is_string()) {
+                error = cwhere + ": needs a \"type\"";
+                return nullptr;
+            }
+            std::string type = cj["type"].get<std::string>();
+            auto c = registry::Create(type);
+            if (!c) {
+                error = cwhere + ": unknown component type '" + type + "'";
+                return nullptr;
+            }
+            Component* raw = o->AddComponent(std::move(c));
+            configs.push_back({raw, &cj, cwhere + " (" + type + ")", contextRoot});
+        }
+    }
+    if (j.contains("children")) {
+        const json& ch = j["children"];
+        if (!ch.is_array()) {
+            error = where + ": 'children' is not a list";
+            return nullptr;
+        }
+        for (const json& cj : ch)
+            if (!BuildObject(cj, o, scene, file, path, contextRoot, configs, error)) return nullptr;
+    }
+    return o;
+}
+
+// Returns false with `error` set when a component failed the load.
+bool ConfigureAll(std::vector<PendingConfigure>& configs, Scene* scene, std::string& error) {
+    for (auto& pc : configs) {
+        GameObject* ctx = pc.contextRoot;
+        Settings::Resolver resolve = [scene, ctx](const std::string& p) -> GameObject* {
+            if (ctx) {
+                if (p.empty() || p == ctx->name()) return ctx;
+                if (p.rfind(ctx->name() + "/", 0) == 0)
+                    if (auto* o = ctx->Find(p.substr(ctx->name().size() + 1))) return o;
+                if (auto* o = ctx->Find(p)) return o;
+            }
+            if (scene)
+                if (auto* o = scene->Find(p)) return o;
+            if (auto* o = World::PersistentScene()->Find(p)) return o;
+            return nullptr;
+        };
+        Settings s(*pc.j, pc.where, pc.c->gameObject(), resolve);
+        std::string failure;
+        s.SetFailureSink(&failure);
+        pc.c->Configure(s);
+        if (!failure.empty()) {
+            error = failure;
+            return false;
+        }
+    }
+    return true;
+}
+
+
+
+void DestroySceneNow(std::unique_ptr<Scene>& scene) {
+    if (!scene) return;
+    for (auto& r : scene->roots()) WorldImpl::MarkPending(r.get());
+    for (auto& r : scene->roots()) WorldImpl::CallDestroyHooks(r.get());
+    scene.reset();
+}
+
+bool SwitchTo(const std::string& name, const json& doc, std::string& error) {
+    auto& st = S();
+    auto scene = std::make_unique<Scene>(name);
+    std::vector<PendingConfigure> configs;
+    st.building = true;
+    bool ok = true;
+    std::string file = "scenes/" + name + ".json";
+    if (doc.contains("objects")) {
+        if (!doc["objects"].is_array()) {
+            error = file + ": 'objects' is not a list";
+            ok = false;
+        } else {
+            for (const json& oj : doc["objects"])
+                if (!BuildObject(oj, nullptr, scene.get(), file, "", nullptr, configs, error)) {
+                    ok = false;
+                    break;
+                }
+        }
+    }
+    if (ok) ok = ConfigureAll(configs, scene.get(), error);
+    st.building = false;
+    if (!ok) {
+        scene.reset();  // nothing was woken
+        return false;
+    }
+    DestroySceneNow(st.active);
+    st.active = std::move(scene);
+    trace::Emit("scene", {{"name", name}});
+    std::vector<GameObject*> roots;
+    for (auto& r : st.active->roots()) roots.push_back(r.get());
+    for (GameObject* r : roots)
+        if (r->activeInHierarchy()) World::OnActivated(r);
+    return true;
+}
+
+
+
+GameObject* FindActiveByName(const std::vector<std::unique_ptr<GameObject>>& roots, std::string_view name) {
+    std::deque<GameObject*> q;
+    for (auto& r : roots)
+        if (r->activeSelf() && !r->IsDestroyPending()) q.push_back(r.get());
+    while (!q.empty()) {
+        GameObject* o = q.front();
+        q.pop_front();
+        if (o->name() == name) return o;
+        for (auto& c : o->children())
+            if (c->activeSelf() && !c->IsDestroyPending()) q.push_back(c.get());
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void WorldImpl::CallDestroyHooks(GameObject* o) {
+    for (auto& c : o->components()) {
+        if (c->enabledNotified_) {
+            c->enabledNotified_ = false;
+            c->OnDisable();
+        }
+        if (c->awoken_) c->OnDestroy();
+    }
+    for (auto& ch : o->children()) WorldImpl::CallDestroyHooks(ch.get());
+}
+
+void WorldImpl::MarkPending(GameObject* o) {
+    o->MarkDestroyPending();
+    for (auto& c : o->components()) {
+        c->MarkDestroyPending();
+        routines::StopOwned(c.get());
+        c->CancelInvokes();
+    }
+    for (auto& ch : o->children()) WorldImpl::MarkPending(ch.get());
+}
+
+void WorldImpl::ActivateTree(GameObject* o) {
+    if (!o->activeSelf()) return;
+    for (size_t i = 0; i < o->components().size(); ++i) {
+        Component* c = o->components()[i].get();
+        if (c->IsDestroyPending()) continue;
+        if (!c->awoken_) {
+            c->awoken_ = true;
+            c->Awake();
+        }
+        if (!o->activeInHierarchy()) return;  // Awake deactivated it
+        if (c->enabled() && !c->enabledNotified_ && !c->IsDestroyPending()) {
+            c->enabledNotified_ = true;
+            c->OnEnable();
+            if (!c->started_) S().pendingStart.emplace_back(c);
+        }
+    }
+    for (size_t i = 0; i < o->children().size(); ++i) WorldImpl::ActivateTree(o->children()[i].get());
+}
+
+void WorldImpl::DeactivateTree(GameObject* o) {
+    if (!o->activeSelf() && o->parent() && !o->parent()->activeInHierarchy()) {
+        // only reached for the root of the change
+    }
+    for (auto& c : o->components()) {
+        routines::StopOwned(c.get());
+        if (c->enabledNotified_) {
+            c->enabledNotified_ = false;
+            c->OnDisable();
+        }
+    }
+    for (auto& ch : o->children())
+        if (ch->activeSelf()) WorldImpl::DeactivateTree(ch.get());
+}
+
+bool World::LoadScene(const std::string& name) {
+    if (paths::Resolve("scenes/" + name + ".json").empty()) {
+        log::Error(Str("scenes/", name, ".json: missing or unreadable"));
+        return false;
+    }
+    S().hasPendingLoad = true;
+    S().pendingLoad = name;
+    return true;
+}
+
+std::shared_ptr<SceneLoad> World::LoadSceneAsync(const std::string& name) {
+    auto load = std::make_shared<SceneLoad>();
+    load->name = name;
+    AsyncLoadState st;
+    st.load = load;
+    st.doc = std::make_shared<json>();
+    st.error = std::make_shared<std::string>();
+    auto doc = st.doc;
+    auto err = st.error;
+    size_t index = S().asyncLoads.size();
+    S().asyncLoads.push_back(st);
+    (void)index;
+    AsyncQueue::Run([name, doc, err] { ReadScene(name, *doc, *err); },
+                    [load] {
+                        for (auto& a : S().asyncLoads)
+                            if (a.load == load) {
+                                a.parsed = true;
+                                load->progress = 0.9f;
+                            }
+                    },
+                    3);
+    return load;
+}
+
+Scene* World::ActiveScene() { return S().active.get(); }
+Scene* World::PersistentScene() { return S().persistent.get(); }
+std::string World::ActiveSceneName() { return S().active ? S().active->name() : ""; }
+
+bool World::LoadSceneNow(const std::string& name) {
+    json doc;
+    std::string error;
+    if (!ReadScene(name, doc, error) || !SwitchTo(name, doc, error)) {
+        log::Error(error);
+        return false;
+    }
+    return true;
+}
+
+bool World::LoadSceneFromText(const std::string& name, const std::string& text, std::string* error) {
+    json doc = json::parse(text, nullptr, false);
+    std::string err;
+    if (doc.is_discarded() || !doc.is_object()) {
+        err = "scenes/" + name + ".json: malformed JSON";
+    } else {
+        auto keep = std::make_shared<json>(std::move(doc));
+        S().sceneDocs.push_back(keep);
+        if (SwitchTo(name, *keep, err)) return true;
+    }
+    log::Error(err);
+    if (error) *error = err;
+    return false;
+}
+
+Scene* World::NewEmptyScene(const std::string& name) {
+    DestroySceneNow(S().active);
+    S().active = std::make_unique<Scene>(name);
+    return S().active.get();
+}
+
+GameObject* World::CreateObject(const std::string& name, GameObject* parent) {
+    if (parent) return parent->AddChild(name);
+    if (!S().active) S().active = std::make_unique<Scene>("Untitled");
+    return S().active->CreateRoot(name);
+}
+
+GameObject* World::Instantiate(const std::string& templateName, GameObject* parent) {
+    auto& st = S();
+    if (!st.active) st.active = std::make_unique<Scene>("Untitled");
+    std::string error;
+    auto doc = TemplateDoc(templateName, error);
+    if (!doc) {
+        log::Error(error);
+        return nullptr;
+    }
+    std::vector<PendingConfigure> configs;
+    bool wasBuilding = st.building;
+    st.building = true;
+    Scene* scene = parent ? parent->scene() : st.active.get();
+    std::string file = "scenes/templates/" + templateName + ".json";
+    size_t rootsBefore = scene ? scene->roots().size() : 0;
+    int childrenBefore = parent ? parent->ChildCount() : 0;
+    GameObject* o = BuildObject(*doc, parent, scene, file, parent ? parent->Path() : "", nullptr, configs, error);
+    bool ok = o && ConfigureAll(configs, scene, error);
+    st.building = wasBuilding;
+    if (!ok) {
+        log::Error(error);
+        // Drop the partly built tree; none of its hooks ran.
+        if (parent) {
+            while (parent->ChildCount() > childrenBefore) parent->children_.pop_back();
+        } else if (scene) {
+            while (scene->roots().size() > rootsBefore) scene->ReleaseRoot(scene->roots().back().get());
+        }
+        return nullptr;
+    }
+    if (o->activeInHierarchy() && !wasBuilding) OnActivated(o);
+    return o;
+}
+
+void World::Destroy(GameObject* o) {
+    if (!o || o->IsDestroyPending()) return;
+    WorldImpl::MarkPending(o);
+    S().destroyObjs.emplace_back(o);
+}
+
+void World::Destroy(Component* c) {
+    if (!c || c->IsDestroyPending()) return;
+    c->MarkDestroyPending();
+    routines::StopOwned(c);
+    c->CancelInvokes();
+    S().destroyComps.emplace_back(c);
+}
+
+void World::DontDestroyOnLoad(GameObject* o) {
+    if (!o) return;
+    while (o->parent()) o = o->parent();
+    Scene* from = o->scene();
+    if (!from || from == S().persistent.get()) return;
+    auto owned = from->ReleaseRoot(o);
+    if (owned) S().persistent->AdoptRoot(std::move(owned));
+}
+
+GameObject* World::Find(std::string_view nameOrPath) {
+    for (Scene* s : {ActiveScene(), PersistentScene()}) {
+        if (!s) continue;
+        if (nameOrPath.find('/') != std::string_view::npos) {
+            GameObject* o = s->Find(nameOrPath);
+            if (o && o->activeInHierarchy()) return o;
+        } else if (auto* o = FindActiveByName(s->roots(), nameOrPath)) {
+            return o;
+        }
+    }
+    return nullptr;
+}
+
+void World::RunStarts() {
+    auto& st = S();
+    while (!st.pendingStart.empty()) {
+        auto batch = std::move(st.pendingStart);
+        st.pendingStart.clear();
+        for (auto& w : batch) {
+            Component* c = w.get();
+            if (!c || c->started_ || c->IsDestroyPending() || !c->isActiveAndEnabled()) continue;
+            c->started_ = true;
+            c->Start();
+        }
+    }
+}
+
+void World::RunUpdate() {
+    auto& comps = S().comps;
+    size_t n = comps.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = comps[i];
+        if (c && c->started_ && !c->IsDestroyPending() && c->isActiveAndEnabled()) c->Update();
+    }
+}
+
+void World::RunLateUpdate() {
+    auto& comps = S().comps;
+    size_t n = comps.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = comps[i];
+        if (c && c->started_ && !c->IsDestroyPending() && c->isActiveAndEnabled()) c->LateUpdate();
+    }
+}
+
+void World::RunPostRender() {
+    auto& comps = S().comps;
+    size_t n = comps.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = comps[i];
+        if (c && c->started_ && !c->IsDestroyPending() && c->isActiveAndEnabled()) c->OnPostRender();
+    }
+}
+
+void World::ForEachActiveComponent(const std::function<void(Component*)>& fn) {
+    auto& comps = S().comps;
+    size_t n = comps.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = comps[i];
+        if (c && !c->IsDestroyPending() && c->isActiveAndEnabled()) fn(c);
+    }
+}
+
+void World::EndOfFrame() {
+    auto& st = S();
+    // Destruction; hooks may destroy more, so repeat until none is left.
+    for (int guard = 0; guard < 64 && (!st.destroyComps.empty() || !st.destroyObjs.empty()); ++guard) {
+        auto comps = std::move(st.destroyComps);
+        st.destroyComps.clear();
+        for (auto& w : comps) {
+            Component* c = w.get();
+            if (!c) continue;
+            if (c->enabledNotified_) {
+                c->enabledNotified_ = false;
+                c->OnDisable();
+            }
+            if (c->awoken_) c->OnDestroy();
+            GameObject* o = c->gameObject();
+            auto& v = o->components_;
+            auto it = std::find_if(v.begin(), v.end(), [&](auto& u) { return u.get() == c; });
+            if (it != v.end()) {
+                auto owned = std::move(*it);
+                v.erase(it);
+            }
+        }
+        auto objs = std::move(st.destroyObjs);
+        st.destroyObjs.clear();
+        for (auto& w : objs) {
+            GameObject* o = w.get();
+            if (!o) continue;
+            WorldImpl::CallDestroyHooks(o);
+        }
+        for (auto& w : objs) {
+            GameObject* o = w.get();
+            if (!o) continue;
+            std::unique_ptr<GameObject> owned;
+            if (GameObject* p = o->parent()) {
+                auto& v = p->children_;
+                auto it = std::find_if(v.begin(), v.end(), [&](auto& u) { return u.get() == o; });
+                if (it != v.end()) {
+                    owned = std::move(*it);
+                    v.erase(it);
+                }
+            } else if (o->scene()) {
+                owned = o->scene()->ReleaseRoot(o);
+            }
+        }
+    }
+
+    // Scene switch.
+    if (st.hasPendingLoad) {
+        st.hasPendingLoad = false;
+        if (!LoadSceneNow(st.pendingLoad)) log::Error(Str("scene '", st.pendingLoad, "' was not loaded"));
+    }
+    for (size_t i = 0; i < st.asyncLoads.size(); ++i) {
+        auto a = st.asyncLoads[i];
+        if (!a.parsed || !a.load->allowSceneActivation) continue;
+        st.asyncLoads.erase(st.asyncLoads.begin() + static_cast<long>(i));
+        --i;
+        std::string error = *a.error;
+        if (error.empty() && SwitchTo(a.load->name, *a.doc, error)) {
+            a.load->progress = 1;
+            a.load->isDone = true;
+        } else {
+            log::Error(error);
+            a.load->failed = true;
+            a.load->isDone = true;
+        }
+        break;  // one scene switch a frame
+    }
+
+    if (st.deadSlots > 256 && st.deadSlots * 4 > static_cast<int>(st.comps.size())) {
+        std::vector<Component*> live;
+        live.reserve(st.comps.size() - static_cast<size_t>(st.deadSlots));
+        for (Component* c : st.comps)
+            if (c) {
+                c->slot_ = static_cast<int>(live.size());
+                live.push_back(c);
+            }
+        st.comps = std::move(live);
+        st.deadSlots = 0;
+    }
+}
+
+void World::SetApplicationPaused(bool paused) {
+    ForEachActiveComponent([paused](Component* c) {
+        if (c->awoken_) c->OnApplicationPause(paused);
+    });
+}
+
+void World::Shutdown() {
+    auto& st = S();
+    DestroySceneNow(st.active);
+    DestroySceneNow(st.persistent);
+    st.persistent = std::make_unique<Scene>("DontDestroyOnLoad");
+    st.pendingStart.clear();
+    st.destroyObjs.clear();
+    st.destroyComps.clear();
+    st.asyncLoads.clear();
+    st.hasPendingLoad = false;
+    st.templates.clear();
+    st.sceneDocs.clear();
+}
+
+void World::OnComponentAdded(Component* c) {
+    auto& st = S();
+    c->slot_ = static_cast<int>(st.comps.size());
+    st.comps.push_back(c);
+    if (st.building) return;
+    GameObject* o = c->gameObject();
+    if (!o->activeInHierarchy()) return;
+    c->awoken_ = true;
+    c->Awake();
+    if (c->enabled() && !c->IsDestroyPending() && o->activeInHierarchy()) {
+        c->enabledNotified_ = true;
+        c->OnEnable();
+        st.pendingStart.emplace_back(c);
+    }
+}
+
+void World::OnComponentGone(Component* c) {
+    auto& st = S();
+    if (c->slot_ >= 0 && c->slot_ < static_cast<int>(st.comps.size()) && st.comps[static_cast<size_t>(c->slot_)] == c) {
+        st.comps[static_cast<size_t>(c->slot_)] = nullptr;
+        ++st.deadSlots;
+    }
+    c->slot_ = -1;
+}
+
+void World::OnActivated(GameObject* o) {
+    if (S().building) return;
+    WorldImpl::ActivateTree(o);
+}
+
+void World::OnDeactivated(GameObject* o) {
+    if (S().building) return;
+    WorldImpl::DeactivateTree(o);
+}
+
+void World::OnComponentEnabledChanged(Component* c) {
+    if (S().building || !c->awoken_) return;
+    bool active = c->gameObject()->activeInHierarchy();
+    if (c->enabled() && active && !c->enabledNotified_) {
+        c->enabledNotified_ = true;
+        c->OnEnable();
+        if (!c->started_) S().pendingStart.emplace_back(c);
+    } else if (!c->enabled() && c->enabledNotified_) {
+        c->enabledNotified_ = false;
+        c->OnDisable();
+    }
+}
+
+int World::LiveComponentCount() {
+    int n = 0;
+    for (Component* c : S().comps)
+        if (c) ++n;
+    return n;
+}
+
+}  // namespace sb

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/scene/component.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/settings.h"
+
+namespace sb {
+
+// Progress of an asynchronous scene load. The scene is read and built off-frame; it becomes the
+// active scene at the end of the frame in which it is ready and activation is allowed.
+struct SceneLoad {
+    std::string name;
+    bool allowSceneActivation = true;
+    bool isDone = false;
+    bool failed = false;
+    float progress = 0;  // 0.9 while held, 1 when active
+};
+
+// Objects, scenes and their lifetimes.
+class World {
+public:
+    // Loads "scenes/<name>.json" at the end of this frame; false (and logged) when the file is
+    // missing or malformed, in which case the current scene stays.
+    static bool LoadScene(const std::string& name);
+    static std::shared_ptr<SceneLoad> LoadSceneAsync(const std::string& name);
+    static Scene* ActiveScene();
+    static Scene* PersistentScene();
+    static std::string ActiveSceneName();
+
+    // Builds a scene from its data now (tests, fixtures). The previous active scene is destroyed.
+    static bool LoadSceneNow(const std::string& name);
+    static bool LoadSceneFromText(const std::string& name, const std::string& json, std::string* error = nullptr);
+    // An empty active scene (tests).
+    static Scene* NewEmptyScene(const std::string& name);
+
+    // New empty object in the active scene (or under `parent`).
+    static GameObject* CreateObject(const std::string& name, GameObject* parent = nullptr);
+    // Instantiates "scenes/templates/<name>.json" under `parent` (null: a root of the active scene).
+    static GameObject* Instantiate(const std::string& templateName, GameObject* parent = nullptr);
+    // Destruction takes effect at the end of the frame; routines, delayed calls and event
+    // handlers of the object stop at once.
+    static void Destroy(GameObject* o);
+    static void Destroy(Component* c);
+    static void DontDestroyOnLoad(GameObject* o);
+
+    static GameObject* Find(std::string_view nameOrPath);
+    template <class T>
+    static T* FindObjectOfType(bool includeInactive = false) {
+        for (Scene* s : {PersistentScene(), ActiveScene()}) {
+            if (!s) continue;
+            for (auto& r : s->roots())
+                if (auto* t = r->GetComponentInChildren<T>(includeInactive)) return t;
+        }
+        return nullptr;
+    }
+    template <class T>
+    static std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+        std::vector<T*> out;
+        for (Scene* s : {PersistentScene(), ActiveScene()}) {
+            if (!s) continue;
+            for (auto& r : s->roots()) r->GetComponentsInChildren<T>(out, includeInactive);
+        }
+        return out;
+    }
+
+    // Frame phases (engine side).
+    static void RunStarts();
+    static void RunUpdate();
+    static void RunLateUpdate();
+    static void RunPostRender();
+    static void EndOfFrame();  // destructions, then a pending scene switch
+    static void SetApplicationPaused(bool paused);
+    static void ForEachActiveComponent(const std::function<void(Component*)>& fn);
+    static void Shutdown();
+
+    // GameObject/Component bookkeeping.
+    static void OnComponentAdded(Component* c);
+    static void OnActivated(GameObject* o);
+    static void OnDeactivated(GameObject* o);
+    static void OnComponentEnabledChanged(Component* c);
+    static void OnComponentGone(Component* c);
+    static int LiveComponentCount();
+};
+
+template <class T>
+T* FindObjectOfType(bool includeInactive) {
+    return World::FindObjectOfType<T>(includeInactive);
+}
+
+template <class T>
+T* Settings::Ref(const std::string& key) const {
+    GameObject* o = Object(key);
+    return o ? o->GetComponent<T>() : nullptr;
+}
+
+}  // namespace sb
