@@ -39,7 +39,8 @@ namespace animators {
 void Step(float scaledDt, float unscaledDt) {
     auto list = Playing();  // events may enable or disable animators
     for (Animator* a : list)
-        if (std::find(Playing().begin(), Playing().end(), a) != Playing().end()) a->Advance(scaledDt, unscaledDt);
+        if (std::find(Playing().begin(), Playing().end(), a) != Playing().end())
+            a->Advance(scaledDt, unscaledDt);
 }
 }  // namespace animators
 
@@ -57,7 +58,8 @@ void Animator::Configure(const Settings& s) {
             State state;
             if (it.value().is_string()) {
                 state.clipName = it.value().get<std::string>();
-            } else if (it.value().is_object() && it.value().contains("clip") && it.value()["clip"].is_string()) {
+            } else if (it.value().is_object() && it.value().contains("clip") &&
+                       it.value()["clip"].is_string()) {
                 state.clipName = it.value()["clip"].get<std::string>();
                 state.next = it.value().value("next", std::string());
                 state.speed = it.value().value("speed", 1.0f);
@@ -67,16 +69,19 @@ void Animator::Configure(const Settings& s) {
             }
             state.clip = clips::Load(state.clipName);
             if (!state.clip) {
-                s.Fail("state '" + it.key() + "': clip '" + state.clipName + "' could not be loaded");
+                s.Fail("state '" + it.key() + "': clip '" + state.clipName +
+                       "' could not be loaded");
                 return;
             }
             states_[it.key()] = std::move(state);
         }
     }
-    if (!default_.empty() && !states_.count(default_)) s.Fail("default state '" + default_ + "' is not a state");
+    if (!default_.empty() && !states_.count(default_))
+        s.Fail("default state '" + default_ + "' is not a state");
 }
 
-bool Animator::AddState(const std::string& name, const std::string& clipName, const std::string& next) {
+bool Animator::AddState(const std::string& name, const std::string& clipName,
+                        const std::string& next) {
     State st;
     st.clipName = clipName;
     st.next = next;
@@ -91,7 +96,8 @@ void Animator::Awake() {
 }
 
 void Animator::OnEnable() {
-    if (std::find(Playing().begin(), Playing().end(), this) == Playing().end()) Playing().push_back(this);
+    if (std::find(Playing().begin(), Playing().end(), this) == Playing().end())
+        Playing().push_back(this);
 }
 
 void Animator::Start() {
@@ -116,7 +122,8 @@ void Animator::Play(std::string_view state) {
 void Animator::Play(std::string_view state, int /*layer*/, float normalizedTime) {
     std::string s(state);
     if (!states_.count(s)) {
-        log::Error(Str("animator on '", gameObject() ? gameObject()->Path() : "?", "' has no state '", s, "'"));
+        log::Error(Str("animator on '", gameObject() ? gameObject()->Path() : "?",
+                       "' has no state '", s, "'"));
         return;
     }
     Enter(s, normalizedTime);
@@ -139,7 +146,8 @@ void Animator::FireEvents(float from, float to, bool includeFrom) {
     std::uint64_t gen = generation_;
     auto clip = cur_->clip;  // keeps it alive through a state change
     for (const auto& e : clip->events) {
-        if (generation_ != gen) return;  // a handler changed the state: the old clip's rest is dropped
+        if (generation_ != gen)
+            return;  // a handler changed the state: the old clip's rest is dropped
         if (e.time < from || e.time > to || (!includeFrom && e.time == from)) continue;
         trace::Emit("anim", {{"object", gameObject()->name()}, {"method", e.method}});
         AnimEventArg arg{e.s, e.f, e.i};
@@ -152,8 +160,8 @@ void Animator::FireEvents(float from, float to, bool includeFrom) {
             if (c && !c->IsDestroyPending() && c->DispatchAnimEvent(e.method, arg)) handled = true;
         }
         if (!handled)
-            log::Error(Str("clips/", clip->name, ".json: nothing on '", gameObject()->Path(), "' receives '", e.method,
-                           "'"));
+            log::Error(Str("clips/", clip->name, ".json: nothing on '", gameObject()->Path(),
+                           "' receives '", e.method, "'"));
         if (!gameObject()->activeInHierarchy() || IsDestroyPending()) return;
     }
 }
@@ -179,9 +187,14 @@ void Animator::ApplyPose(float t) {
                 xf.localScale.x = v.v[0];
                 xf.localScale.y = v.v[1];
                 break;
-            case AnimProp::Rotation: xf.localRotation = v.v[0]; break;
-            case AnimProp::Active: target->SetActive(v.v[0] > 0.5f); break;
-            default: break;
+            case AnimProp::Rotation:
+                xf.localRotation = v.v[0];
+                break;
+            case AnimProp::Active:
+                target->SetActive(v.v[0] > 0.5f);
+                break;
+            default:
+                break;
         }
     }
 }
@@ -225,10 +238,16 @@ void Animator::Advance(float scaledDt, float unscaledDt) {
 }  // namespace sb
 
 namespace sb {
-void Animator::OnDisable() { std::erase(Playing(), this); }
-void Animator::OnDestroy() { std::erase(Playing(), this); }
+void Animator::OnDisable() {
+    std::erase(Playing(), this);
+}
+void Animator::OnDestroy() {
+    std::erase(Playing(), this);
+}
 }  // namespace sb
 
 namespace sb {
-Animator::~Animator() { std::erase(Playing(), this); }
+Animator::~Animator() {
+    std::erase(Playing(), this);
+}
 }  // namespace sb

@@ -17,7 +17,7 @@ namespace sb {
 // Settings: {"states":{"idle":"pitcher/idle","throw":{"clip":"pitcher/throw","next":"idle"}},
 //            "default":"idle","speed":1,"unscaled":false}
 class Animator : public Component {
-public:
+  public:
     struct State {
         std::string clipName;
         std::shared_ptr<const AnimClip> clip;
@@ -45,12 +45,13 @@ public:
     float NormalizedTime() const;
     bool HasState(std::string_view s) const { return states_.count(std::string(s)) > 0; }
     // States can also be added in code (tests, generated objects).
-    bool AddState(const std::string& name, const std::string& clipName, const std::string& next = "");
+    bool AddState(const std::string& name, const std::string& clipName,
+                  const std::string& next = "");
 
     // Engine side: advance by the frame's time and fire crossed events.
     void Advance(float scaledDt, float unscaledDt);
 
-private:
+  private:
     void Enter(const std::string& state, float normalizedTime);
     void ApplyPose(float t);
     void FireEvents(float from, float to, bool includeFrom);

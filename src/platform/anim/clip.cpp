@@ -36,7 +36,8 @@ bool PropFromName(const std::string& n, AnimProp& p, int& comps) {
 }
 }  // namespace
 
-std::shared_ptr<const AnimClip> Parse(const std::string& name, const std::string& text, std::string* error) {
+std::shared_ptr<const AnimClip> Parse(const std::string& name, const std::string& text,
+                                      std::string* error) {
     std::string file = "clips/" + name + ".json";
     auto fail = [&](const std::string& m) -> std::shared_ptr<const AnimClip> {
         if (error) *error = file + ": " + m;
@@ -60,34 +61,41 @@ std::shared_ptr<const AnimClip> Parse(const std::string& name, const std::string
             t.path = tj.value("path", std::string());
             std::string prop = tj.value("prop", std::string());
             int n = 0;
-            if (!PropFromName(prop, t.prop, n)) return fail(where + ": unknown property '" + prop + "'");
-            t.step = tj.value("interp", std::string("linear")) == "step" || t.prop == AnimProp::Sprite ||
-                     t.prop == AnimProp::Active;
+            if (!PropFromName(prop, t.prop, n))
+                return fail(where + ": unknown property '" + prop + "'");
+            t.step = tj.value("interp", std::string("linear")) == "step" ||
+                     t.prop == AnimProp::Sprite || t.prop == AnimProp::Active;
             if (!tj.contains("keys") || !tj["keys"].is_array() || tj["keys"].empty())
                 return fail(where + ": needs \"keys\"");
             int ki = 0;
             for (const json& kj : tj["keys"]) {
                 std::string kw = where + " key #" + std::to_string(ki++);
-                if (!kj.is_array() || kj.empty() || !kj[0].is_number()) return fail(kw + ": must be [time, value...]");
+                if (!kj.is_array() || kj.empty() || !kj[0].is_number())
+                    return fail(kw + ": must be [time, value...]");
                 AnimKey k;
                 k.t = kj[0].get<float>();
                 if (t.prop == AnimProp::Sprite) {
-                    if (kj.size() != 2 || !kj[1].is_string()) return fail(kw + ": must be [time, \"sprite\"]");
+                    if (kj.size() != 2 || !kj[1].is_string())
+                        return fail(kw + ": must be [time, \"sprite\"]");
                     k.s = kj[1].get<std::string>();
                 } else {
                     int got = static_cast<int>(kj.size()) - 1;
                     int want = n;
                     if (t.prop == AnimProp::Position && got == 3) want = 3;
                     if (t.prop == AnimProp::Scale && got == 1) want = 1;
-                    if (got != want) return fail(kw + ": expected " + std::to_string(want) + " values");
+                    if (got != want)
+                        return fail(kw + ": expected " + std::to_string(want) + " values");
                     for (int i = 0; i < got; ++i) {
-                        if (!kj[static_cast<size_t>(i + 1)].is_number()) return fail(kw + ": values must be numbers");
+                        if (!kj[static_cast<size_t>(i + 1)].is_number())
+                            return fail(kw + ": values must be numbers");
                         k.v[i] = kj[static_cast<size_t>(i + 1)].get<float>();
                     }
                     if (t.prop == AnimProp::Scale && got == 1) k.v[1] = k.v[0];
-                    if (t.n == 0 || (t.prop == AnimProp::Position && got == 3)) t.n = t.prop == AnimProp::Scale ? 2 : got;
+                    if (t.n == 0 || (t.prop == AnimProp::Position && got == 3))
+                        t.n = t.prop == AnimProp::Scale ? 2 : got;
                 }
-                if (!t.keys.empty() && k.t < t.keys.back().t) return fail(kw + ": keys must be in time order");
+                if (!t.keys.empty() && k.t < t.keys.back().t)
+                    return fail(kw + ": keys must be in time order");
                 t.keys.push_back(k);
             }
             if (t.n == 0) t.n = n;
@@ -99,22 +107,26 @@ std::shared_ptr<const AnimClip> Parse(const std::string& name, const std::string
         int ei = 0;
         for (const json& ej : j["events"]) {
             std::string where = "event #" + std::to_string(ei++);
-            if (!ej.is_object() || !ej.contains("time") || !ej["time"].is_number() || !ej.contains("method") ||
-                !ej["method"].is_string())
+            if (!ej.is_object() || !ej.contains("time") || !ej["time"].is_number() ||
+                !ej.contains("method") || !ej["method"].is_string())
                 return fail(where + ": needs \"time\" and \"method\"");
             AnimEventDef e;
             e.time = ej["time"].get<float>();
             e.method = ej["method"].get<std::string>();
             if (ej.contains("arg")) {
                 const json& a = ej["arg"];
-                if (a.is_string()) e.s = a.get<std::string>();
-                else if (a.is_number_integer()) e.i = a.get<int>(), e.f = static_cast<float>(e.i);
-                else if (a.is_number()) e.f = a.get<float>();
+                if (a.is_string())
+                    e.s = a.get<std::string>();
+                else if (a.is_number_integer())
+                    e.i = a.get<int>(), e.f = static_cast<float>(e.i);
+                else if (a.is_number())
+                    e.f = a.get<float>();
             }
             clip->events.push_back(e);
         }
-        std::stable_sort(clip->events.begin(), clip->events.end(),
-                         [](const AnimEventDef& a, const AnimEventDef& b) { return a.time < b.time; });
+        std::stable_sort(
+            clip->events.begin(), clip->events.end(),
+            [](const AnimEventDef& a, const AnimEventDef& b) { return a.time < b.time; });
     }
     return clip;
 }
@@ -137,6 +149,8 @@ std::shared_ptr<const AnimClip> Load(const std::string& name) {
     return clip;
 }
 
-void ClearCache() { Cache().clear(); }
+void ClearCache() {
+    Cache().clear();
+}
 
 }  // namespace sb::clips

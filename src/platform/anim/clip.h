@@ -25,8 +25,8 @@ struct AnimKey {
 struct AnimTrack {
     std::string path;  // child path from the animated object; "" itself
     AnimProp prop = AnimProp::Position;
-    int n = 0;           // components per key
-    bool step = false;   // hold each key instead of interpolating
+    int n = 0;          // components per key
+    bool step = false;  // hold each key instead of interpolating
     std::vector<AnimKey> keys;
 };
 
@@ -56,7 +56,8 @@ struct AnimClip {
 namespace clips {
 // Loads (once, cached) "clips/<name>.json"; null on failure, logged with file and entry.
 std::shared_ptr<const AnimClip> Load(const std::string& name);
-std::shared_ptr<const AnimClip> Parse(const std::string& name, const std::string& text, std::string* error);
+std::shared_ptr<const AnimClip> Parse(const std::string& name, const std::string& text,
+                                      std::string* error);
 void ClearCache();
 }  // namespace clips
 

@@ -9,7 +9,7 @@ namespace sb {
 // (request frame + latency), never by a thread's timing, so headless runs stay deterministic.
 // The main thread waits for the worker if the work is not done by then.
 class AsyncQueue {
-public:
+  public:
     // `work` runs on a worker thread; `done` runs on the main thread afterwards.
     static void Run(std::function<void()> work, std::function<void()> done, int latencyFrames = 1);
     // Main-thread callback `latencyFrames` frames from now.

@@ -6,6 +6,7 @@
 #include "platform/core/async_queue.h"
 #include "platform/input/input.h"
 #include "platform/scene/component.h"
+#include "platform/scene/registry.h"
 #include "platform/scene/world.h"
 #include "platform/time/routine.h"
 #include "platform/time/time.h"
@@ -31,9 +32,13 @@ void Engine::AddSystem(FrameSystem* s) {
     if (std::find(v.begin(), v.end(), s) == v.end()) v.push_back(s);
 }
 
-void Engine::RemoveSystem(FrameSystem* s) { std::erase(E().systems, s); }
+void Engine::RemoveSystem(FrameSystem* s) {
+    std::erase(E().systems, s);
+}
 
-void Engine::SetFrameStartHook(std::function<void()> hook) { E().frameStart = std::move(hook); }
+void Engine::SetFrameStartHook(std::function<void()> hook) {
+    E().frameStart = std::move(hook);
+}
 
 void Engine::Frame(double unscaledDt) {
     auto& e = E();
@@ -66,9 +71,19 @@ void Engine::SetApplicationPaused(bool paused) {
     World::SetApplicationPaused(paused);
 }
 
-bool Engine::ApplicationPaused() { return E().paused; }
-void Engine::Quit() { E().quit = true; }
-bool Engine::QuitRequested() { return E().quit; }
+bool Engine::ApplicationPaused() {
+    return E().paused;
+}
+void Engine::Quit() {
+    E().quit = true;
+}
+bool Engine::QuitRequested() {
+    return E().quit;
+}
+
+void Engine::RegisterCoreComponents() {
+    registry::Register<Animator>("Animator");
+}
 
 void Engine::Reset() {
     World::Shutdown();
@@ -83,6 +98,7 @@ void Engine::Reset() {
     e.quit = false;
     Time::Reset();
     Input::Reset();
+    RegisterCoreComponents();
 }
 
 }  // namespace sb

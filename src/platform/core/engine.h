@@ -9,7 +9,7 @@ namespace sb {
 
 // A service that takes part in the frame: input polling at its start, drawing near its end.
 class FrameSystem {
-public:
+  public:
     virtual ~FrameSystem() = default;
     virtual void PollInput() {}
     virtual void Render() {}
@@ -20,7 +20,7 @@ public:
 // animations, animators, LateUpdate, rendering, after-render hooks, end-of-frame destruction and
 // scene switch.
 class Engine {
-public:
+  public:
     static void AddSystem(FrameSystem* s);
     static void RemoveSystem(FrameSystem* s);
     static void Frame(double unscaledDt);
@@ -31,6 +31,8 @@ public:
     // A hook run at the start of each frame before input (the headless script feeds here).
     static void SetFrameStartHook(std::function<void()> hook);
     static void Reset();  // tests: drop every scene, routine, tween and system
+    // Registers the component types of the engine core (Animator).
+    static void RegisterCoreComponents();
 };
 
 }  // namespace sb

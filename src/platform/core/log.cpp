@@ -15,14 +15,22 @@ void Write(const char* level, std::string_view msg) {
 }
 }  // namespace
 
-void Info(std::string_view msg) { Write("info", msg); }
-void Warn(std::string_view msg) { Write("warn", msg); }
+void Info(std::string_view msg) {
+    Write("info", msg);
+}
+void Warn(std::string_view msg) {
+    Write("warn", msg);
+}
 void Error(std::string_view msg) {
     ++errors;
     Write("error", msg);
     trace::Emit("error", {{"message", msg}});
 }
-void SetQuiet(bool q) { quiet = q; }
-int ErrorCount() { return errors; }
+void SetQuiet(bool q) {
+    quiet = q;
+}
+int ErrorCount() {
+    return errors;
+}
 
 }  // namespace sb::log

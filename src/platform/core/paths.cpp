@@ -23,12 +23,17 @@ std::string& Data() {
 }
 }  // namespace
 
-void SetAssetRoots(std::vector<std::string> roots) { Roots() = std::move(roots); }
-const std::vector<std::string>& AssetRoots() { return Roots(); }
+void SetAssetRoots(std::vector<std::string> roots) {
+    Roots() = std::move(roots);
+}
+const std::vector<std::string>& AssetRoots() {
+    return Roots();
+}
 
 std::string Resolve(const std::string& relative) {
     // Content paths never climb out of their roots.
-    if (relative.empty() || relative[0] == '/' || relative.find("..") != std::string::npos) return "";
+    if (relative.empty() || relative[0] == '/' || relative.find("..") != std::string::npos)
+        return "";
     for (const auto& r : Roots()) {
         std::filesystem::path p = std::filesystem::path(r) / relative;
         std::error_code ec;
@@ -48,7 +53,11 @@ bool ReadText(const std::string& relative, std::string& out) {
     return true;
 }
 
-void SetDataDir(std::string dir) { Data() = std::move(dir); }
-const std::string& DataDir() { return Data(); }
+void SetDataDir(std::string dir) {
+    Data() = std::move(dir);
+}
+const std::string& DataDir() {
+    return Data();
+}
 
 }  // namespace sb::paths

@@ -16,7 +16,8 @@ void Append(std::string& s, const TraceValue& v) {
         [&](auto&& x) {
             using T = std::decay_t<decltype(x)>;
             if constexpr (std::is_same_v<T, std::string>)
-                s += nlohmann::json(x).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+                s += nlohmann::json(x).dump(-1, ' ', false,
+                                            nlohmann::json::error_handler_t::replace);
             else
                 s += nlohmann::json(x).dump();
         },
@@ -37,7 +38,9 @@ void Close() {
     out = nullptr;
 }
 
-bool Enabled() { return out != nullptr; }
+bool Enabled() {
+    return out != nullptr;
+}
 
 void Emit(std::string_view event, std::initializer_list<TraceField> fields) {
     if (!out) return;

@@ -15,7 +15,7 @@ namespace sb {
 // handler whose owner is destroyed is dropped.
 template <class... Args>
 class EventT {
-public:
+  public:
     using Fn = std::function<void(Args...)>;
     using Id = std::uint64_t;
 
@@ -52,7 +52,7 @@ public:
         }
     }
 
-private:
+  private:
     struct Entry {
         Id id;
         Fn fn;
@@ -69,7 +69,7 @@ private:
         return id;
     }
 
-private:
+  private:
     std::vector<Entry> entries_;
     Id next_ = 0;
 };

@@ -32,8 +32,12 @@ void Input::Release(Vec2 p) {
     held_ = false;
 }
 
-void Input::Move(Vec2 p) { pos_ = p; }
-void Input::Back() { back_ = true; }
+void Input::Move(Vec2 p) {
+    pos_ = p;
+}
+void Input::Back() {
+    back_ = true;
+}
 
 void Input::Reset() {
     down_ = held_ = up_ = back_ = pendingRelease_ = false;

@@ -7,7 +7,7 @@ namespace sb {
 // The primary pointer (mouse and touch alike) and the back key, polled once a frame.
 // Positions are in window pixels, origin top left, y down.
 class Input {
-public:
+  public:
     static bool GetMouseButtonDown(int button = 0) { return button == 0 && down_; }
     static bool GetMouseButton(int button = 0) { return button == 0 && held_; }
     static bool GetMouseButtonUp(int button = 0) { return button == 0 && up_; }
@@ -22,7 +22,7 @@ public:
     static void Back();
     static void Reset();
 
-private:
+  private:
     static inline bool down_ = false, held_ = false, up_ = false, back_ = false;
     static inline bool pendingRelease_ = false;
     static inline Vec2 pos_{};

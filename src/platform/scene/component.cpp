@@ -43,14 +43,18 @@ void Step() {
     }
     std::erase_if(v, [](const Invocation& i) { return !*i.alive; });
 }
-int Count() { return static_cast<int>(Invocations().size()); }
+int Count() {
+    return static_cast<int>(Invocations().size());
+}
 void Clear() {
     for (auto& i : Invocations()) *i.alive = false;
     Invocations().clear();
 }
 }  // namespace invokes
 
-bool InvokeHandle::Pending() const { return alive_ && *alive_; }
+bool InvokeHandle::Pending() const {
+    return alive_ && *alive_;
+}
 void InvokeHandle::Cancel() {
     if (alive_) *alive_ = false;
 }
@@ -72,12 +76,15 @@ RoutineHandle Component::StartRoutine(Routine r) {
     return routines::Start(this, std::move(r));
 }
 
-void Component::StopAllRoutines() { routines::StopOwned(this); }
+void Component::StopAllRoutines() {
+    routines::StopOwned(this);
+}
 
 InvokeHandle Component::Invoke(std::function<void()> fn, float delay, TimeKind kind) {
     auto alive = std::make_shared<bool>(true);
     double now = kind == TimeKind::Scaled ? Time::time() : Time::unscaledTime();
-    Invocations().push_back({alive, this, Lifetime(), std::move(fn), now + delay, kind, Time::frameCount()});
+    Invocations().push_back(
+        {alive, this, Lifetime(), std::move(fn), now + delay, kind, Time::frameCount()});
     invokes_.push_back(alive);
     std::erase_if(invokes_, [](auto& a) { return !*a; });
     return InvokeHandle(alive);
@@ -88,7 +95,8 @@ void Component::CancelInvokes() {
     invokes_.clear();
 }
 
-void Component::RegisterAnimEvent(const std::string& method, std::function<void(const AnimEventArg&)> fn) {
+void Component::RegisterAnimEvent(const std::string& method,
+                                  std::function<void(const AnimEventArg&)> fn) {
     for (auto& [m, f] : animEvents_)
         if (m == method) {
             f = std::move(fn);
@@ -98,7 +106,8 @@ void Component::RegisterAnimEvent(const std::string& method, std::function<void(
 }
 
 bool Component::HandlesAnimEvent(std::string_view method) const {
-    return std::any_of(animEvents_.begin(), animEvents_.end(), [&](auto& p) { return p.first == method; });
+    return std::any_of(animEvents_.begin(), animEvents_.end(),
+                       [&](auto& p) { return p.first == method; });
 }
 
 bool Component::DispatchAnimEvent(std::string_view method, const AnimEventArg& arg) {
@@ -111,6 +120,8 @@ bool Component::DispatchAnimEvent(std::string_view method, const AnimEventArg& a
     return false;
 }
 
-GameObject* FindObject(std::string_view nameOrPath) { return World::Find(nameOrPath); }
+GameObject* FindObject(std::string_view nameOrPath) {
+    return World::Find(nameOrPath);
+}
 
 }  // namespace sb

@@ -27,13 +27,13 @@ enum class TimeKind { Scaled, Unscaled };
 
 // Handle of a delayed call.
 class InvokeHandle {
-public:
+  public:
     InvokeHandle() = default;
     explicit InvokeHandle(std::shared_ptr<bool> alive) : alive_(std::move(alive)) {}
     bool Pending() const;
     void Cancel();
 
-private:
+  private:
     std::shared_ptr<bool> alive_;
 };
 
@@ -43,7 +43,7 @@ private:
 // the frame is drawn, OnDisable, OnDestroy, OnApplicationPause when the app goes to the
 // background (true) and returns (false).
 class Component : public Object {
-public:
+  public:
     Component() = default;
     ~Component() override;
 
@@ -77,7 +77,8 @@ public:
     void StopAllRoutines();
 
     // Delayed calls, cancelled with this component.
-    InvokeHandle Invoke(std::function<void()> fn, float delaySeconds, TimeKind kind = TimeKind::Scaled);
+    InvokeHandle Invoke(std::function<void()> fn, float delaySeconds,
+                        TimeKind kind = TimeKind::Scaled);
     void CancelInvokes();
 
     // Animation events: clips call methods of the animated object's components by name.
@@ -85,7 +86,7 @@ public:
     bool HandlesAnimEvent(std::string_view method) const;
     bool DispatchAnimEvent(std::string_view method, const AnimEventArg& arg);
 
-private:
+  private:
     GameObject* owner_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;

@@ -141,7 +141,8 @@ void GameObject::PropagateActive(bool wasActive) {
 }
 
 Affine GameObject::LocalMatrix() const {
-    return Affine::Trs({transform_.localPosition.x, transform_.localPosition.y}, transform_.localRotation,
+    return Affine::Trs({transform_.localPosition.x, transform_.localPosition.y},
+                       transform_.localRotation,
                        {transform_.localScale.x, transform_.localScale.y});
 }
 
@@ -150,8 +151,10 @@ Affine GameObject::WorldMatrix() const {
 }
 
 Vec3 GameObject::WorldPosition() const {
-    Vec2 p = parent_ ? parent_->WorldMatrix().Apply({transform_.localPosition.x, transform_.localPosition.y})
-                     : Vec2{transform_.localPosition.x, transform_.localPosition.y};
+    Vec2 p =
+        parent_
+            ? parent_->WorldMatrix().Apply({transform_.localPosition.x, transform_.localPosition.y})
+            : Vec2{transform_.localPosition.x, transform_.localPosition.y};
     float z = transform_.localPosition.z;
     for (const GameObject* o = parent_; o; o = o->parent_) z += o->transform_.localPosition.z;
     return {p.x, p.y, z};
@@ -176,7 +179,9 @@ Vec2 GameObject::WorldScale() const {
     return s;
 }
 
-Component* GameObject::AddComponent(std::unique_ptr<Component> c) { return Attach(std::move(c)); }
+Component* GameObject::AddComponent(std::unique_ptr<Component> c) {
+    return Attach(std::move(c));
+}
 
 Component* GameObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();

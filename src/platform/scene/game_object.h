@@ -17,7 +17,7 @@ class Scene;
 
 // A named object with an active flag, a transform, children and components.
 class GameObject final : public Object {
-public:
+  public:
     explicit GameObject(std::string name);
     ~GameObject() override;
 
@@ -93,7 +93,7 @@ public:
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
-private:
+  private:
     Component* Attach(std::unique_ptr<Component> c);
     void SetSceneRecursive(Scene* s);
     void PropagateActive(bool wasActive);

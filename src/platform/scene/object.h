@@ -9,7 +9,7 @@ struct WorldImpl;
 // Base of everything that can be destroyed. Weak handles observe its lifetime, so a destroyed
 // object reads as absent, never as a dangling pointer.
 class Object {
-public:
+  public:
     Object() = default;
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
@@ -21,11 +21,11 @@ public:
     // Alive and not about to be destroyed.
     bool IsAlive() const { return life_ && !destroyPending_; }
 
-protected:
+  protected:
     void MarkDestroyPending() { destroyPending_ = true; }
     void Expire() { life_.reset(); }
 
-private:
+  private:
     std::shared_ptr<char> life_ = std::make_shared<char>(0);
     bool destroyPending_ = false;
     friend class World;
@@ -35,7 +35,7 @@ private:
 // Observes an Object; get() is null once it is destroyed.
 template <class T>
 class Weak {
-public:
+  public:
     Weak() = default;
     Weak(T* p) : p_(p) {  // NOLINT: implicit on purpose
         if (p) life_ = p->Lifetime();
@@ -50,7 +50,7 @@ public:
         life_.reset();
     }
 
-private:
+  private:
     T* p_ = nullptr;
     std::weak_ptr<void> life_;
 };

@@ -12,7 +12,9 @@ std::map<std::string, Factory, std::less<>>& Table() {
 }
 }  // namespace
 
-void Register(const std::string& type, Factory f) { Table()[type] = std::move(f); }
+void Register(const std::string& type, Factory f) {
+    Table()[type] = std::move(f);
+}
 
 std::unique_ptr<Component> Create(std::string_view type) {
     auto it = Table().find(type);
@@ -20,6 +22,8 @@ std::unique_ptr<Component> Create(std::string_view type) {
     return it->second();
 }
 
-bool Known(std::string_view type) { return Table().find(type) != Table().end(); }
+bool Known(std::string_view type) {
+    return Table().find(type) != Table().end();
+}
 
 }  // namespace sb::registry

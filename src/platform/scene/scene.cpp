@@ -4,7 +4,9 @@
 
 namespace sb {
 
-Scene::~Scene() { roots_.clear(); }
+Scene::~Scene() {
+    roots_.clear();
+}
 
 GameObject* Scene::CreateRoot(std::string name) {
     auto o = std::make_unique<GameObject>(std::move(name));

@@ -11,7 +11,7 @@ namespace sb {
 
 // A set of root objects. The world has the active scene and the persistent one.
 class Scene {
-public:
+  public:
     explicit Scene(std::string name) : name_(std::move(name)) {}
     ~Scene();
     const std::string& name() const { return name_; }
@@ -24,7 +24,7 @@ public:
     GameObject* Find(std::string_view path) const;
     GameObject* FindDeep(std::string_view name) const;
 
-private:
+  private:
     std::string name_;
     std::vector<std::unique_ptr<GameObject>> roots_;
 };

@@ -10,7 +10,9 @@ using nlohmann::json;
 Settings::Settings(const json& j, std::string where, GameObject* self, Resolver resolve)
     : j_(j), where_(std::move(where)), self_(self), resolve_(std::move(resolve)) {}
 
-bool Settings::Has(const std::string& key) const { return j_.is_object() && j_.contains(key); }
+bool Settings::Has(const std::string& key) const {
+    return j_.is_object() && j_.contains(key);
+}
 
 int Settings::Int(const std::string& key, int def) const {
     if (!Has(key)) return def;
@@ -87,10 +89,14 @@ Color ParseColor(const std::string& hex, Color def) {
         for (size_t k = i; k < i + 2; ++k) {
             char c = h[k];
             v *= 16;
-            if (c >= '0' && c <= '9') v += c - '0';
-            else if (c >= 'a' && c <= 'f') v += c - 'a' + 10;
-            else if (c >= 'A' && c <= 'F') v += c - 'A' + 10;
-            else return -1;
+            if (c >= '0' && c <= '9')
+                v += c - '0';
+            else if (c >= 'a' && c <= 'f')
+                v += c - 'a' + 10;
+            else if (c >= 'A' && c <= 'F')
+                v += c - 'A' + 10;
+            else
+                return -1;
         }
         return v;
     };
@@ -114,8 +120,10 @@ Color Settings::GetColor(const std::string& key, Color def) const {
 
 void Settings::Fail(const std::string& message) const {
     std::string m = where_ + ": " + message;
-    if (failure_ && failure_->empty()) *failure_ = m;
-    else log::Error(m);
+    if (failure_ && failure_->empty())
+        *failure_ = m;
+    else
+        log::Error(m);
 }
 
 GameObject* Settings::Resolve(const std::string& path, const std::string& key) const {
@@ -140,7 +148,8 @@ GameObject* Settings::Object(const std::string& key) const {
 std::vector<GameObject*> Settings::Objects(const std::string& key) const {
     std::vector<GameObject*> out;
     if (!Has(key)) return out;
-    for (const auto& v : j_[key]) out.push_back(v.is_string() ? Resolve(v.get<std::string>(), key) : nullptr);
+    for (const auto& v : j_[key])
+        out.push_back(v.is_string() ? Resolve(v.get<std::string>(), key) : nullptr);
     return out;
 }
 

@@ -16,7 +16,7 @@ class Scene;
 // the scene root ("Canvas/Panel/Button"); a path that does not resolve is logged with the file
 // and entry and reads as null.
 class Settings {
-public:
+  public:
     using Resolver = std::function<GameObject*(const std::string&)>;
     // `resolve` maps a reference path to an object (scene root paths in scenes, template-root
     // paths in templates); "./a/b" is always relative to the component's own object.
@@ -47,7 +47,7 @@ public:
     const std::string& where() const { return where_; }
     GameObject* self() const { return self_; }
 
-private:
+  private:
     GameObject* Resolve(const std::string& path, const std::string& key) const;
     const nlohmann::json& j_;
     std::string where_;

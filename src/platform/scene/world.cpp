@@ -178,8 +178,8 @@ GameObject* BuildObject(const json& j, GameObject* parent, Scene* scene, const s
             return nullptr;
         }
         // The template's own references are relative to its root.
-        o = BuildObject(*doc, parent, scene, "scenes/templates/" + tname + ".json", parentPath, nullptr,
-                        configs, error);
+        o = BuildObject(*doc, parent, scene, "scenes/templates/" + tname + ".json", parentPath,
+                        nullptr, configs, error);
         if (!o) return nullptr;
         o->set_name(name == "Object" ? o->name() : name);
     } else {
@@ -251,8 +251,6 @@ bool ConfigureAll(std::vector<PendingConfigure>& configs, Scene* scene, std::str
     return true;
 }
 
-
-
 void DestroySceneNow(std::unique_ptr<Scene>& scene) {
     if (!scene) return;
     for (auto& r : scene->roots()) WorldImpl::MarkPending(r.get());
@@ -295,9 +293,8 @@ bool SwitchTo(const std::string& name, const json& doc, std::string& error) {
     return true;
 }
 
-
-
-GameObject* FindActiveByName(const std::vector<std::unique_ptr<GameObject>>& roots, std::string_view name) {
+GameObject* FindActiveByName(const std::vector<std::unique_ptr<GameObject>>& roots,
+                             std::string_view name) {
     std::deque<GameObject*> q;
     for (auto& r : roots)
         if (r->activeSelf() && !r->IsDestroyPending()) q.push_back(r.get());
@@ -350,7 +347,8 @@ void WorldImpl::ActivateTree(GameObject* o) {
             if (!c->started_) S().pendingStart.emplace_back(c);
         }
     }
-    for (size_t i = 0; i < o->children().size(); ++i) WorldImpl::ActivateTree(o->children()[i].get());
+    for (size_t i = 0; i < o->children().size(); ++i)
+        WorldImpl::ActivateTree(o->children()[i].get());
 }
 
 void WorldImpl::DeactivateTree(GameObject* o) {
@@ -402,9 +400,15 @@ std::shared_ptr<SceneLoad> World::LoadSceneAsync(const std::string& name) {
     return load;
 }
 
-Scene* World::ActiveScene() { return S().active.get(); }
-Scene* World::PersistentScene() { return S().persistent.get(); }
-std::string World::ActiveSceneName() { return S().active ? S().active->name() : ""; }
+Scene* World::ActiveScene() {
+    return S().active.get();
+}
+Scene* World::PersistentScene() {
+    return S().persistent.get();
+}
+std::string World::ActiveSceneName() {
+    return S().active ? S().active->name() : "";
+}
 
 bool World::LoadSceneNow(const std::string& name) {
     json doc;
@@ -416,7 +420,8 @@ bool World::LoadSceneNow(const std::string& name) {
     return true;
 }
 
-bool World::LoadSceneFromText(const std::string& name, const std::string& text, std::string* error) {
+bool World::LoadSceneFromText(const std::string& name, const std::string& text,
+                              std::string* error) {
     json doc = json::parse(text, nullptr, false);
     std::string err;
     if (doc.is_discarded() || !doc.is_object()) {
@@ -459,7 +464,8 @@ GameObject* World::Instantiate(const std::string& templateName, GameObject* pare
     std::string file = "scenes/templates/" + templateName + ".json";
     size_t rootsBefore = scene ? scene->roots().size() : 0;
     int childrenBefore = parent ? parent->ChildCount() : 0;
-    GameObject* o = BuildObject(*doc, parent, scene, file, parent ? parent->Path() : "", nullptr, configs, error);
+    GameObject* o = BuildObject(*doc, parent, scene, file, parent ? parent->Path() : "", nullptr,
+                                configs, error);
     bool ok = o && ConfigureAll(configs, scene, error);
     st.building = wasBuilding;
     if (!ok) {
@@ -468,7 +474,8 @@ GameObject* World::Instantiate(const std::string& templateName, GameObject* pare
         if (parent) {
             while (parent->ChildCount() > childrenBefore) parent->children_.pop_back();
         } else if (scene) {
-            while (scene->roots().size() > rootsBefore) scene->ReleaseRoot(scene->roots().back().get());
+            while (scene->roots().size() > rootsBefore)
+                scene->ReleaseRoot(scene->roots().back().get());
         }
         return nullptr;
     }
@@ -549,7 +556,8 @@ void World::RunPostRender() {
     size_t n = comps.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = comps[i];
-        if (c && c->started_ && !c->IsDestroyPending() && c->isActiveAndEnabled()) c->OnPostRender();
+        if (c && c->started_ && !c->IsDestroyPending() && c->isActiveAndEnabled())
+            c->OnPostRender();
     }
 }
 
@@ -565,7 +573,8 @@ void World::ForEachActiveComponent(const std::function<void(Component*)>& fn) {
 void World::EndOfFrame() {
     auto& st = S();
     // Destruction; hooks may destroy more, so repeat until none is left.
-    for (int guard = 0; guard < 64 && (!st.destroyComps.empty() || !st.destroyObjs.empty()); ++guard) {
+    for (int guard = 0; guard < 64 && (!st.destroyComps.empty() || !st.destroyObjs.empty());
+         ++guard) {
         auto comps = std::move(st.destroyComps);
         st.destroyComps.clear();
         for (auto& w : comps) {
@@ -611,7 +620,8 @@ void World::EndOfFrame() {
     // Scene switch.
     if (st.hasPendingLoad) {
         st.hasPendingLoad = false;
-        if (!LoadSceneNow(st.pendingLoad)) log::Error(Str("scene '", st.pendingLoad, "' was not loaded"));
+        if (!LoadSceneNow(st.pendingLoad))
+            log::Error(Str("scene '", st.pendingLoad, "' was not loaded"));
     }
     for (size_t i = 0; i < st.asyncLoads.size(); ++i) {
         auto a = st.asyncLoads[i];
@@ -681,7 +691,8 @@ void World::OnComponentAdded(Component* c) {
 
 void World::OnComponentGone(Component* c) {
     auto& st = S();
-    if (c->slot_ >= 0 && c->slot_ < static_cast<int>(st.comps.size()) && st.comps[static_cast<size_t>(c->slot_)] == c) {
+    if (c->slot_ >= 0 && c->slot_ < static_cast<int>(st.comps.size()) &&
+        st.comps[static_cast<size_t>(c->slot_)] == c) {
         st.comps[static_cast<size_t>(c->slot_)] = nullptr;
         ++st.deadSlots;
     }

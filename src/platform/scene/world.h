@@ -25,7 +25,7 @@ struct SceneLoad {
 
 // Objects, scenes and their lifetimes.
 class World {
-public:
+  public:
     // Loads "scenes/<name>.json" at the end of this frame; false (and logged) when the file is
     // missing or malformed, in which case the current scene stays.
     static bool LoadScene(const std::string& name);
@@ -36,13 +36,15 @@ public:
 
     // Builds a scene from its data now (tests, fixtures). The previous active scene is destroyed.
     static bool LoadSceneNow(const std::string& name);
-    static bool LoadSceneFromText(const std::string& name, const std::string& json, std::string* error = nullptr);
+    static bool LoadSceneFromText(const std::string& name, const std::string& json,
+                                  std::string* error = nullptr);
     // An empty active scene (tests).
     static Scene* NewEmptyScene(const std::string& name);
 
     // New empty object in the active scene (or under `parent`).
     static GameObject* CreateObject(const std::string& name, GameObject* parent = nullptr);
-    // Instantiates "scenes/templates/<name>.json" under `parent` (null: a root of the active scene).
+    // Instantiates "scenes/templates/<name>.json" under `parent` (null: a root of the active
+    // scene).
     static GameObject* Instantiate(const std::string& templateName, GameObject* parent = nullptr);
     // Destruction takes effect at the end of the frame; routines, delayed calls and event
     // handlers of the object stop at once.

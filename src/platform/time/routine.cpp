@@ -100,11 +100,17 @@ void WaitForSecondsRealtime::await_suspend(Routine::Handle h) const {
     Suspend(h, [until] { return Time::unscaledTime() >= until; });
 }
 
-void NextFrame::await_suspend(Routine::Handle h) const { Suspend(h, nullptr); }
+void NextFrame::await_suspend(Routine::Handle h) const {
+    Suspend(h, nullptr);
+}
 
-void WaitUntil::await_suspend(Routine::Handle h) const { Suspend(h, pred); }
+void WaitUntil::await_suspend(Routine::Handle h) const {
+    Suspend(h, pred);
+}
 
-bool RoutineHandle::Running() const { return s_ && !s_->finished && !s_->stopped; }
+bool RoutineHandle::Running() const {
+    return s_ && !s_->finished && !s_->stopped;
+}
 
 void RoutineHandle::Stop() {
     if (!s_ || s_->finished) return;
@@ -165,8 +171,10 @@ int Count() {
 
 void Clear() {
     for (auto& s : List()) {
-        if (!s->running) Finish(*s);
-        else s->stopped = true;
+        if (!s->running)
+            Finish(*s);
+        else
+            s->stopped = true;
     }
     List().clear();
 }

@@ -17,7 +17,7 @@ class Object;
 // Awaitables: WaitForSeconds (scaled time), WaitForSecondsRealtime (unscaled), NextFrame,
 // WaitUntil(pred), and another Routine (runs it to its end first).
 class Routine {
-public:
+  public:
     struct promise_type;
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -58,7 +58,7 @@ public:
     bool await_suspend(Handle parent);
     void await_resume() const noexcept {}
 
-private:
+  private:
     Handle h_{};
 };
 
@@ -91,14 +91,14 @@ struct WaitUntil {
 
 // Handle of a started routine.
 class RoutineHandle {
-public:
+  public:
     struct State;
     RoutineHandle() = default;
     explicit RoutineHandle(std::shared_ptr<State> s) : s_(std::move(s)) {}
     bool Running() const;
     void Stop();
 
-private:
+  private:
     std::shared_ptr<State> s_;
 };
 

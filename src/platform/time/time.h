@@ -6,7 +6,7 @@ namespace sb {
 
 // Frame clock. Scaled time stops at time scale 0; unscaled time always runs.
 class Time {
-public:
+  public:
     static float deltaTime() { return static_cast<float>(dt_); }
     static float unscaledDeltaTime() { return static_cast<float>(udt_); }
     static double time() { return t_; }
@@ -19,7 +19,7 @@ public:
     static void BeginFrame(double unscaledDt);
     static void Reset();
 
-private:
+  private:
     static inline double dt_ = 0, udt_ = 0, t_ = 0, ut_ = 0;
     static inline float scale_ = 1;
     static inline std::int64_t frame_ = 0;

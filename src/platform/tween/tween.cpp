@@ -19,7 +19,10 @@ TweenRef Add(TweenRef t) {
 }  // namespace
 
 Tween::Tween(int n, Getter g, Setter s, const float* end, float duration)
-    : n_(std::clamp(n, 1, 4)), get_(std::move(g)), set_(std::move(s)), duration_(duration < 0 ? 0 : duration) {
+    : n_(std::clamp(n, 1, 4)),
+      get_(std::move(g)),
+      set_(std::move(s)),
+      duration_(duration < 0 ? 0 : duration) {
     for (int i = 0; i < n_; ++i) to_[i] = end[i];
 }
 
@@ -114,10 +117,12 @@ bool Tween::Advance(float scaledDt, float unscaledDt) {
         return false;
     }
     float dt = unscaled_ ? unscaledDt : scaledDt;
+    // Frame times do not add up exactly: 60 frames of 1/60 s make a whole second.
+    constexpr float kEps = 1e-5f;
     if (delayElapsed_ < delay_) {
         delayElapsed_ += dt;
-        if (delayElapsed_ < delay_) return true;
-        dt = delayElapsed_ - delay_;
+        if (delayElapsed_ + kEps < delay_) return true;
+        dt = std::max(0.0f, delayElapsed_ - delay_);
     }
     if (!started_) {
         started_ = true;
@@ -125,11 +130,11 @@ bool Tween::Advance(float scaledDt, float unscaledDt) {
     }
     elapsed_ += dt;
     while (true) {
-        if (duration_ <= 0 || elapsed_ >= duration_) {
+        if (duration_ <= 0 || elapsed_ + kEps >= duration_) {
             Apply(1);
             ++loopDone_;
             if (loops_ < 0 || loopDone_ < loops_) {
-                elapsed_ = duration_ <= 0 ? 0 : elapsed_ - duration_;
+                elapsed_ = duration_ <= 0 ? 0 : std::max(0.0f, elapsed_ - duration_);
                 if (duration_ <= 0) break;
                 continue;
             }
@@ -154,10 +159,14 @@ TweenRef Vec(int n, Tween::Getter get, Tween::Setter set, const float* end, floa
     return Add(std::make_shared<Tween>(n, std::move(get), std::move(set), end, duration));
 }
 
-TweenRef Float(std::function<float()> get, std::function<void(float)> set, float end, float duration) {
+TweenRef Float(std::function<float()> get, std::function<void(float)> set, float end,
+               float duration) {
     return Vec(
-        1, [get](float* v) { v[0] = get ? get() : 0; }, [set](const float* v) { if (set) set(v[0]); }, &end,
-        duration);
+        1, [get](float* v) { v[0] = get ? get() : 0; },
+        [set](const float* v) {
+            if (set) set(v[0]);
+        },
+        &end, duration);
 }
 
 TweenRef LocalMove(GameObject* o, Vec3 end, float duration) {
@@ -217,7 +226,9 @@ TweenRef Scale(GameObject* o, Vec3 end, float duration) {
     return t;
 }
 
-TweenRef Scale(GameObject* o, float end, float duration) { return Scale(o, Vec3{end, end, end}, duration); }
+TweenRef Scale(GameObject* o, float end, float duration) {
+    return Scale(o, Vec3{end, end, end}, duration);
+}
 
 TweenRef Rotate(GameObject* o, float endDegrees, float duration) {
     Weak<GameObject> w(o);
@@ -263,7 +274,9 @@ void Step(float scaledDt, float unscaledDt) {
     std::erase_if(v, [](const TweenRef& t) { return !t->IsActive(); });
 }
 
-int Count() { return static_cast<int>(Active().size()); }
+int Count() {
+    return static_cast<int>(Active().size());
+}
 
 }  // namespace tween
 }  // namespace sb

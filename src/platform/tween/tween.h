@@ -16,7 +16,7 @@ enum class LoopType { Restart, Yoyo, Incremental };
 // Value animation of up to four floats. The start value is read from the getter when the tween
 // starts (after its delay) unless From() gave one. Default ease: OutQuad.
 class Tween {
-public:
+  public:
     using Getter = std::function<void(float*)>;
     using Setter = std::function<void(const float*)>;
     Tween(int n, Getter g, Setter s, const float* end, float duration);
@@ -42,7 +42,7 @@ public:
     bool TargetGone() const;
     bool hasTargetFor(const Object* t) const { return hasTarget_ && targetPtr_ == t; }
 
-private:
+  private:
     void Apply(float progress);
     int n_;
     Getter get_;
@@ -64,7 +64,8 @@ private:
 using TweenRef = std::shared_ptr<Tween>;
 
 namespace tween {
-TweenRef Float(std::function<float()> get, std::function<void(float)> set, float end, float duration);
+TweenRef Float(std::function<float()> get, std::function<void(float)> set, float end,
+               float duration);
 TweenRef Vec(int n, Tween::Getter get, Tween::Setter set, const float* end, float duration);
 // Transform tweens (the object is the target).
 TweenRef LocalMove(GameObject* o, Vec3 end, float duration);

@@ -1,0 +1,178 @@
+#include "runner/runner.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+#include "game_components.h"
+#include "platform/core/async_queue.h"
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/core/paths.h"
+#include "platform/core/trace.h"
+#include "platform/input/input_script.h"
+#include "platform/scene/world.h"
+#include "platform/time/time.h"
+
+namespace sb {
+
+namespace {
+bool ParseInt(const std::string& s, std::int64_t& out) {
+    try {
+        size_t used = 0;
+        out = std::stoll(s, &used);
+        return used == s.size();
+    } catch (...) {
+        return false;
+    }
+}
+}  // namespace
+
+bool ParseOptions(int argc, char** argv, RunOptions& o, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) {
+                error = a + " needs a value";
+                return false;
+            }
+            out = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--data-dir") {
+            if (!value(o.dataDir)) return false;
+        } else if (a == "--frames") {
+            if (!value(v) || !ParseInt(v, o.frames) || o.frames < 0) {
+                error = "--frames needs a whole number";
+                return false;
+            }
+        } else if (a == "--seed") {
+            std::int64_t s = 0;
+            if (!value(v) || !ParseInt(v, s)) {
+                error = "--seed needs a whole number";
+                return false;
+            }
+            o.seed = static_cast<std::uint64_t>(s);
+            o.seedSet = true;
+        } else if (a == "--clock") {
+            if (!value(o.clock)) return false;
+        } else if (a == "--input") {
+            if (!value(o.input)) return false;
+        } else if (a == "--screenshot") {
+            if (!value(v)) return false;
+            auto colon = v.find(':');
+            std::int64_t f = 0;
+            if (colon == std::string::npos || !ParseInt(v.substr(0, colon), f) ||
+                colon + 1 >= v.size()) {
+                error = "--screenshot needs FRAME:FILE";
+                return false;
+            }
+            o.screenshots.emplace_back(f, v.substr(colon + 1));
+        } else if (a == "--trace") {
+            if (!value(o.trace)) return false;
+        } else if (a == "--ads") {
+            if (!value(o.ads)) return false;
+            if (o.ads != "finished" && o.ads != "skipped" && o.ads != "failed" &&
+                o.ads != "unavailable") {
+                error = "--ads takes finished, skipped, failed or unavailable";
+                return false;
+            }
+        } else if (a == "--scene") {
+            if (!value(o.scene)) return false;
+        } else if (a == "--size") {
+            if (!value(v)) return false;
+            auto x = v.find('x');
+            std::int64_t w = 0, h = 0;
+            if (x == std::string::npos || !ParseInt(v.substr(0, x), w) ||
+                !ParseInt(v.substr(x + 1), h) || w < 1 || h < 1) {
+                error = "--size needs WIDTHxHEIGHT";
+                return false;
+            }
+            o.width = static_cast<int>(w);
+            o.height = static_cast<int>(h);
+        } else {
+            error = "unknown option " + a;
+            return false;
+        }
+    }
+    return true;
+}
+
+int Run(const RunOptions& o, const std::function<void()>& registerExtra) {
+    Engine::Reset();
+    if (!o.trace.empty() && !trace::Open(o.trace)) {
+        log::Error("cannot write the trace file " + o.trace);
+        return 2;
+    }
+    std::string dataDir = o.dataDir;
+    if (dataDir.empty()) {
+        const char* home = std::getenv("HOME");
+        dataDir = std::string(home ? home : ".") + "/.local/share/skybat";
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir, ec);
+    paths::SetDataDir(dataDir);
+
+    game::RegisterComponents();
+    if (registerExtra) registerExtra();
+
+    InputScript script;
+    std::string error;
+    if (!o.input.empty() && !script.Load(o.input, &error)) {
+        log::Error(error);
+        trace::Close();
+        return 2;
+    }
+
+    if (!World::LoadSceneNow(o.scene)) {
+        log::Error("the first scene '" + o.scene + "' could not be loaded");
+        trace::Close();
+        return 2;
+    }
+
+    int status = 0;
+    bool scriptFailed = false;
+    Engine::SetFrameStartHook([&] {
+        if (!script.Apply(Time::frameCount(), &error)) {
+            log::Error(error);
+            scriptFailed = true;
+        }
+    });
+
+    const double dt = 1.0 / 60.0;
+    if (o.headless) {
+        std::int64_t frames = o.frames;
+        if (frames < 0) {
+            std::int64_t last = script.events().empty() ? 0 : script.events().back().frame;
+            frames = last + 60;
+        }
+        for (std::int64_t f = 0; f < frames && !scriptFailed && !Engine::QuitRequested(); ++f)
+            Engine::Frame(dt);
+    } else {
+        using clock = std::chrono::steady_clock;
+        auto prev = clock::now();
+        std::int64_t n = 0;
+        while (!Engine::QuitRequested() && !scriptFailed && (o.frames < 0 || n < o.frames)) {
+            auto now = clock::now();
+            double elapsed = std::chrono::duration<double>(now - prev).count();
+            prev = now;
+            Engine::Frame(elapsed > 0.1 ? 0.1 : elapsed);
+            ++n;
+            auto spent = clock::now() - now;
+            auto budget = std::chrono::duration<double>(dt);
+            if (spent < budget) std::this_thread::sleep_for(budget - spent);
+        }
+    }
+    if (scriptFailed) status = 3;
+    Engine::SetFrameStartHook(nullptr);
+    Engine::Reset();
+    AsyncQueue::Drain();
+    trace::Close();
+    return status;
+}
+
+}  // namespace sb

@@ -1,0 +1,157 @@
+#include "engine_fixture.h"
+#include "platform/scene/registry.h"
+#include "platform/scene/settings.h"
+
+using namespace sb;
+
+namespace {
+std::vector<std::string> gJournal;
+
+class Configured : public Component {
+  public:
+    int hp = 0;
+    GameObject* target = nullptr;
+    void Configure(const Settings& s) override {
+        hp = s.Int("hp", -1);
+        target = s.Object("target");
+    }
+};
+}  // namespace
+
+class WorldTest : public EngineTest {
+  protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        gJournal.clear();
+        registry::Register<Configured>("Configured");
+        registry::Register("Probe",
+                           [] { return std::unique_ptr<Component>(new Probe(&gJournal)); });
+    }
+};
+
+TEST_F(WorldTest, StartRunsBeforeTheFirstUpdateAndHooksFollowTheFrameOrder) {
+    auto* o = World::CreateObject("A");
+    o->AddComponent<Probe>(&j);
+    EXPECT_EQ(j, (std::vector<std::string>{"p:Awake", "p:OnEnable"})) << "woken at creation";
+    Frames(2);
+    EXPECT_EQ(j, (std::vector<std::string>{"p:Awake", "p:OnEnable", "p:Start", "p:Update",
+                                           "p:LateUpdate", "p:Update", "p:LateUpdate"}));
+}
+
+TEST_F(WorldTest, DestructionTakesEffectAtTheEndOfTheFrame) {
+    auto* o = World::CreateObject("A");
+    o->AddComponent<Probe>(&j);
+    Frames(1);
+    Weak<GameObject> w(o);
+    World::Destroy(o);
+    EXPECT_TRUE(w) << "still there until the frame ends";
+    EXPECT_EQ(World::Find("A"), nullptr) << "but no longer found";
+    j.clear();
+    Frames(1);
+    EXPECT_FALSE(w);
+    EXPECT_EQ(j, (std::vector<std::string>{"p:OnDisable", "p:OnDestroy"}))
+        << "no Update after Destroy";
+}
+
+TEST_F(WorldTest, ActivationCallsAwakeOnceAndEnableEachTime) {
+    auto* parent = World::CreateObject("Parent");
+    parent->SetActive(false);
+    auto* child = World::CreateObject("Child", parent);
+    child->AddComponent<Probe>(&j);
+    EXPECT_TRUE(j.empty()) << "inactive objects are not woken";
+    parent->SetActive(true);
+    parent->SetActive(false);
+    parent->SetActive(true);
+    EXPECT_EQ(j, (std::vector<std::string>{"p:Awake", "p:OnEnable", "p:OnDisable", "p:OnEnable"}));
+}
+
+TEST_F(WorldTest, SceneFileBuildsObjectsSettingsAndReferences) {
+    ASSERT_TRUE(World::LoadSceneFromText("Fix", R"({"objects":[
+        {"name":"Root","position":[1,2,3],"children":[
+            {"name":"Hero","active":false,"components":[{"type":"Configured","hp":7,"target":"Root/Other"}]},
+            {"name":"Other"}]}]})"));
+    GameObject* hero = World::ActiveScene()->Find("Root/Hero");
+    ASSERT_NE(hero, nullptr);
+    EXPECT_FALSE(hero->activeSelf());
+    auto* c = hero->GetComponent<Configured>();
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->hp, 7);
+    EXPECT_EQ(c->target, World::ActiveScene()->Find("Root/Other"));
+    EXPECT_EQ(World::ActiveScene()->Find("Root")->transform().localPosition, (Vec3{1, 2, 3}));
+}
+
+TEST_F(WorldTest, BadSceneFilesFailWithTheFileAndEntryAndKeepTheCurrentScene) {
+    World::CreateObject("Keep");
+    struct Case {
+        const char* text;
+        const char* mentions;
+    } cases[] = {
+        {"{not json", "malformed"},
+        {R"({"objects":[{"name":"A","components":[{"type":"NoSuchType"}]}]})",
+         "object 'A' component #0: unknown component type 'NoSuchType'"},
+        {R"({"objects":[{"name":"A","children":[{"name":"B","components":[{"hp":1}]}]}]})",
+         "object 'A/B' component #0"},
+        {R"({"objects":[{"name":"A","position":"here"}]})", "object 'A': 'position'"},
+        {R"({"objects":[{"name":"A","template":"missing_template"}]})", "missing_template"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(World::LoadSceneFromText("Bad", c.text, &error)) << c.text;
+        EXPECT_NE(error.find(c.mentions), std::string::npos) << error;
+        EXPECT_NE(error.find("scenes/"), std::string::npos) << error;
+        EXPECT_NE(World::Find("Keep"), nullptr) << "the current scene stays";
+    }
+    EXPECT_FALSE(World::LoadSceneNow("does_not_exist"));
+}
+
+TEST_F(WorldTest, TemplatesInstantiateWithTheirOwnReferences) {
+    GameObject* parent = World::CreateObject("Holder");
+    GameObject* t = World::Instantiate("probe_pair", parent);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->parent(), parent);
+    auto* c = t->GetComponent<Configured>();
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->target, t->Find("Second"));
+    GameObject* t2 = World::Instantiate("probe_pair", parent);
+    EXPECT_EQ(t2->GetComponent<Configured>()->target, t2->Find("Second"))
+        << "each copy points into itself";
+    EXPECT_EQ(World::Instantiate("no_such_template"), nullptr);
+}
+
+TEST_F(WorldTest, PersistentObjectsSurviveSceneLoads) {
+    GameObject* keep = World::CreateObject("Manager");
+    World::DontDestroyOnLoad(keep);
+    World::CreateObject("Gone");
+    Weak<GameObject> k(keep);
+    ASSERT_TRUE(World::LoadSceneFromText("Next", R"({"objects":[{"name":"New"}]})"));
+    Frames(1);
+    EXPECT_TRUE(k);
+    EXPECT_EQ(World::Find("Gone"), nullptr);
+    EXPECT_NE(World::Find("New"), nullptr);
+    EXPECT_EQ(World::Find("Manager"), keep);
+}
+
+TEST_F(WorldTest, AsyncLoadWaitsForActivation) {
+    auto load = World::LoadSceneAsync("async_fixture");
+    load->allowSceneActivation = false;
+    Frames(10);
+    EXPECT_FLOAT_EQ(load->progress, 0.9f);
+    EXPECT_FALSE(load->isDone);
+    EXPECT_EQ(World::ActiveSceneName(), "Test");
+    load->allowSceneActivation = true;
+    Frames(1);
+    EXPECT_TRUE(load->isDone);
+    EXPECT_EQ(World::ActiveSceneName(), "async_fixture");
+}
+
+TEST_F(WorldTest, WeakHandlesAndFindByType) {
+    GameObject* o = World::CreateObject("A");
+    auto* c = o->AddComponent<Configured>();
+    Weak<Configured> w(c);
+    EXPECT_EQ(World::FindObjectOfType<Configured>(), c);
+    World::Destroy(c);
+    Frames(1);
+    EXPECT_FALSE(w);
+    EXPECT_EQ(o->GetComponent<Configured>(), nullptr);
+    EXPECT_EQ(World::FindObjectOfType<Configured>(), nullptr);
+}
