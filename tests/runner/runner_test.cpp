@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/core/log.h"
+#include "platform/core/paths.h"
+#include "platform/core/trace.h"
+#include "platform/input/input.h"
+#include "platform/scene/registry.h"
+#include "platform/scene/world.h"
+#include "platform/tween/tween.h"
+#include "runner/runner.h"
+
+using namespace sb;
+
+namespace {
+// Exercises tweens, routines, delayed calls, animation events and input in one object.
+class Busy : public Component {
+public:
+    void Awake() override {
+        RegisterAnimEvent("Beat", [this](const AnimEventArg&) { trace::Emit("fixture", {{"what", "beat"}}); });
+    }
+    void Start() override {
+        tween::LocalMove(gameObject(), {30, 0, 0}, 0.5f)->OnComplete([] {
+            trace::Emit("fixture", {{"what", "tween"}});
+        });
+        StartRoutine(Loop());
+        Invoke([] { trace::Emit("fixture", {{"what", "invoke"}}); }, 0.3f);
+    }
+    void Update() override {
+        if (Input::GetMouseButtonDown()) trace::Emit("fixture", {{"what", "tap"}});
+    }
+    Routine Loop() {
+        for (int i = 0; i < 3; ++i) {
+            co_await WaitForSeconds{0.25f};
+            trace::Emit("fixture", {{"what", "tick"}, {"i", i}});
+        }
+    }
+};
+
+std::string Slurp(const std::string& p) {
+    std::ifstream f(p);
+    std::stringstream ss;
+    ss << f.rdbuf();
+    return ss.str();
+}
+
+class RunnerTest : public ::testing::Test {
+protected:
+    std::filesystem::path dir;
+    void SetUp() override {
+        log::SetQuiet(true);
+        dir = std::filesystem::temp_directory_path() / ("skybat_runner_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir);
+        paths::SetAssetRoots({SKYBAT_TEST_DIR "/data", SKYBAT_ASSET_DIR});
+    }
+    void TearDown() override {
+        std::filesystem::remove_all(dir);
+        log::SetQuiet(false);
+    }
+    int RunWith(const std::string& script, const std::string& traceName) {
+        std::string in = (dir / (traceName + ".in")).string();
+        std::ofstream(in) << script;
+        RunOptions o;
+        o.headless = true;
+        o.frames = 90;
+        o.scene = "runner_fixture";
+        o.dataDir = (dir / "data").string();
+        o.input = in;
+        o.trace = (dir / traceName).string();
+        return sb::Run(o, [] { registry::Register<Busy>("Busy"); });
+    }
+};
+}  // namespace
+
+TEST_F(RunnerTest, TwoRunsWithTheSameScriptGiveTheSameTrace) {
+    const char* script = "10 tap 100 100\n40 press 10 10\n41 release\n";
+    ASSERT_EQ(RunWith(script, "a.jsonl"), 0);
+    ASSERT_EQ(RunWith(script, "b.jsonl"), 0);
+    std::string a = Slurp((dir / "a.jsonl").string()), b = Slurp((dir / "b.jsonl").string());
+    EXPECT_EQ(a, b);
+    for (const char* what : {"\"scene\"", "\"beat\"", "\"tween\"", "\"tick\"", "\"invoke\"", "\"tap\"", "\"anim\""})
+        EXPECT_NE(a.find(what), std::string::npos) << what << " missing from\n" << a;
+    EXPECT_NE(a.find("{\"frame\":10,\"event\":\"fixture\",\"what\":\"tap\"}"), std::string::npos) << a;
+}
+
+TEST_F(RunnerTest, ScriptErrorsFailTheRun) {
+    struct {
+        const char* script;
+        int status;
+    } cases[] = {
+        {"5 tap 10\n", 2},            // malformed line: refused before the run
+        {"5 jump\n", 2},              // unknown verb
+        {"5 click Nowhere/Button\n", 3},  // a missing object fails at its frame
+    };
+    for (auto& c : cases) EXPECT_EQ(RunWith(c.script, "e.jsonl"), c.status) << c.script;
+    EXPECT_NE(Slurp((dir / "e.jsonl").string()).find("Nowhere/Button"), std::string::npos);
+}
+
+TEST(RunnerOptions, ParsesTheCommandLine) {
+    const char* argv[] = {"skybat", "--headless", "--frames", "120", "--seed", "7", "--clock", "2026-12-26T09:00:00",
+                          "--screenshot", "30:a.png", "--screenshot", "60:b.png", "--ads", "skipped"};
+    RunOptions o;
+    std::string error;
+    ASSERT_TRUE(ParseOptions(14, const_cast<char**>(argv), o, error)) << error;
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.frames, 120);
+    EXPECT_EQ(o.seed, 7u);
+    EXPECT_EQ(o.clock, "2026-12-26T09:00:00");
+    ASSERT_EQ(o.screenshots.size(), 2u);
+    EXPECT_EQ(o.screenshots[1].first, 60);
+    EXPECT_EQ(o.ads, "skipped");
+    for (auto bad : {std::vector<const char*>{"skybat", "--frames", "x"}, {"skybat", "--ads", "maybe"},
+                     {"skybat", "--screenshot", "30"}, {"skybat", "--bogus"}}) {
+        RunOptions r;
+        EXPECT_FALSE(ParseOptions(static_cast<int>(bad.size()), const_cast<char**>(bad.data()), r, error));
+    }
+}
