@@ -9,9 +9,11 @@ namespace sb {
 // Named events with whole-number parameters; one JSON line each in "<data>/analytics.jsonl",
 // and in the trace.
 class Analytics {
-public:
+  public:
     static void Open(const std::string& dataDir);
-    static void CustomEvent(const std::string& name, std::initializer_list<std::pair<std::string, int>> params);
+    static void Close();
+    static void CustomEvent(const std::string& name,
+                            std::initializer_list<std::pair<std::string, int>> params);
 };
 
 }  // namespace sb

@@ -42,7 +42,8 @@ bool Enabled() {
     return out != nullptr;
 }
 
-void Emit(std::string_view event, std::initializer_list<TraceField> fields) {
+template <class Fields>
+void EmitFields(std::string_view event, const Fields& fields) {
     if (!out) return;
     std::string line = "{\"frame\":" + std::to_string(Time::frameCount()) + ",\"event\":";
     Append(line, std::string(event));
@@ -58,6 +59,13 @@ void Emit(std::string_view event, std::initializer_list<TraceField> fields) {
         std::fwrite(line.data(), 1, line.size(), out);
         std::fflush(out);
     }
+}
+
+void Emit(std::string_view event, std::initializer_list<TraceField> fields) {
+    EmitFields(event, fields);
+}
+void Emit(std::string_view event, const std::vector<TraceField>& fields) {
+    EmitFields(event, fields);
 }
 
 }  // namespace sb::trace

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace sb {
 
@@ -29,6 +30,8 @@ bool Open(const std::string& path);
 void Close();
 bool Enabled();
 void Emit(std::string_view event, std::initializer_list<TraceField> fields = {});
+// Fields known only at run time (analytics parameters).
+void Emit(std::string_view event, const std::vector<TraceField>& fields);
 }  // namespace trace
 
 }  // namespace sb

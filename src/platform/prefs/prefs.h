@@ -8,11 +8,13 @@ namespace sb {
 // is made (a killed process loses nothing a setter wrote); Save is a checkpoint. A value stored
 // with another type reads as the default.
 class Prefs {
-public:
+  public:
     // Opens "<dataDir>/prefs.sqlite3"; on failure the store runs in memory and says so once.
     static bool Open(const std::string& dataDir);
     static void OpenInMemory();  // tests
     static void Close();
+    // True while the store runs in memory (no usable file); such values end with the process.
+    static bool IsInMemory();
 
     static int GetInt(const std::string& key, int def = 0);
     static float GetFloat(const std::string& key, float def = 0);
@@ -24,6 +26,8 @@ public:
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
     static void Save();
+    // SQLite's full integrity check of the open store.
+    static bool IntegrityCheck();
 };
 
 }  // namespace sb

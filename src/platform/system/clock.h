@@ -11,9 +11,10 @@ struct LocalDateTime {
 };
 
 // The wall clock: real, or virtual (headless runs, tests) set at start and advanced by frames
-// and by the script's `clock` verb.
+// and by the script's `clock` verb. The virtual clock follows the frames' unscaled time by itself
+// (nothing needs to advance it per frame); Advance is the script's jump.
 class Clock {
-public:
+  public:
     static double Now();  // seconds since the Unix epoch
     static void SetVirtual(double epochSeconds);
     static void SetReal();

@@ -1,0 +1,12 @@
+#include "audio/audio_components.h"
+
+#include "audio/sound_manager.h"
+#include "platform/scene/registry.h"
+
+namespace game {
+
+void RegisterAudioComponents() {
+    sb::registry::Register<SoundManager>("SoundManager");
+}
+
+}  // namespace game

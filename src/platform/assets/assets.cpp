@@ -1,0 +1,177 @@
+#include "platform/assets/assets.h"
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "platform/audio/wav_codec.h"
+#include "platform/core/async_queue.h"
+#include "platform/core/log.h"
+#include "platform/core/paths.h"
+#include "platform/core/trace.h"
+
+namespace sb {
+namespace {
+
+struct State {
+    AssetCatalog catalog;
+    bool loaded = false;
+};
+State& S() {
+    static State s;
+    return s;
+}
+
+bool ReadFile(const std::string& fullPath, std::string& out) {
+    std::ifstream f(fullPath, std::ios::binary);
+    if (!f) return false;
+    std::ostringstream ss;
+    ss << f.rdbuf();
+    out = ss.str();
+    return static_cast<bool>(f) || f.eof();
+}
+
+// What a worker needs: paths are resolved on the main thread at request time.
+struct ClipJob {
+    std::string name, file, path;
+    ClipRef clip;
+    std::string error;
+};
+
+void Decode(ClipJob& j) {
+    if (j.path.empty()) {
+        j.error = "file not found: " + j.file;
+        return;
+    }
+    std::string bytes;
+    if (!ReadFile(j.path, bytes)) {
+        j.error = "cannot read " + j.file;
+        return;
+    }
+    WavCodec::Pcm pcm;
+    std::string why;
+    if (!WavCodec::Decode(bytes, pcm, &why)) {
+        j.error = j.file + ": " + why;
+        return;
+    }
+    j.clip =
+        std::make_shared<AudioClip>(j.name, pcm.channels, pcm.sampleRate, std::move(pcm.samples));
+}
+
+ClipJob MakeJob(const AssetCatalog::Entry& e) {
+    return ClipJob{e.address, e.file, paths::Resolve(e.file), nullptr, {}};
+}
+
+}  // namespace
+
+AssetCatalog& Assets::Catalog() {
+    auto& s = S();
+    if (!s.loaded) {
+        s.loaded = true;
+        s.catalog.LoadFile("catalog.json");
+    }
+    return s.catalog;
+}
+
+bool Assets::LoadCatalog(const std::string& relative) {
+    auto& s = S();
+    s.catalog.Clear();
+    s.loaded = true;
+    return s.catalog.LoadFile(relative);
+}
+
+void Assets::Reset() {
+    auto& s = S();
+    s.catalog.Clear();
+    s.loaded = false;
+}
+
+void Assets::LoadTextAsync(const std::string& address, TextDone done) {
+    const AssetCatalog::Entry* e = Catalog().Find(address);
+    auto result = std::make_shared<std::pair<bool, std::string>>(false, "");
+    std::string path = e ? paths::Resolve(e->file) : "";
+    std::string file = e ? e->file : "";
+    bool known = e != nullptr;
+    AsyncQueue::Run(
+        [result, path] {
+            if (!path.empty()) result->first = ReadFile(path, result->second);
+        },
+        [result, address, file, known, done = std::move(done)] {
+            if (!known)
+                log::Error(Str("asset: no address \"", address, "\" in the catalog"));
+            else if (!result->first)
+                log::Error(Str("asset: cannot load \"", address, "\" (", file, ")"));
+            else
+                trace::Emit("asset", {{"address", address}, {"count", 1}});
+            if (done) done(result->first, result->second);
+        },
+        kLatencyFrames);
+}
+
+void Assets::LoadAudioAsync(const std::string& address, ClipDone done) {
+    const AssetCatalog::Entry* e = Catalog().Find(address);
+    auto job = std::make_shared<ClipJob>(e ? MakeJob(*e) : ClipJob{address, "", "", nullptr, {}});
+    bool known = e != nullptr;
+    AsyncQueue::Run(
+        [job, known] {
+            if (known) Decode(*job);
+        },
+        [job, address, known, done = std::move(done)] {
+            if (!known)
+                log::Error(Str("asset: no address \"", address, "\" in the catalog"));
+            else if (!job->clip)
+                log::Error(Str("asset: cannot load \"", address, "\": ", job->error));
+            else
+                trace::Emit("asset", {{"address", address}, {"count", 1}});
+            if (done) done(job->clip != nullptr, job->clip);
+        },
+        kLatencyFrames);
+}
+
+void Assets::LoadAudioByLabelAsync(const std::string& label, ClipsDone done) {
+    auto jobs = std::make_shared<std::vector<ClipJob>>();
+    for (const auto* e : Catalog().WithLabel(label)) jobs->push_back(MakeJob(*e));
+    AsyncQueue::Run(
+        [jobs] {
+            for (auto& j : *jobs) Decode(j);
+        },
+        [jobs, label, done = std::move(done)] {
+            std::vector<ClipRef> clips;
+            for (auto& j : *jobs) {
+                if (j.clip)
+                    clips.push_back(j.clip);
+                else
+                    log::Error(Str("asset: cannot load \"", j.name, "\" of label \"", label,
+                                   "\": ", j.error));
+            }
+            if (jobs->empty()) log::Error(Str("asset: no label \"", label, "\" in the catalog"));
+            bool ok = !clips.empty();
+            if (ok)
+                trace::Emit("asset", {{"label", label}, {"count", static_cast<int>(clips.size())}});
+            if (done) done(ok, clips);
+        },
+        kLatencyFrames);
+}
+
+bool Assets::LoadText(const std::string& address, std::string& out) {
+    const AssetCatalog::Entry* e = Catalog().Find(address);
+    return e && paths::ReadText(e->file, out);
+}
+
+ClipRef Assets::LoadAudio(const std::string& address) {
+    const AssetCatalog::Entry* e = Catalog().Find(address);
+    if (!e) return nullptr;
+    std::string error;
+    ClipRef c = ReadClipFile(e->address, e->file, &error);
+    if (!c) log::Error(Str("asset: cannot load \"", address, "\": ", error));
+    return c;
+}
+
+ClipRef Assets::ReadClipFile(const std::string& name, const std::string& file, std::string* error) {
+    ClipJob j{name, file, paths::Resolve(file), nullptr, {}};
+    Decode(j);
+    if (!j.clip && error) *error = j.error;
+    return j.clip;
+}
+
+}  // namespace sb

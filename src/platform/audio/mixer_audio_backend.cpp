@@ -1,0 +1,144 @@
+#include "platform/audio/mixer_audio_backend.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "platform/core/log.h"
+
+namespace sb {
+namespace {
+
+constexpr int kMixChannels = 32;
+
+// A clip converted to the device format, owned by the clip.
+struct Prepared {
+    int freq = 0, channels = 0;
+    unsigned short format = 0;
+    std::vector<Uint8> buf;
+    Mix_Chunk* chunk = nullptr;
+    ~Prepared() {
+        if (chunk) Mix_FreeChunk(chunk);
+    }
+};
+
+}  // namespace
+
+MixerAudioBackend::~MixerAudioBackend() {
+    if (!open_) return;
+    Mix_HaltChannel(-1);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool MixerAudioBackend::Open() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        log::Error(Str("audio: cannot start SDL audio: ", SDL_GetError()));
+        return false;
+    }
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        log::Error(Str("audio: cannot open the device: ", Mix_GetError()));
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    Uint16 fmt = 0;
+    Mix_QuerySpec(&freq_, &fmt, &channels_);
+    format_ = fmt;
+    Mix_AllocateChannels(kMixChannels);
+    owner_.assign(kMixChannels, kNoVoice);
+    open_ = true;
+    return true;
+}
+
+void MixerAudioBackend::Prepare(AudioClip& clip) {
+    if (!open_) return;
+    if (auto* p = static_cast<Prepared*>(clip.backendData.get());
+        p && p->freq == freq_ && p->channels == channels_ && p->format == format_)
+        return;
+    auto p = std::make_shared<Prepared>();
+    p->freq = freq_;
+    p->channels = channels_;
+    p->format = format_;
+    SDL_AudioCVT cvt;
+    const auto& s = clip.samples();
+    const int srcBytes = static_cast<int>(s.size() * sizeof(std::int16_t));
+    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(clip.channels()),
+                          clip.sampleRate(), format_, static_cast<Uint8>(channels_), freq_) < 0) {
+        log::Error(Str("audio: cannot convert clip ", clip.name(), ": ", SDL_GetError()));
+        return;
+    }
+    cvt.len = srcBytes;
+    p->buf.resize(static_cast<std::size_t>(srcBytes) * static_cast<std::size_t>(cvt.len_mult));
+    if (srcBytes > 0) std::memcpy(p->buf.data(), s.data(), static_cast<std::size_t>(srcBytes));
+    if (cvt.needed) {
+        cvt.buf = p->buf.data();
+        if (SDL_ConvertAudio(&cvt) != 0) {
+            log::Error(Str("audio: cannot convert clip ", clip.name(), ": ", SDL_GetError()));
+            return;
+        }
+        p->buf.resize(static_cast<std::size_t>(cvt.len_cvt));
+    }
+    if (p->buf.empty()) return;
+    p->chunk = Mix_QuickLoad_RAW(p->buf.data(), static_cast<Uint32>(p->buf.size()));
+    if (!p->chunk) return;
+    clip.backendData = std::move(p);
+}
+
+AudioBackend::VoiceId MixerAudioBackend::Play(const ClipRef& clip, bool loop, float gain) {
+    if (!open_ || !clip || clip->frames() == 0) return kNoVoice;
+    Prepare(*clip);
+    auto* p = static_cast<Prepared*>(clip->backendData.get());
+    if (!p || !p->chunk) return kNoVoice;
+    int ch = Mix_PlayChannel(-1, p->chunk, loop ? -1 : 0);
+    if (ch < 0 || ch >= static_cast<int>(owner_.size())) return kNoVoice;
+    VoiceId id = NextVoiceId();
+    if (owner_[static_cast<std::size_t>(ch)] != kNoVoice)
+        voices_.erase(owner_[static_cast<std::size_t>(ch)]);
+    owner_[static_cast<std::size_t>(ch)] = id;
+    voices_[id] = Voice{ch, clip->length(), SDL_GetTicks64()};
+    Mix_Volume(
+        ch, static_cast<int>(std::lround(std::fmin(std::fmax(gain, 0.0f), 1.0f) * MIX_MAX_VOLUME)));
+    return id;
+}
+
+int MixerAudioBackend::Channel(VoiceId v) const {
+    auto it = voices_.find(v);
+    if (it == voices_.end()) return -1;
+    int ch = it->second.channel;
+    if (owner_[static_cast<std::size_t>(ch)] != v || !Mix_Playing(ch)) return -1;
+    return ch;
+}
+
+void MixerAudioBackend::Stop(VoiceId v) {
+    if (int ch = Channel(v); ch >= 0) Mix_HaltChannel(ch);
+    voices_.erase(v);
+}
+
+void MixerAudioBackend::SetGain(VoiceId v, float gain) {
+    if (int ch = Channel(v); ch >= 0)
+        Mix_Volume(ch, static_cast<int>(
+                           std::lround(std::fmin(std::fmax(gain, 0.0f), 1.0f) * MIX_MAX_VOLUME)));
+}
+
+bool MixerAudioBackend::IsPlaying(VoiceId v) const {
+    return Channel(v) >= 0;
+}
+
+double MixerAudioBackend::Position(VoiceId v) const {
+    if (Channel(v) < 0) return 0;
+    const Voice& voice = voices_.at(v);
+    double t = static_cast<double>(SDL_GetTicks64() - voice.startTicks) / 1000.0;
+    return voice.length > 0 ? std::fmod(t, voice.length) : 0;
+}
+
+void MixerAudioBackend::SetPaused(bool paused) {
+    if (!open_) return;
+    if (paused)
+        Mix_Pause(-1);
+    else
+        Mix_Resume(-1);
+}
+
+}  // namespace sb

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <unordered_map>
+#include <vector>
+
+#include "platform/audio/audio_backend.h"
+
+namespace sb {
+
+// SDL2_mixer: every voice on its own mixer channel, music included (a looping chunk loops
+// sample-exact, so a seamless clip loops without a click).
+class MixerAudioBackend final : public AudioBackend {
+  public:
+    ~MixerAudioBackend() override;
+    // False (and logged) when the device cannot be opened.
+    bool Open();
+
+    VoiceId Play(const ClipRef& clip, bool loop, float gain) override;
+    void Stop(VoiceId v) override;
+    void SetGain(VoiceId v, float gain) override;
+    bool IsPlaying(VoiceId v) const override;
+    double Position(VoiceId v) const override;
+    void Prepare(AudioClip& clip) override;
+    void SetPaused(bool paused) override;
+    bool silent() const override { return false; }
+
+  private:
+    struct Voice {
+        int channel = -1;
+        double length = 0;
+        std::uint64_t startTicks = 0;
+    };
+    int Channel(VoiceId v) const;
+    bool open_ = false;
+    int freq_ = 0, channels_ = 0;
+    unsigned short format_ = 0;
+    std::vector<VoiceId> owner_;  // per mixer channel
+    std::unordered_map<VoiceId, Voice> voices_;
+};
+
+}  // namespace sb

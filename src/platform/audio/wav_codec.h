@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace sb {
+
+// RIFF WAVE files of 16-bit PCM, the format of every clip the game ships. No SDL here: the
+// build-time synthesiser writes with it too.
+class WavCodec {
+  public:
+    struct Pcm {
+        int channels = 1;
+        int sampleRate = 44100;
+        std::vector<std::int16_t> samples;  // interleaved
+    };
+
+    static std::string Encode(const Pcm& pcm);
+    // False with a reason for anything but well-formed 16-bit PCM (8-bit PCM is widened).
+    static bool Decode(std::string_view bytes, Pcm& out, std::string* error = nullptr);
+};
+
+}  // namespace sb

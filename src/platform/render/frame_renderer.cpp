@@ -1,0 +1,233 @@
+#include "platform/render/frame_renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/log.h"
+#include "platform/input/input.h"
+#include "platform/render/camera.h"
+#include "platform/render/gpu_texture.h"
+#include "platform/render/screen.h"
+#include "platform/render/sdl_context.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/render/text_rasterizer.h"
+#include "platform/scene/world.h"
+#include "platform/time/time.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/input_field.h"
+#include "platform/ui/pointer_dispatcher.h"
+#include "platform/ui/ui_painter.h"
+
+namespace sb {
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+
+// Window coordinates of mouse events are in points; drawing is in pixels.
+Vec2 ToPixels(int x, int y) {
+    int ww = 1, wh = 1;
+    SDL_GetWindowSize(SdlContext::window, &ww, &wh);
+    return {x * static_cast<float>(Screen::width()) / std::max(1, ww),
+            y * static_cast<float>(Screen::height()) / std::max(1, wh)};
+}
+
+struct Drawn {
+    SpriteRenderer* sr;
+    float z;
+    int index;
+};
+
+void Collect(GameObject* o, std::vector<Drawn>& out, int& index) {
+    if (!o->activeSelf()) return;
+    for (auto& c : o->components())
+        if (auto* sr = dynamic_cast<SpriteRenderer*>(c.get()); sr && sr->enabled())
+            out.push_back({sr, o->WorldPosition().z, index++});
+    for (auto& ch : o->children()) Collect(ch.get(), out, index);
+}
+
+}  // namespace
+
+void FrameRenderer::SyncScreenSize() {
+    int w = 0, h = 0;
+    if (SdlContext::renderer && SDL_GetRendererOutputSize(SdlContext::renderer, &w, &h) == 0 && w > 0 && h > 0)
+        Screen::SetSize(w, h);
+}
+
+void FrameRenderer::PollInput() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT:
+                Engine::Quit();
+                break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) SyncScreenSize();
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+                    Input::Press(ToPixels(e.button.x, e.button.y));
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+                    Input::Release(ToPixels(e.button.x, e.button.y));
+                break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which != SDL_TOUCH_MOUSEID) Input::Move(ToPixels(e.motion.x, e.motion.y));
+                break;
+            case SDL_FINGERDOWN:
+                if (primaryFinger_ < 0) {
+                    primaryFinger_ = e.tfinger.fingerId;
+                    Input::Press({e.tfinger.x * Screen::width(), e.tfinger.y * Screen::height()});
+                }
+                break;
+            case SDL_FINGERMOTION:
+                if (e.tfinger.fingerId == primaryFinger_)
+                    Input::Move({e.tfinger.x * Screen::width(), e.tfinger.y * Screen::height()});
+                break;
+            case SDL_FINGERUP:
+                if (e.tfinger.fingerId == primaryFinger_) {
+                    primaryFinger_ = -1;
+                    Input::Release({e.tfinger.x * Screen::width(), e.tfinger.y * Screen::height()});
+                }
+                break;
+            case SDL_KEYDOWN: {
+                SDL_Keycode k = e.key.keysym.sym;
+                InputField* f = InputField::Focused();
+                if (f && k == SDLK_BACKSPACE) {
+                    f->Backspace();
+                } else if (f && (k == SDLK_RETURN || k == SDLK_KP_ENTER)) {
+                    f->EndEdit();
+                } else if ((k == SDLK_ESCAPE || k == SDLK_AC_BACK) && !e.key.repeat) {
+                    if (f)
+                        f->EndEdit();
+                    else
+                        Input::Back();
+                }
+                break;
+            }
+            case SDL_TEXTINPUT:
+                if (InputField* f = InputField::Focused()) f->Insert(e.text.text);
+                break;
+            default:
+                break;
+        }
+    }
+    PointerDispatcher::Process();
+}
+
+void FrameRenderer::DrawWorld() {
+    SDL_Renderer* r = SdlContext::renderer;
+    Camera* cam = Camera::Main();
+    if (!cam) return;
+    Rect pr = cam->pixelRect();
+    SDL_Rect vp{static_cast<int>(std::lround(pr.x)),
+                static_cast<int>(std::lround(Screen::height() - (pr.y + pr.h))),
+                static_cast<int>(std::lround(pr.w)), static_cast<int>(std::lround(pr.h))};
+    SDL_Color bg = UiPainter::ToSdl(cam->backgroundColor());
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r, bg.r, bg.g, bg.b, 255);
+    SDL_RenderFillRect(r, &vp);
+    SDL_RenderSetClipRect(r, &vp);
+
+    std::vector<Drawn> list;
+    int index = 0;
+    for (Scene* s : {World::PersistentScene(), World::ActiveScene()})
+        if (s)
+            for (auto& root : s->roots()) Collect(root.get(), list, index);
+    std::stable_sort(list.begin(), list.end(), [](const Drawn& a, const Drawn& b) {
+        if (a.sr->sortingOrder() != b.sr->sortingOrder()) return a.sr->sortingOrder() < b.sr->sortingOrder();
+        if (a.z != b.z) return a.z > b.z;  // further back first
+        return a.index < b.index;
+    });
+    float ppu = cam->PixelsPerUnit();
+    for (const Drawn& d : list) {
+        SpriteRenderer* sr = d.sr;
+        Color c = sr->color();
+        if (c.a <= 0) continue;
+        auto sp = sr->Resolved();
+        if (!sp || !sp->texture) continue;
+        Affine m = sr->gameObject()->WorldMatrix();
+        Vec2 sz = sr->size();
+        float sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d);
+        bool mirrored = (m.a * m.d - m.b * m.c) < 0;
+        float ax = mirrored ? -m.a : m.a, ay = mirrored ? -m.b : m.b;
+        float angle = -std::atan2(ay, ax) * 180.0f / kPi;
+        Vec2 at = cam->WorldToWindow(m.Apply({0, 0}));
+        Vec2 px{sz.x * sx * ppu, sz.y * sy * ppu};
+        if (px.x <= 0 || px.y <= 0) continue;
+        SDL_FRect dst{at.x - px.x / 2, at.y - px.y / 2, px.x, px.y};
+        int flip = ((sr->flipX() != mirrored) ? SDL_FLIP_HORIZONTAL : 0) | (sr->flipY() ? SDL_FLIP_VERTICAL : 0);
+        SDL_Texture* t = sp->texture->get();
+        SDL_Color k = UiPainter::ToSdl(c);
+        SDL_SetTextureColorMod(t, k.r, k.g, k.b);
+        SDL_SetTextureAlphaMod(t, k.a);
+        // The plain copy is much cheaper in the software renderer.
+        if (angle == 0 && flip == 0)
+            SDL_RenderCopyF(r, t, nullptr, &dst);
+        else
+            SDL_RenderCopyExF(r, t, nullptr, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+    }
+    SDL_RenderSetClipRect(r, nullptr);
+}
+
+void FrameRenderer::DrawCanvases() {
+    UiPainter painter(SdlContext::renderer);
+    for (Canvas* cv : Canvas::RootsInDrawOrder()) {
+        cv->Walk([&](const UiNode& n) {
+            if (n.alpha <= 0) return false;
+            for (auto& c : n.object->components())
+                if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled()) g->Paint(painter, n);
+            return true;
+        });
+    }
+    SDL_RenderSetClipRect(SdlContext::renderer, nullptr);
+}
+
+void FrameRenderer::Draw() {
+    SDL_Renderer* r = SdlContext::renderer;
+    if (!r) return;
+    SDL_RenderSetClipRect(r, nullptr);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+    DrawWorld();
+    DrawCanvases();
+}
+
+bool FrameRenderer::Capture(const std::string& path) {
+    SDL_Renderer* r = SdlContext::renderer;
+    if (!r) {
+        log::Error(Str("screenshot ", path, ": no renderer"));
+        return false;
+    }
+    int w = Screen::width(), h = Screen::height();
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return false;
+    bool ok = SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0 &&
+              IMG_SavePNG(s, path.c_str()) == 0;
+    if (!ok) log::Error(Str("screenshot ", path, " not written: ", SDL_GetError()));
+    SDL_FreeSurface(s);
+    return ok;
+}
+
+void FrameRenderer::Render() {
+    if (!SdlContext::renderer) return;
+    Draw();
+    std::int64_t frame = Time::frameCount();
+    for (auto it = shots_.begin(); it != shots_.end();) {
+        if (it->first == frame) {
+            Capture(it->second);
+            it = shots_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    SDL_RenderPresent(SdlContext::renderer);
+    TextRasterizer::EndFrame();
+}
+
+}  // namespace sb

@@ -1,0 +1,156 @@
+#include "platform/render/render.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/render/frame_renderer.h"
+#include "platform/render/screen.h"
+#include "platform/render/sdl_context.h"
+#include "platform/render/sprite_cache.h"
+#include "platform/render/text_rasterizer.h"
+#include "platform/ui/pointer_dispatcher.h"
+
+namespace sb::render {
+namespace {
+
+FrameRenderer& Frames() {
+    static FrameRenderer f;
+    return f;
+}
+
+std::string& Font() {
+    static std::string f =
+#ifdef SKYBAT_FONT_PATH
+        SKYBAT_FONT_PATH;
+#else
+        "";
+#endif
+    return f;
+}
+
+}  // namespace
+
+bool Init(bool headless, int width, int height) {
+    if (SdlContext::renderer) {
+        Engine::AddSystem(&Frames());  // an engine reset drops its systems
+        return true;
+    }
+    SdlContext::headless = headless;
+    if (headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    // One pointer: touches arrive as fingers, so the mouse events SDL makes from them are noise.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        log::Error(Str("video start failed: ", SDL_GetError()));
+        return false;
+    }
+    IMG_Init(IMG_INIT_PNG);
+    Uint32 flags = SDL_WINDOW_RESIZABLE | (headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+    SdlContext::window = SDL_CreateWindow("skybat", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          std::max(1, width), std::max(1, height), flags);
+    if (!SdlContext::window) {
+        log::Error(Str("window not created: ", SDL_GetError()));
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return false;
+    }
+    SdlContext::renderer = headless ? nullptr : SDL_CreateRenderer(SdlContext::window, -1, SDL_RENDERER_ACCELERATED);
+    if (!SdlContext::renderer) SdlContext::renderer = SDL_CreateRenderer(SdlContext::window, -1, SDL_RENDERER_SOFTWARE);
+    if (!SdlContext::renderer) {
+        log::Error(Str("renderer not created: ", SDL_GetError()));
+        SDL_DestroyWindow(SdlContext::window);
+        SdlContext::window = nullptr;
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return false;
+    }
+    ++SdlContext::epoch;
+    SDL_SetRenderDrawBlendMode(SdlContext::renderer, SDL_BLENDMODE_BLEND);
+    Frames().SyncScreenSize();
+    SpriteCache::Clear();
+    Engine::AddSystem(&Frames());
+    static bool exitHook = false;
+    if (!exitHook) {
+        exitHook = true;
+        // Fonts are process-lifetime caches; close them on exit so leak checks stay clean. The
+        // cache exists before the hook, so it is still alive when the hook runs.
+        TextRasterizer::CachedCount();
+        std::atexit([] { TextRasterizer::Clear(); });
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(SdlContext::renderer, &info);
+    log::Info(Str("render: ", Screen::width(), "x", Screen::height(), " with ", info.name,
+                  headless ? " (headless)" : ""));
+    return true;
+}
+
+void Shutdown() {
+    if (!SdlContext::renderer) return;
+    Engine::RemoveSystem(&Frames());
+    PointerDispatcher::Reset();
+    SpriteCache::Clear();
+    TextRasterizer::Clear();
+    SDL_DestroyRenderer(SdlContext::renderer);
+    SdlContext::renderer = nullptr;
+    ++SdlContext::epoch;
+    SDL_DestroyWindow(SdlContext::window);
+    SdlContext::window = nullptr;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+bool Initialized() { return SdlContext::renderer != nullptr; }
+bool Headless() { return SdlContext::headless; }
+
+void RequestScreenshot(std::int64_t frame, const std::string& path) { Frames().Request(frame, path); }
+
+bool SaveScreenshot(const std::string& path) {
+    Frames().Draw();
+    return Frames().Capture(path);
+}
+
+void DrawFrame() {
+    Frames().Draw();
+    if (SdlContext::renderer) SDL_RenderPresent(SdlContext::renderer);
+    TextRasterizer::EndFrame();
+}
+
+void DrawOnly() { Frames().Draw(); }
+
+std::optional<Color> ReadPixel(int x, int y) {
+    if (!SdlContext::renderer || x < 0 || y < 0 || x >= Screen::width() || y >= Screen::height())
+        return std::nullopt;
+    Uint32 px = 0;
+    SDL_Rect r{x, y, 1, 1};
+    if (SDL_RenderReadPixels(SdlContext::renderer, &r, SDL_PIXELFORMAT_ARGB8888, &px, 4) != 0) return std::nullopt;
+    return Color{((px >> 16) & 0xFF) / 255.0f, ((px >> 8) & 0xFF) / 255.0f, (px & 0xFF) / 255.0f,
+                 ((px >> 24) & 0xFF) / 255.0f};
+}
+
+float PixelScale() {
+    return std::min(Screen::width() / kReferenceWidth, Screen::height() / kReferenceHeight);
+}
+
+Vec2 ReferenceToWindow(Vec2 ref) {
+    float s = PixelScale();
+    float ox = (Screen::width() - kReferenceWidth * s) / 2, oy = (Screen::height() - kReferenceHeight * s) / 2;
+    return {ox + ref.x * s, oy + ref.y * s};
+}
+
+Vec2 WindowToReference(Vec2 w) {
+    float s = PixelScale();
+    float ox = (Screen::width() - kReferenceWidth * s) / 2, oy = (Screen::height() - kReferenceHeight * s) / 2;
+    return {(w.x - ox) / s, (w.y - oy) / s};
+}
+
+void SetFontPath(const std::string& path) {
+    Font() = path;
+    TextRasterizer::Clear();
+    SpriteCache::Clear();
+}
+
+const std::string& FontPath() { return Font(); }
+
+}  // namespace sb::render

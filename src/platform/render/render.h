@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/core/math.h"
+
+namespace sb::render {
+
+inline constexpr float kReferenceWidth = 270;
+inline constexpr float kReferenceHeight = 480;
+
+// Opens the window (resizable) and the renderer, and joins the engine's frame. Headless runs use
+// SDL's offscreen driver with the software renderer, so every frame is really drawn.
+bool Init(bool headless, int width = 540, int height = 960);
+void Shutdown();
+bool Initialized();
+bool Headless();
+
+// Writes the picture of that frame (Time::frameCount() while it is drawn) as a PNG.
+void RequestScreenshot(std::int64_t frame, const std::string& path);
+// Draws the current scene now and writes it (tests, tools); false when it could not be written.
+bool SaveScreenshot(const std::string& path);
+
+// Draws one frame of the current world without the engine loop (tests, benchmarks).
+void DrawFrame();
+// Draws the current world into the back buffer without presenting it, and reads one pixel of it
+// (tests); empty without a renderer or outside the window.
+void DrawOnly();
+std::optional<Color> ReadPixel(int x, int y);
+
+// Pixels per reference unit the sprites are rasterised at: the reference screen fitted inside
+// the window.
+float PixelScale();
+// 270 x 480 reference coordinates (origin top left) to window pixels and back, through the
+// reference screen centred in the window.
+Vec2 ReferenceToWindow(Vec2 ref);
+Vec2 WindowToReference(Vec2 window);
+
+// The font for labels and text images (tests point it elsewhere to check a missing font).
+void SetFontPath(const std::string& path);
+const std::string& FontPath();
+
+}  // namespace sb::render

@@ -1,0 +1,18 @@
+#pragma once
+
+// Private to the render module.
+#include <SDL.h>
+
+namespace sb {
+
+// The window and renderer of the run. `epoch` changes whenever the renderer is destroyed, so
+// textures of an old renderer are never touched again.
+class SdlContext {
+public:
+    static inline SDL_Window* window = nullptr;
+    static inline SDL_Renderer* renderer = nullptr;
+    static inline int epoch = 0;
+    static inline bool headless = false;
+};
+
+}  // namespace sb

@@ -1,0 +1,219 @@
+#include "platform/render/sprite_cache.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <unordered_map>
+
+#include "platform/core/log.h"
+#include "platform/core/paths.h"
+#include "platform/render/gpu_texture.h"
+#include "platform/render/render.h"
+#include "platform/render/sdl_context.h"
+#include "platform/render/text_rasterizer.h"
+#include "platform/render/text_table.h"
+
+namespace sb {
+namespace {
+
+struct State {
+    std::unordered_map<std::string, std::shared_ptr<const Sprite>> sprites;
+    std::unordered_map<std::string, bool> reported;
+    int generation = 0;
+    float scale = 0;
+    int language = -1;
+    bool hadRenderer = false;
+};
+
+State& S() {
+    static State s;
+    return s;
+}
+
+void Sync() {
+    State& s = S();
+    float scale = render::PixelScale();
+    bool hasRenderer = SdlContext::renderer != nullptr;
+    if (scale != s.scale || Language() != s.language || hasRenderer != s.hadRenderer) {
+        s.sprites.clear();
+        s.scale = scale;
+        s.language = Language();
+        s.hadRenderer = hasRenderer;
+        ++s.generation;
+    }
+}
+
+void ReportOnce(const std::string& address, const std::string& what) {
+    State& s = S();
+    if (s.reported.emplace(address, true).second) log::Error(Str(what, ": ", address));
+}
+
+bool ReadFile(const std::string& path, std::string& out) {
+    std::ifstream f(path, std::ios::binary);
+    if (!f) return false;
+    std::ostringstream ss;
+    ss << f.rdbuf();
+    out = ss.str();
+    return true;
+}
+
+// The SVG's size in units: its viewBox, else its width and height.
+bool SvgSize(const std::string& text, float& w, float& h) {
+    static const std::regex viewBox(R"re(viewBox\s*=\s*["']\s*([-\d.eE]+)[\s,]+([-\d.eE]+)[\s,]+([\d.eE]+)[\s,]+([\d.eE]+)\s*["'])re");
+    static const std::regex width(R"re(\swidth\s*=\s*["']([\d.]+))re");
+    static const std::regex height(R"re(\sheight\s*=\s*["']([\d.]+))re");
+    std::smatch m;
+    size_t end = text.find('>', text.find("<svg"));
+    std::string head = text.substr(0, end == std::string::npos ? text.size() : end);
+    if (std::regex_search(head, m, viewBox)) {
+        w = std::strtof(m[3].str().c_str(), nullptr);
+        h = std::strtof(m[4].str().c_str(), nullptr);
+        return w > 0 && h > 0;
+    }
+    std::smatch mw, mh;
+    if (std::regex_search(head, mw, width) && std::regex_search(head, mh, height)) {
+        w = std::strtof(mw[1].str().c_str(), nullptr);
+        h = std::strtof(mh[1].str().c_str(), nullptr);
+        return w > 0 && h > 0;
+    }
+    return false;
+}
+
+std::shared_ptr<const Sprite> LoadText(const std::string& address) {
+    auto sp = std::make_shared<Sprite>();
+    sp->address = address;
+    float scale = render::PixelScale();
+    sp->scale = scale;
+    // "text:<code>:<key>" pins a language (an image per language); "text:<key>" follows the
+    // current one.
+    std::string key = address.substr(5);
+    int language = Language();
+    for (int i = 0; i < TextTable::kLanguageCount; ++i) {
+        std::string prefix = std::string(TextTable::Code(i)) + ":";
+        if (key.rfind(prefix, 0) == 0) {
+            language = i;
+            key = key.substr(prefix.size());
+            break;
+        }
+    }
+    const std::string& str = TextTable::Get(language, key);
+    TextStyle st;
+    st.pixelSize = static_cast<int>(std::lround(SpriteCache::kTextImageSize * scale));
+    st.outlinePx = std::max(1, static_cast<int>(std::lround(1.5f * scale)));
+    SDL_Surface* surf = TextRasterizer::RenderSurface(str, st);
+    if (!surf) return nullptr;  // the font's failure is logged by the rasterizer
+    sp->width = surf->w / scale;
+    sp->height = surf->h / scale;
+    sp->texture = GpuTexture::FromSurface(surf);
+    SDL_FreeSurface(surf);
+    return sp;
+}
+
+std::shared_ptr<const Sprite> LoadFile(const std::string& address) {
+    float scale = render::PixelScale();
+    std::string path = paths::Resolve("sprites/" + address + ".svg");
+    bool svg = !path.empty();
+    if (!svg) path = paths::Resolve("sprites/" + address + ".png");
+    if (path.empty()) {
+        ReportOnce(address, "sprite missing");
+        return nullptr;
+    }
+    auto sp = std::make_shared<Sprite>();
+    sp->address = address;
+    sp->scale = scale;
+    SDL_Surface* surf = nullptr;
+    if (svg) {
+        std::string text;
+        if (!ReadFile(path, text) || !SvgSize(text, sp->width, sp->height)) {
+            ReportOnce(address, "sprite unreadable (no size)");
+            return nullptr;
+        }
+        if (!SdlContext::renderer) return sp;  // size only until a window exists
+        int pw = std::max(1, static_cast<int>(std::ceil(sp->width * scale)));
+        int ph = std::max(1, static_cast<int>(std::ceil(sp->height * scale)));
+        SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
+        surf = IMG_LoadSizedSVG_RW(rw, pw, ph);
+        SDL_RWclose(rw);
+    } else {
+        surf = IMG_Load(path.c_str());
+        if (surf) {
+            sp->width = static_cast<float>(surf->w);
+            sp->height = static_cast<float>(surf->h);
+        }
+        if (surf && !SdlContext::renderer) {
+            SDL_FreeSurface(surf);
+            return sp;
+        }
+    }
+    if (!surf) {
+        ReportOnce(address, Str("sprite unreadable (", IMG_GetError(), ")"));
+        return nullptr;
+    }
+    sp->texture = GpuTexture::FromSurface(surf);
+    SDL_FreeSurface(surf);
+    return sp;
+}
+
+}  // namespace
+
+std::shared_ptr<const Sprite> SpriteCache::Get(const std::string& address) {
+    if (address.empty()) return nullptr;
+    Sync();
+    State& s = S();
+    auto it = s.sprites.find(address);
+    if (it != s.sprites.end()) return it->second;
+    auto sp = address.rfind("text:", 0) == 0 ? LoadText(address) : LoadFile(address);
+    s.sprites[address] = sp;
+    return sp;
+}
+
+int SpriteCache::Preload(const std::vector<std::string>& addresses) {
+    int n = 0;
+    for (auto& a : addresses)
+        if (auto sp = Get(a); sp && sp->texture) ++n;
+    return n;
+}
+
+std::vector<std::string> SpriteCache::ListAddresses(const std::string& folder) {
+    namespace fs = std::filesystem;
+    std::vector<std::string> out;
+    for (const auto& root : paths::AssetRoots()) {
+        fs::path base = fs::path(root) / "sprites";
+        fs::path dir = folder.empty() ? base : base / folder;
+        std::error_code ec;
+        if (!fs::is_directory(dir, ec)) continue;
+        for (auto it = fs::recursive_directory_iterator(dir, ec); it != fs::recursive_directory_iterator();
+             it.increment(ec)) {
+            if (ec) break;
+            auto ext = it->path().extension().string();
+            if (!it->is_regular_file() || (ext != ".svg" && ext != ".png")) continue;
+            auto rel = fs::relative(it->path(), base, ec).replace_extension("").generic_string();
+            out.push_back(rel);
+        }
+    }
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return out;
+}
+
+void SpriteCache::Clear() {
+    State& s = S();
+    s.sprites.clear();
+    s.reported.clear();
+    ++s.generation;
+}
+
+int SpriteCache::Generation() {
+    Sync();
+    return S().generation;
+}
+
+int SpriteCache::Size() { return static_cast<int>(S().sprites.size()); }
+
+}  // namespace sb

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/render/sprite.h"
+
+namespace sb {
+
+// Sprites by address: "ui/button_main" is sprites/ui/button_main.svg (or .png); "text:<key>" is
+// the string <key> of the current language drawn in the label font, white with a dark outline.
+// "text:<code>:<key>" (code "ja", "en", "zh-Hans", "ko", "zh-Hant") pins the language.
+// Rasterised at the window's scale and kept; a missing or unreadable file is logged once with
+// its address and reads as null (drawn as nothing).
+class SpriteCache {
+public:
+    static std::shared_ptr<const Sprite> Get(const std::string& address);
+    // Rasterises these now (start-up); returns how many loaded.
+    static int Preload(const std::vector<std::string>& addresses);
+    // Every sprite file under sprites/<folder> as addresses, sorted.
+    static std::vector<std::string> ListAddresses(const std::string& folder = "");
+    static void Clear();
+    // Changes whenever cached sprites may have changed (scale, language, clear).
+    static int Generation();
+    static int Size();
+
+    static constexpr float kTextImageSize = 20;  // units, the height of a text image's line
+};
+
+}  // namespace sb

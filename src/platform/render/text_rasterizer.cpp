@@ -1,0 +1,136 @@
+#include "platform/render/text_rasterizer.h"
+
+#include <SDL_ttf.h>
+
+#include <map>
+#include <unordered_map>
+
+#include "platform/core/log.h"
+#include "platform/render/gpu_texture.h"
+#include "platform/render/render.h"
+#include "platform/render/sdl_context.h"
+
+namespace sb {
+namespace {
+
+constexpr int kKeepFrames = 120;
+
+struct Entry {
+    std::shared_ptr<GpuTexture> tex;
+    long long lastUsed = 0;
+};
+
+struct State {
+    std::map<std::pair<int, int>, TTF_Font*> fonts;  // (pixel size, outline)
+    std::unordered_map<std::string, Entry> cache;
+    long long frame = 0;
+    bool fontFailed = false;
+    bool ttfReady = false;
+};
+
+State& S() {
+    static State s;
+    return s;
+}
+
+TTF_Font* Font(int px, int outline) {
+    State& s = S();
+    if (s.fontFailed) return nullptr;
+    if (!s.ttfReady) {
+        if (TTF_Init() != 0) {
+            log::Error(Str("text: SDL_ttf failed to start: ", TTF_GetError()));
+            s.fontFailed = true;
+            return nullptr;
+        }
+        s.ttfReady = true;
+    }
+    auto key = std::make_pair(px, outline);
+    auto it = s.fonts.find(key);
+    if (it != s.fonts.end()) return it->second;
+    TTF_Font* f = TTF_OpenFontIndex(render::FontPath().c_str(), px, 0);
+    if (!f) {
+        log::Error(Str("font missing or unreadable: ", render::FontPath(), " (", TTF_GetError(), ")"));
+        s.fontFailed = true;
+        return nullptr;
+    }
+    if (outline > 0) TTF_SetFontOutline(f, outline);
+    s.fonts[key] = f;
+    return f;
+}
+
+SDL_Color ToSdl(Color c) {
+    auto b = [](float v) { return static_cast<Uint8>(Clamp01(v) * 255.0f + 0.5f); };
+    return {b(c.r), b(c.g), b(c.b), 255};
+}
+
+std::string Key(const std::string& text, const TextStyle& st) {
+    SDL_Color c = ToSdl(st.color), o = ToSdl(st.outlineColor);
+    return Str(st.pixelSize, ',', int(c.r), ',', int(c.g), ',', int(c.b), ',', int(o.r), ',',
+               int(o.g), ',', int(o.b), ',', st.outlinePx, ',', st.wrapPx, ',', st.align, '|', text);
+}
+
+}  // namespace
+
+SDL_Surface* TextRasterizer::RenderSurface(const std::string& text, const TextStyle& st) {
+    if (text.empty() || st.pixelSize < 1) return nullptr;
+    TTF_Font* fill = Font(st.pixelSize, 0);
+    if (!fill) return nullptr;
+    int align = st.align == 0 ? TTF_WRAPPED_ALIGN_LEFT
+                              : (st.align == 2 ? TTF_WRAPPED_ALIGN_RIGHT : TTF_WRAPPED_ALIGN_CENTER);
+    TTF_SetFontWrappedAlign(fill, align);
+    SDL_Surface* body = TTF_RenderUTF8_Blended_Wrapped(fill, text.c_str(), ToSdl(st.color),
+                                                       static_cast<Uint32>(st.wrapPx));
+    if (!body) return nullptr;
+    if (st.outlinePx <= 0) return body;
+    TTF_Font* edge = Font(st.pixelSize, st.outlinePx);
+    if (!edge) return body;
+    TTF_SetFontWrappedAlign(edge, align);
+    Uint32 wrap = st.wrapPx > 0 ? static_cast<Uint32>(st.wrapPx + 2 * st.outlinePx) : 0;
+    SDL_Surface* out = TTF_RenderUTF8_Blended_Wrapped(edge, text.c_str(), ToSdl(st.outlineColor), wrap);
+    if (!out) return body;
+    SDL_SetSurfaceBlendMode(body, SDL_BLENDMODE_BLEND);
+    SDL_Rect at{st.outlinePx, st.outlinePx, body->w, body->h};
+    SDL_BlitSurface(body, nullptr, out, &at);
+    SDL_FreeSurface(body);
+    return out;
+}
+
+std::shared_ptr<GpuTexture> TextRasterizer::Get(const std::string& text, const TextStyle& st) {
+    if (text.empty() || st.pixelSize < 1) return nullptr;
+    State& s = S();
+    std::string key = Key(text, st);
+    auto it = s.cache.find(key);
+    if (it != s.cache.end()) {
+        it->second.lastUsed = s.frame;
+        return it->second.tex;
+    }
+    SDL_Surface* surf = RenderSurface(text, st);
+    std::shared_ptr<GpuTexture> tex = GpuTexture::FromSurface(surf);
+    if (surf) SDL_FreeSurface(surf);
+    if (SdlContext::renderer && !s.fontFailed) s.cache[key] = {tex, s.frame};
+    return tex;
+}
+
+void TextRasterizer::EndFrame() {
+    State& s = S();
+    ++s.frame;
+    if (s.frame % 30 != 0) return;
+    for (auto it = s.cache.begin(); it != s.cache.end();) {
+        if (s.frame - it->second.lastUsed > kKeepFrames)
+            it = s.cache.erase(it);
+        else
+            ++it;
+    }
+}
+
+void TextRasterizer::Clear() {
+    State& s = S();
+    s.cache.clear();
+    for (auto& [k, f] : s.fonts) TTF_CloseFont(f);
+    s.fonts.clear();
+    s.fontFailed = false;
+}
+
+int TextRasterizer::CachedCount() { return static_cast<int>(S().cache.size()); }
+
+}  // namespace sb

@@ -1,0 +1,185 @@
+#include "state/game_manager.h"
+
+#include "platform/ads/ads.h"
+#include "platform/analytics/analytics.h"
+#include "platform/prefs/prefs.h"
+#include "platform/scene/settings.h"
+#include "platform/scene/world.h"
+#include "platform/system/system_info.h"
+#include "state/custom_debug.h"
+
+namespace game {
+
+namespace {
+const std::string& ConfiguredGameId() {
+#if defined(__APPLE__)
+    return GameManager::IosGameId;
+#else
+    return GameManager::AndroidGameId;
+#endif
+}
+
+template <class L>
+int At(const L& list, int i, int fallback = 0) {
+    return i >= 0 && i < static_cast<int>(list.size()) ? list[i] : fallback;
+}
+}  // namespace
+
+GameManager::GameManager() : TestMode(SKYBAT_AD_TEST_MODE != 0) {}
+
+void GameManager::Configure(const sb::Settings& s) {
+    TestMode = s.Bool("TestMode", TestMode);
+}
+
+void GameManager::Awake() {
+    if (Instance() != this) {
+        // A later title scene brings its own manager; the first one keeps the game's state.
+        sb::World::Destroy(this);
+        return;
+    }
+    sb::World::DontDestroyOnLoad(gameObject());
+}
+
+void GameManager::Start() {
+    LoadMasterData();
+    AdvertizementInit();
+}
+
+void GameManager::OnApplicationPause(bool pause) {
+    if (pause) sb::Prefs::Save();
+}
+
+void GameManager::OnDestroy() {
+    sb::Prefs::Save();
+}
+
+void GameManager::AdvertizementInit() {
+    if (sb::Ads::IsInitialized() || !sb::Ads::IsSupported()) return;
+    gameId = ConfiguredGameId();
+    sb::Ads::Initialize(gameId, TestMode);
+}
+
+bool GameManager::GetIsShowAdInterstitial() const {
+    return numBall_forAdInterstitial > NUMBALL_INTERSTITIAL - 1;
+}
+
+void GameManager::PlusNumBallForInterstitial() {
+    ++numBall_forAdInterstitial;
+}
+
+void GameManager::ResetNumBallForInterstitial() {
+    numBall_forAdInterstitial = 0;
+}
+
+namespace {
+void StageEvent(const GameData* d, const char* name) {
+    if (!d) return;
+    sb::Analytics::CustomEvent(name, {{"stage", d->lastStage},
+                                      {"difficulty", At(d->lastDifficultyList, d->lastStage - 1)}});
+}
+}  // namespace
+
+void GameManager::AnalyticsStageStart() {
+    StageEvent(gameData.get(), "Stage_Start");
+}
+void GameManager::AnalyticsStageWin() {
+    StageEvent(gameData.get(), "Stage_Win");
+}
+void GameManager::AnalyticsStageLose() {
+    StageEvent(gameData.get(), "Stage_Lose");
+}
+void GameManager::AnalyticsStageRidatsu() {
+    StageEvent(gameData.get(), "Stage_Ridatsu");
+}
+
+void GameManager::AnalyticsBatBuy() {
+    if (gameData) sb::Analytics::CustomEvent("Bat_Buy", {{"bat", gameData->lastBat}});
+}
+
+void GameManager::AnalyticsBatLevelUp() {
+    if (!gameData) return;
+    sb::Analytics::CustomEvent(
+        "Bat_LevelUp",
+        {{"bat", gameData->lastBat}, {"batLv", At(gameData->batList, gameData->lastBat - 1)}});
+}
+
+void GameManager::AnalyticsBatPowerUp() {
+    if (gameData) sb::Analytics::CustomEvent("Bat_PowerUp", {{"bat", gameData->lastBat}});
+}
+
+void GameManager::AnalyticsMissionStar() {
+    if (gameData) sb::Analytics::CustomEvent("Star", {{"star", gameData->starAllNum}});
+}
+
+void GameManager::AnalyticsAdStamina() {
+    sb::Analytics::CustomEvent("Ad_Stamina", {{"ad", 1}});
+}
+
+void GameManager::LoadSceneGame() {
+    sb::World::LoadScene("GameScene");
+}
+
+void GameManager::LoadSceneMap() {
+    sb::World::LoadScene("MapScene");
+}
+
+void GameManager::ReviewPlease() {
+    sb::SystemInfo::OpenLink(SKYBAT_STORE_URL);
+}
+
+void GameManager::OpenAppUrl() {
+    sb::SystemInfo::OpenLink(SKYBAT_STORE_URL);
+}
+
+void GameManager::DataSave() {
+    sb::Prefs::Save();
+}
+
+int GameManager::ReadFlag(const char* key, int def, int& cache) {
+    cache = sb::Prefs::GetInt(key, def);
+    return cache;
+}
+
+void GameManager::WriteFlag(const char* key, int v, int& cache) {
+    cache = v;
+    sb::Prefs::SetInt(key, v);
+}
+
+int GameManager::FirstPlay() {
+    return ReadFlag("firstPlay", 0, firstPlay);
+}
+void GameManager::FirstPlay(int v) {
+    WriteFlag("firstPlay", v, firstPlay);
+}
+int GameManager::NumShowTutorial() {
+    return ReadFlag("numShowTutorial", 0, numShowTutorial);
+}
+void GameManager::NumShowTutorial(int v) {
+    WriteFlag("numShowTutorial", v, numShowTutorial);
+}
+int GameManager::AllClear() {
+    return ReadFlag("allClear", 0, allClear);
+}
+void GameManager::AllClear(int v) {
+    WriteFlag("allClear", v, allClear);
+}
+int GameManager::NumShowTutorialMap() {
+    return ReadFlag("numShowTutorialMap", 1, numShowTutorialMap);
+}
+void GameManager::NumShowTutorialMap(int v) {
+    WriteFlag("numShowTutorialMap", v, numShowTutorialMap);
+}
+int GameManager::FirstPlayParallel() {
+    return ReadFlag("firstPlayParallel", 0, firstPlayParallel);
+}
+void GameManager::FirstPlayParallel(int v) {
+    WriteFlag("firstPlayParallel", v, firstPlayParallel);
+}
+int GameManager::NumShowTutorialParallel() {
+    return ReadFlag("numShowTutorialParallel", 0, numShowTutorialParallel);
+}
+void GameManager::NumShowTutorialParallel(int v) {
+    WriteFlag("numShowTutorialParallel", v, numShowTutorialParallel);
+}
+
+}  // namespace game

@@ -1,0 +1,22 @@
+#include "title/title_components.h"
+
+#include "platform/scene/registry.h"
+#include "title/op_animation_controller.h"
+#include "title/op_animation_kx_subtitle.h"
+#include "title/run_animation_ufo_controller.h"
+#include "title/title_controller.h"
+#include "title/transition_black_controller.h"
+#include "title/window_update_controller.h"
+
+namespace game {
+
+void RegisterTitleComponents() {
+    sb::registry::Register<TitleController>("TitleController");
+    sb::registry::Register<TransitionBlackController>("TransitionBlackController");
+    sb::registry::Register<RunAnimationUfoController>("RunAnimationUfoController");
+    sb::registry::Register<WindowUpdateController>("WindowUpdateController");
+    sb::registry::Register<OpAnimationController>("OpAnimationController");
+    sb::registry::Register<OpAnimationKXSubtitle>("OpAnimationKXSubtitle");
+}
+
+}  // namespace game

@@ -1,0 +1,48 @@
+#include "widgets/ad_not_ready_yet.h"
+
+#include "platform/core/log.h"
+#include "platform/ui/canvas_group.h"
+
+namespace game {
+
+void AdNotReadyYet::Awake() {
+    Init();
+    // Show() may be what first activates it; only hide when nobody asked for it yet.
+    if (!showing_) gameObject()->SetActive(false);
+}
+
+void AdNotReadyYet::Init() {
+    if (initialised_) return;
+    initialised_ = true;
+    cg = gameObject()->GetComponent<sb::CanvasGroup>();
+    if (!cg) sb::log::Error("[AdNotReadyYet] '" + name() + "' has no CanvasGroup");
+}
+
+void AdNotReadyYet::Show() {
+    Init();
+    if (tween) tween->Kill();
+    tween.reset();
+    showing_ = true;
+    gameObject()->SetActive(true);
+    if (!cg) return;
+    cg->SetAlpha(0);
+    sb::CanvasGroup* g = cg;
+    tween = sb::tween::Float([g] { return g->alpha(); }, [g](float a) { g->SetAlpha(a); }, 1, kFade);
+    tween->SetUnscaled().SetTarget(this).OnComplete([this] { FadeOut(); });
+}
+
+void AdNotReadyYet::FadeOut() {
+    sb::CanvasGroup* g = cg;
+    tween = sb::tween::Float([g] { return g->alpha(); }, [g](float a) { g->SetAlpha(a); }, 0, kFade);
+    tween->SetDelay(kHold).SetUnscaled().SetTarget(this).OnComplete([this] { Hide(); });
+}
+
+void AdNotReadyYet::Hide() {
+    Init();
+    if (tween) tween->Kill();
+    tween.reset();
+    showing_ = false;
+    gameObject()->SetActive(false);
+}
+
+}  // namespace game

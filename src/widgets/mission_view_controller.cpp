@@ -1,0 +1,38 @@
+#include "widgets/mission_view_controller.h"
+
+#include "audio/sound_manager.h"
+#include "platform/anim/animator.h"
+#include "platform/core/log.h"
+
+namespace game {
+
+void MissionViewController::Awake() { Init(); }
+
+void MissionViewController::Init() {
+    if (initialised_) return;
+    initialised_ = true;
+    star = gameObject()->Find("star");
+    starNo = gameObject()->Find("starNo");
+    if (!star || !starNo)
+        sb::log::Error("[MissionViewController] '" + name() + "' needs 'star' and 'starNo'");
+}
+
+void MissionViewController::SetStar(int clearNum) {
+    Init();
+    const bool earned = clearNum == 1;
+    if (star) star->SetActive(earned);
+    if (starNo) starNo->SetActive(!earned);
+}
+
+void MissionViewController::StarAnimation() {
+    Init();
+    if (!star) return;
+    star->SetActive(true);
+    if (SoundManager* sm = SoundManager::Instance()) sm->PlaySE(SoundData::SE_UI_RESULT_STARGET, 0);
+    if (auto* anim = star->GetComponent<sb::Animator>())
+        anim->Play("get", 0, 0);
+    else
+        sb::log::Error("[MissionViewController] 'star' of '" + name() + "' has no Animator");
+}
+
+}  // namespace game

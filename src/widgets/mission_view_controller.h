@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/scene/component.h"
+
+namespace game {
+
+// The star of one mission: earned or empty, and the pop when it is earned.
+class MissionViewController : public sb::Component {
+  public:
+    sb::GameObject* star = nullptr;
+    sb::GameObject* starNo = nullptr;
+
+    void Awake() override;
+    void SetStar(int clearNum);
+    void StarAnimation();
+
+  private:
+    void Init();
+    bool initialised_ = false;
+};
+
+}  // namespace game

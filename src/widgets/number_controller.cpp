@@ -1,0 +1,61 @@
+#include "widgets/number_controller.h"
+
+#include <algorithm>
+
+#include "platform/core/log.h"
+#include "platform/scene/settings.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+
+namespace game {
+
+int NumberController::DigitCount(long long n) {
+    int d = 1;
+    for (long long v = n; v >= 10; v /= 10) ++d;
+    return d;
+}
+
+NumberController::NumberController() {
+    for (int d = 0; d < 10; ++d) Num[d] = "widgets/num_" + std::to_string(d);
+}
+
+void NumberController::Configure(const sb::Settings& s) {
+    for (int d = 0; d < 10; ++d) {
+        const std::string key = "Num" + std::to_string(d);
+        Num[d] = s.String(key, Num[d]);
+    }
+    NumWidth = s.Float("NumWidth", NumWidth);
+    Num1Width = s.Float("Num1Width", Num1Width);
+    NumHeight = s.Float("NumHeight", NumHeight);
+    NumX = s.Float("NumX", NumX);
+    Num1X = s.Float("Num1X", Num1X);
+}
+
+void NumberController::Awake() { Init(); }
+
+// Places are often set while hidden, before their own Awake has run.
+void NumberController::Init() {
+    if (initialised_) return;
+    initialised_ = true;
+    NumSpriteList.assign(Num.begin(), Num.end());
+    image = gameObject()->GetComponent<sb::Image>();
+    rectTransform = gameObject()->GetComponent<sb::RectTransform>();
+    if (!image || !rectTransform)
+        sb::log::Error("[NumberController] '" + name() + "' needs an Image and a RectTransform");
+}
+
+void NumberController::SetNum(int value, bool isSetX) {
+    Init();
+    if (value < 0 || value > 9) {
+        sb::log::Warn("[NumberController] digit " + std::to_string(value) + " on '" + name() +
+                      "' clamped");
+        value = std::clamp(value, 0, 9);
+    }
+    shown_ = value;
+    const bool one = value == 1;
+    if (image) image->SetSprite(NumSpriteList[value]);
+    if (rectTransform) rectTransform->SetSizeDelta({one ? Num1Width : NumWidth, NumHeight});
+    if (isSetX) transform().localPosition.x = one ? Num1X : NumX;
+}
+
+}  // namespace game

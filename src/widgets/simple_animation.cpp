@@ -1,0 +1,48 @@
+#include "widgets/simple_animation.h"
+
+#include "platform/anim/animator.h"
+#include "platform/core/log.h"
+#include "platform/render/pixel_snap.h"
+
+namespace game {
+
+void SimpleAnimation::Awake() { Init(); }
+
+void SimpleAnimation::Init() {
+    if (initialised_) return;
+    initialised_ = true;
+    animator = gameObject()->GetComponent<sb::Animator>();
+    if (!animator) sb::log::Error("[SimpleAnimation] '" + name() + "' has no Animator");
+    RegisterAnimEvent("EndAnimation", [this](const sb::AnimEventArg&) { myEvent.Invoke(); });
+}
+
+void SimpleAnimation::PlayAnimation(const std::string& label) {
+    Init();
+    if (!animator) return;
+    animator->SetSpeed(1);
+    animator->Play(label, 0, 0);
+}
+
+void SimpleAnimation::StopAnimation() {
+    Init();
+    if (animator) animator->SetSpeed(0);
+}
+
+void SimpleAnimation::LateUpdate() {
+    cashPosition = transform().localPosition;
+    holding_ = true;
+    transform().localPosition = sb::PixelSnap::Snapped(cashPosition);
+}
+
+void SimpleAnimation::OnPostRender() { Restore(); }
+
+// Deactivated between the snap and the render: do not keep the rounded position.
+void SimpleAnimation::OnDisable() { Restore(); }
+
+void SimpleAnimation::Restore() {
+    if (!holding_) return;
+    holding_ = false;
+    transform().localPosition = cashPosition;
+}
+
+}  // namespace game

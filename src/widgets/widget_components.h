@@ -1,0 +1,6 @@
+#pragma once
+
+namespace game {
+// Registers the shared widgets and the stamina counter that scene files name.
+void RegisterWidgetComponents();
+}  // namespace game

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/scene/component.h"
+
+namespace game {
+
+// Drives the widgets of the fixture scene so a headless run shows them in use: a count, a
+// countdown, a toggle that flips when tapped, the offer bubble, mission stars, the not-ready
+// notice and a looping simple animation.
+//
+// Settings: {"coinView","restTime","toggle","fukidashi","notice","animation","starEarned",
+//            "starAnimated","starEmpty": paths, "texts": [paths], "coins":12345,
+//            "seconds":3725, "state":"pop"}
+class WidgetShowcase : public sb::Component {
+  public:
+    void Configure(const sb::Settings& s) override;
+    void Start() override;
+
+  private:
+    void Loop();
+    void Tick();
+    sb::Weak<sb::GameObject> coinView_, restTime_, toggle_, fukidashi_, notice_, animation_,
+        starEarned_, starAnimated_, starEmpty_;
+    std::vector<sb::Weak<sb::GameObject>> texts_;
+    int coins_ = 12345;
+    int seconds_ = 3725;
+    std::string state_ = "pop";
+    bool on_ = true;
+};
+
+}  // namespace game

@@ -1,0 +1,133 @@
+#include <filesystem>
+
+#include "platform/core/log.h"
+#include "platform/render/camera.h"
+#include "platform/render/pixel_snap.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/scene/world.h"
+#include "platform/time/time.h"
+#include "render_fixture.h"
+
+using namespace sb;
+
+TEST_F(RenderTest, SvgSpritesTakeTheirViewBoxSizeAndRasteriseAtWindowScale) {
+    auto sp = SpriteCache::Get("ui/button_main");
+    ASSERT_TRUE(sp);
+    EXPECT_FLOAT_EQ(sp->width, 160);
+    EXPECT_FLOAT_EQ(sp->height, 44);
+    ASSERT_TRUE(sp->texture);
+    EXPECT_FLOAT_EQ(sp->scale, 2);
+    EXPECT_EQ(SpriteCache::Get("ui/button_main"), sp);  // cached
+}
+
+TEST_F(RenderTest, MissingOrUnreadableSpritesAreLoggedOnceAndNull) {
+    for (const char* address : {"fixtures/no_such_sprite", "fixtures/unreadable"}) {
+        int before = log::ErrorCount();
+        EXPECT_EQ(SpriteCache::Get(address), nullptr) << address;
+        EXPECT_EQ(SpriteCache::Get(address), nullptr) << address;
+        EXPECT_EQ(log::ErrorCount(), before + 1) << address;
+    }
+    // A renderer with a missing sprite draws nothing and does not stop the frame.
+    World::CreateObject("Cam")->AddComponent<Camera>();
+    World::CreateObject("Ghost")->AddComponent<SpriteRenderer>()->SetSprite("fixtures/no_such_sprite");
+    Frames(1);
+}
+
+TEST_F(RenderTest, TextImagesFollowTheLanguageAndAMissingKeyShowsItself) {
+    SetLanguage(1);
+    auto en = SpriteCache::Get("text:fixture.hello");
+    SetLanguage(3);
+    auto ko = SpriteCache::Get("text:fixture.hello");
+    ASSERT_TRUE(en && ko);
+    EXPECT_NE(en->width, ko->width);
+    EXPECT_GT(en->height, 0);
+    int before = log::ErrorCount();
+    EXPECT_EQ(TextTable::Get(1, "fixture.nothing"), "fixture.nothing");
+    EXPECT_EQ(log::ErrorCount(), before + 1);
+    SetLanguage(9);
+    EXPECT_EQ(Language(), 1);  // out of range: English
+}
+
+TEST_F(RenderTest, AMissingFontIsLoggedAndTextDrawsNothing) {
+    render::SetFontPath("/nonexistent/font.ttc");
+    int before = log::ErrorCount();
+    EXPECT_EQ(SpriteCache::Get("text:fixture.hello"), nullptr);
+    EXPECT_GE(log::ErrorCount(), before + 1);
+}
+
+namespace {
+
+SpriteRenderer* Square(const char* name, Color c, int order, float z) {
+    GameObject* o = World::CreateObject(name);
+    o->transform().localPosition = {0, 0, z};
+    auto* sr = o->AddComponent<SpriteRenderer>();
+    sr->SetSprite("fixtures/ball");
+    sr->SetSize({40, 40});
+    sr->SetColor(c);
+    sr->SetSortingOrder(order);
+    return sr;
+}
+
+}  // namespace
+
+// Sorting order first, then z (further back first), then hierarchy order.
+TEST_F(RenderTest, DrawOrderIsSortingOrderThenDepthThenHierarchy) {
+    World::CreateObject("Cam")->AddComponent<Camera>();
+    struct {
+        int orderA, orderB;
+        float zA, zB;
+        bool aOnTop;
+    } cases[] = {
+        {0, 0, 0, 0, false},  // later in the hierarchy on top
+        {1, 0, 0, 0, true},   // higher sorting order
+        {0, 0, -1, 0, true},  // nearer
+        {0, 1, -5, 0, false}, // order beats depth
+    };
+    for (const auto& c : cases) {
+        World::NewEmptyScene("Order");
+        World::CreateObject("Cam")->AddComponent<Camera>();
+        Square("A", {1, 0, 0, 1}, c.orderA, c.zA);
+        Square("B", {0, 0, 1, 1}, c.orderB, c.zB);
+        render::DrawOnly();
+        auto px = render::ReadPixel(270, 480);
+        ASSERT_TRUE(px);
+        EXPECT_TRUE(Near(*px, c.aOnTop ? 1 : 0, 0, c.aOnTop ? 0 : 1))
+            << c.orderA << "," << c.orderB << "," << c.zA << "," << c.zB << " got " << px->r << "," << px->b;
+    }
+}
+
+TEST_F(RenderTest, PixelSnapRoundsToEvenAndRestoresAfterRendering) {
+    const std::pair<float, float> cases[] = {{0.5f, 0}, {1.5f, 2}, {2.5f, 2}, {-0.5f, 0}, {-1.5f, -2}, {3.7f, 4}, {-2.2f, -2}};
+    for (auto [in, out] : cases) EXPECT_EQ(PixelSnap::SnapUnit(in), out) << in;
+
+    // Seen during the frame's drawing: whole units; after it: the true position again.
+    GameObject* o = World::CreateObject("Snapped");
+    o->AddComponent<PixelSnap>();
+    o->transform().localPosition = {10.5f, -3.25f, 2};
+    struct Watch : FrameSystem {
+        GameObject* o;
+        Vec3 seen{};
+        void Render() override { seen = o->transform().localPosition; }
+    } watch;
+    watch.o = o;
+    Engine::AddSystem(&watch);
+    Frames(1);
+    Engine::RemoveSystem(&watch);
+    EXPECT_EQ(watch.seen, (Vec3{10, -3, 2}));
+    EXPECT_EQ(o->transform().localPosition, (Vec3{10.5f, -3.25f, 2}));
+}
+
+TEST_F(RenderTest, RequestedScreenshotIsWrittenAtItsFrame) {
+    World::CreateObject("Cam")->AddComponent<Camera>()->SetBackgroundColor({0.2f, 0.4f, 0.6f, 1});
+    std::string path = ::testing::TempDir() + "render_shot.png";
+    std::filesystem::remove(path);
+    render::RequestScreenshot(Time::frameCount() + 3, path);
+    Frames(2);
+    EXPECT_FALSE(std::filesystem::exists(path));
+    Frames(1);
+    EXPECT_TRUE(std::filesystem::exists(path));
+    auto px = render::ReadPixel(5, 5);
+    ASSERT_TRUE(px);
+    EXPECT_TRUE(Near(*px, 0.2f, 0.4f, 0.6f));
+    EXPECT_FALSE(render::SaveScreenshot("/nonexistent/dir/x.png"));
+}
