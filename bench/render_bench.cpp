@@ -35,7 +35,8 @@ void BuildBusyScene() {
     const char* sprites[] = {"fixtures/ufo", "fixtures/ball", "ui/scroll_item", "ui/slider_handle"};
     for (int i = 0; i < 500; ++i) {
         sb::GameObject* o = sb::World::CreateObject("S" + std::to_string(i));
-        o->transform().localPosition = {float((i * 37) % 270 - 135), float((i * 53) % 480 - 240), 0};
+        o->transform().localPosition = {float((i * 37) % 270 - 135), float((i * 53) % 480 - 240),
+                                        0};
         if (i % 10 == 0) o->transform().localRotation = float(i % 7) * 5;  // a few turned
         auto* sr = o->AddComponent<sb::SpriteRenderer>();
         sr->SetSprite(sprites[i % 4]);

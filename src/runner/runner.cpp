@@ -6,12 +6,24 @@
 #include <thread>
 
 #include "game_components.h"
+#include "platform/ads/ads.h"
+#include "platform/analytics/analytics.h"
+#include "platform/assets/assets.h"
+#include "platform/audio/audio.h"
+#include "platform/cloud/cloud.h"
 #include "platform/core/async_queue.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/paths.h"
 #include "platform/core/trace.h"
 #include "platform/input/input_script.h"
+#include "platform/prefs/prefs.h"
+#include "platform/render/render.h"
+#include "platform/render/render_components.h"
+#include "platform/system/clock.h"
+#include "platform/system/random.h"
+#include "platform/system/system_info.h"
+#include "platform/ui/pointer_dispatcher.h"
 #include "platform/scene/world.h"
 #include "platform/time/time.h"
 
@@ -117,6 +129,52 @@ int Run(const RunOptions& o, const std::function<void()>& registerExtra) {
     std::filesystem::create_directories(dataDir, ec);
     paths::SetDataDir(dataDir);
 
+    // System services: a virtual clock and a fixed seed make headless runs repeatable.
+    SystemInfo::SetHeadless(o.headless);
+    if (!o.clock.empty()) {
+        double t = 0;
+        if (!Clock::ParseIso(o.clock, t)) {
+            log::Error("--clock needs local ISO 8601 time, e.g. 2026-12-26T09:00:00");
+            trace::Close();
+            return 2;
+        }
+        Clock::SetVirtual(t);
+    } else if (o.headless) {
+        Clock::SetVirtual(Clock::Now());
+    } else {
+        Clock::SetReal();
+    }
+    std::uint64_t seed = o.seedSet ? o.seed
+                         : o.headless ? 0
+                                      : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    Random::Seed(seed);
+    Cloud::SeedIds(seed ^ 0x5eedc10dULL);
+    if (!o.ads.empty()) {
+        AdOutcome outcome{};
+        Ads::ParseOutcome(o.ads, outcome);
+        Ads::ForceOutcome(outcome);
+    }
+    Prefs::Open(dataDir);
+    Analytics::Open(dataDir);
+    Cloud::Open(dataDir);
+    Assets::LoadCatalog();
+
+    if (!render::Init(o.headless, o.width, o.height)) {
+        log::Error("the window could not be opened");
+        trace::Close();
+        return 2;
+    }
+    audio::Init(o.headless);
+    for (const auto& [frame, file] : o.screenshots) render::RequestScreenshot(frame, file);
+    InputScript::SetReferenceToWindow([](Vec2 p) { return render::ReferenceToWindow(p); });
+    InputScript::SetClickResolver([](GameObject* g) { return ui::ClickPoint(g); });
+    InputScript::SetClockHook([](double s) {
+        if (Clock::IsVirtual()) Clock::Advance(s);
+    });
+
+    Engine::RegisterCoreComponents();
+    RegisterRenderComponents();
+    audio::RegisterComponents();
     game::RegisterComponents();
     if (registerExtra) registerExtra();
 
@@ -169,8 +227,19 @@ int Run(const RunOptions& o, const std::function<void()>& registerExtra) {
     }
     if (scriptFailed) status = 3;
     Engine::SetFrameStartHook(nullptr);
+    // Quitting destroys every object (the managers flush the store in their destroy hooks).
     Engine::Reset();
     AsyncQueue::Drain();
+    audio::Shutdown();
+    // The window lives until the process ends (SDL's video drivers do not restart cleanly); a
+    // later run in the same process reuses it.
+    Cloud::Close();
+    Analytics::Close();
+    Prefs::Close();
+    Assets::Reset();
+    InputScript::SetClickResolver(nullptr);
+    InputScript::SetReferenceToWindow(nullptr);
+    InputScript::SetClockHook(nullptr);
     trace::Close();
     return status;
 }

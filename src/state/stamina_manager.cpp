@@ -31,7 +31,8 @@ StaminaManager::CatchUp StaminaManager::Compute(int stamina, int staminaMax, int
     }
     if (now >= staminaMax) return {staminaMax, period};
     constexpr std::int64_t kIntMax = std::numeric_limits<int>::max();
-    return {static_cast<int>(now), static_cast<int>(std::clamp<std::int64_t>(rest, -kIntMax, kIntMax))};
+    return {static_cast<int>(now),
+            static_cast<int>(std::clamp<std::int64_t>(rest, -kIntMax, kIntMax))};
 }
 
 GameManager* StaminaManager::Manager() const {
@@ -66,7 +67,8 @@ std::int64_t StaminaManager::ElapsedSinceLastTime() const {
     const GameData& d = *GameManager::Instance()->gameData;
     double last = 0;
     if (!sb::Clock::ParseIso(d.lastTime, last)) {
-        sb::log::Warn("[StaminaManager] lastTime \"" + d.lastTime + "\" does not parse; no time passed");
+        sb::log::Warn("[StaminaManager] lastTime \"" + d.lastTime +
+                      "\" does not parse; no time passed");
         return 0;
     }
     return static_cast<std::int64_t>(std::trunc(sb::Clock::Now() - last));

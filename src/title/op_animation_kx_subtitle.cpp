@@ -73,7 +73,8 @@ void OpAnimationKXSubtitle::Awake() {
         return o;
     };
     if (sb::GameObject* o = child("KX_LoadingS")) LoadingS = o->GetComponent<sb::CanvasGroup>();
-    if (sb::GameObject* o = child("KX_OpSubtitleText")) OpSubtitleText = o->GetComponent<sb::Text>();
+    if (sb::GameObject* o = child("KX_OpSubtitleText"))
+        OpSubtitleText = o->GetComponent<sb::Text>();
     if (sb::GameObject* o = child("KX_ButtonNext")) ButtonNext = o->GetComponent<sb::Button>();
     if (sb::GameObject* o = child("KX_ButtonSkip")) ButtonSkip = o->GetComponent<sb::Button>();
     found_ = LoadingS && OpSubtitleText && ButtonNext && ButtonSkip;
@@ -210,7 +211,8 @@ void OpAnimationKXSubtitle::ShowLoadingS() {
 void OpAnimationKXSubtitle::HideLoadingS() {
     sb::CanvasGroup* g = LoadingS;
     if (!g) return;
-    if (auto t = Fade(g, g->alpha(), 0, 0.3f)) t->OnComplete([g] { g->gameObject()->SetActive(false); });
+    if (auto t = Fade(g, g->alpha(), 0, 0.3f))
+        t->OnComplete([g] { g->gameObject()->SetActive(false); });
 }
 
 void OpAnimationKXSubtitle::OfferSkip(void (OpAnimationKXSubtitle::*onPress)()) {

@@ -5,6 +5,7 @@
 #include "platform/core/log.h"
 #include "platform/core/trace.h"
 #include "platform/render/camera.h"
+#include "platform/render/text_table.h"
 #include "platform/scene/settings.h"
 #include "platform/scene/world.h"
 #include "platform/system/system_info.h"
@@ -24,10 +25,14 @@ namespace game {
 
 namespace {
 const std::pair<const char*, const char*> kNames[] = {
-    {"transition", "Transition"},     {"loading", "Loading"},
-    {"opAnimation", "OpAnimation"},   {"runAnimation", "runAnimation"},
-    {"ui", "Ui"},                     {"blackAlpha", "BlackAlpha"},
-    {"windowUpdate", "WindowUpdate"}, {"windowError", "WindowError"},
+    {"transition", "Transition"},
+    {"loading", "Loading"},
+    {"opAnimation", "OpAnimation"},
+    {"runAnimation", "runAnimation"},
+    {"ui", "Ui"},
+    {"blackAlpha", "BlackAlpha"},
+    {"windowUpdate", "WindowUpdate"},
+    {"windowError", "WindowError"},
 };
 
 void Step(const char* step, std::initializer_list<sb::TraceField> more = {}) {
@@ -73,10 +78,14 @@ sb::GameObject* TitleController::Named(const std::string& key) const {
 }
 
 void TitleController::Awake() {
+    // Until the saved record is loaded the title speaks the device's language.
+    if (GameManager* gm = GameManager::Instance(); !gm || !gm->gameData)
+        sb::SetLanguage(sb::SystemInfo::LanguageNumber(sb::SystemInfo::Language()));
     for (auto [key, def] : kNames)
         if (!names_.count(key)) names_[key] = def;
     sb::GameObject* o = nullptr;
-    if ((o = Named("transition"))) transitionBlackController = o->GetComponent<TransitionBlackController>();
+    if ((o = Named("transition")))
+        transitionBlackController = o->GetComponent<TransitionBlackController>();
     if ((o = Named("loading"))) loadingAnimation = o->GetComponent<SimpleAnimation>();
     if ((o = Named("opAnimation"))) opAnimation = o->GetComponent<OpAnimationController>();
     runAnimation = Named("runAnimation");

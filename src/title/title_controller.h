@@ -73,8 +73,8 @@ class TitleController : public sb::Component {
 
     std::map<std::string, std::string> names_;
     bool firstLaunch_ = false;
-    bool opEnded_ = false;         // the opening ended and waits for loading to finish
-    bool wentOn_ = false;          // the end of the opening has gone on to the black screen
+    bool opEnded_ = false;  // the opening ended and waits for loading to finish
+    bool wentOn_ = false;   // the end of the opening has gone on to the black screen
     bool errorShown_ = false;
     sb::Event::Id opEndId_ = 0, transitionId_ = 0, updateId_ = 0;
 };

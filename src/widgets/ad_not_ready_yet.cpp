@@ -27,13 +27,15 @@ void AdNotReadyYet::Show() {
     if (!cg) return;
     cg->SetAlpha(0);
     sb::CanvasGroup* g = cg;
-    tween = sb::tween::Float([g] { return g->alpha(); }, [g](float a) { g->SetAlpha(a); }, 1, kFade);
+    tween =
+        sb::tween::Float([g] { return g->alpha(); }, [g](float a) { g->SetAlpha(a); }, 1, kFade);
     tween->SetUnscaled().SetTarget(this).OnComplete([this] { FadeOut(); });
 }
 
 void AdNotReadyYet::FadeOut() {
     sb::CanvasGroup* g = cg;
-    tween = sb::tween::Float([g] { return g->alpha(); }, [g](float a) { g->SetAlpha(a); }, 0, kFade);
+    tween =
+        sb::tween::Float([g] { return g->alpha(); }, [g](float a) { g->SetAlpha(a); }, 0, kFade);
     tween->SetDelay(kHold).SetUnscaled().SetTarget(this).OnComplete([this] { Hide(); });
 }
 

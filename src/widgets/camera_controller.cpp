@@ -16,8 +16,8 @@ bool CameraController::Approximately(float a, float b) {
     return std::fabs(b - a) < std::max(1e-6f * scale, std::numeric_limits<float>::min() * 8);
 }
 
-CameraController::Fit CameraController::Compute(float screenWidth, float screenHeight,
-                                                float width, float height, float pixelPerUnit) {
+CameraController::Fit CameraController::Compute(float screenWidth, float screenHeight, float width,
+                                                float height, float pixelPerUnit) {
     Fit f;
     const float a = screenHeight / screenWidth;
     const float r = height / width;
@@ -49,7 +49,9 @@ void CameraController::Awake() {
     ChangeCameraScall();
 }
 
-void CameraController::Update() { ChangeCameraScall(); }
+void CameraController::Update() {
+    ChangeCameraScall();
+}
 
 void CameraController::ChangeCameraScall() {
     cam = camRef_.get();

@@ -8,12 +8,14 @@
 namespace game {
 
 namespace {
-constexpr const char* kPlaceNames[8] = {"NumCoin1",      "NumCoin10",      "NumCoin100",
-                                        "NumCoin1000",   "NumCoin10000",   "NumCoin100000",
+constexpr const char* kPlaceNames[8] = {"NumCoin1",       "NumCoin10",      "NumCoin100",
+                                        "NumCoin1000",    "NumCoin10000",   "NumCoin100000",
                                         "NumCoin1000000", "NumCoin10000000"};
 }
 
-void CoinViewController::Awake() { Init(); }
+void CoinViewController::Awake() {
+    Init();
+}
 
 std::array<NumberController*, 8> CoinViewController::Places() const {
     return {n1, n10, n100, n1000, n10000, n100000, n1000000, n10000000};

@@ -12,7 +12,9 @@ constexpr float kOffset = 15;
 constexpr float kDuration = 0.3f;
 }  // namespace
 
-void FukidashiController::Awake() { Init(); }
+void FukidashiController::Awake() {
+    Init();
+}
 
 void FukidashiController::Init() {
     if (initialised_) return;

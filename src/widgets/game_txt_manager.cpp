@@ -12,7 +12,8 @@ struct Field {
     sb::GameObject* GameTxtManager::*member;
 };
 
-#define SB_FIELD(n) {#n, &GameTxtManager::n}
+#define SB_FIELD(n) \
+    { #n, &GameTxtManager::n }
 const Field kFields[] = {
     SB_FIELD(batter_rightHanded_label),
     SB_FIELD(batter_leftHanded_label),
@@ -81,7 +82,9 @@ void GameTxtManager::Configure(const sb::Settings& s) {
     }
 }
 
-void GameTxtManager::Start() { SetTxt(); }
+void GameTxtManager::Start() {
+    SetTxt();
+}
 
 void GameTxtManager::SetTxt() {
     for (auto& w : goList) {

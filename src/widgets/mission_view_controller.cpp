@@ -6,7 +6,9 @@
 
 namespace game {
 
-void MissionViewController::Awake() { Init(); }
+void MissionViewController::Awake() {
+    Init();
+}
 
 void MissionViewController::Init() {
     if (initialised_) return;

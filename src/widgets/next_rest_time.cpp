@@ -7,7 +7,9 @@
 
 namespace game {
 
-void NextRestTime::Awake() { Init(); }
+void NextRestTime::Awake() {
+    Init();
+}
 
 void NextRestTime::Init() {
     if (initialised_) return;
@@ -16,14 +18,14 @@ void NextRestTime::Init() {
         const char* name;
         NumberController** field;
     };
-    const Slot slots[] = {{"NumH10", &NumH10}, {"NumH1", &NumH1}, {"NumM10", &NumM10},
+    const Slot slots[] = {{"NumH10", &NumH10}, {"NumH1", &NumH1},   {"NumM10", &NumM10},
                           {"NumM1", &NumM1},   {"NumS10", &NumS10}, {"NumS1", &NumS1}};
     for (const Slot& s : slots) {
         sb::GameObject* o = gameObject()->Find(s.name);
         *s.field = o ? o->GetComponent<NumberController>() : nullptr;
         if (!*s.field)
-            sb::log::Error(std::string("[NextRestTime] '") + name() + "' has no digit '" +
-                           s.name + "'");
+            sb::log::Error(std::string("[NextRestTime] '") + name() + "' has no digit '" + s.name +
+                           "'");
     }
 }
 

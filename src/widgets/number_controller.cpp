@@ -31,7 +31,9 @@ void NumberController::Configure(const sb::Settings& s) {
     Num1X = s.Float("Num1X", Num1X);
 }
 
-void NumberController::Awake() { Init(); }
+void NumberController::Awake() {
+    Init();
+}
 
 // Places are often set while hidden, before their own Awake has run.
 void NumberController::Init() {

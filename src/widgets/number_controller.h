@@ -15,15 +15,15 @@ namespace game {
 
 // One digit image. Number displays are rows of these, one per decimal place.
 //
-// Settings: {"Num0".."Num9": sprite addresses (default "widgets/num_<d>"), "NumWidth":14,
-//            "Num1Width":10, "NumHeight":20, "NumX":0, "Num1X":0}
+// Settings: {"Num0".."Num9": sprite addresses (default "widgets/num_<d>"), "NumWidth":16,
+//            "Num1Width":11, "NumHeight":22, "NumX":0, "Num1X":0}
 class NumberController : public sb::Component {
   public:
     std::array<std::string, 10> Num{};
     std::vector<std::string> NumSpriteList;
-    float NumWidth = 14;
-    float Num1Width = 10;
-    float NumHeight = 20;
+    float NumWidth = 16;
+    float Num1Width = 11;
+    float NumHeight = 22;
     float NumX = 0;
     float Num1X = 0;
     sb::Image* image = nullptr;

@@ -16,7 +16,9 @@ sb::Button* ButtonOf(sb::GameObject* self, const char* child) {
 }
 }  // namespace
 
-void OnOffToggleController::Awake() { Init(); }
+void OnOffToggleController::Awake() {
+    Init();
+}
 
 void OnOffToggleController::Init() {
     if (initialised_) return;

@@ -6,7 +6,9 @@
 
 namespace game {
 
-void SimpleAnimation::Awake() { Init(); }
+void SimpleAnimation::Awake() {
+    Init();
+}
 
 void SimpleAnimation::Init() {
     if (initialised_) return;
@@ -34,10 +36,14 @@ void SimpleAnimation::LateUpdate() {
     transform().localPosition = sb::PixelSnap::Snapped(cashPosition);
 }
 
-void SimpleAnimation::OnPostRender() { Restore(); }
+void SimpleAnimation::OnPostRender() {
+    Restore();
+}
 
 // Deactivated between the snap and the render: do not keep the rounded position.
-void SimpleAnimation::OnDisable() { Restore(); }
+void SimpleAnimation::OnDisable() {
+    Restore();
+}
 
 void SimpleAnimation::Restore() {
     if (!holding_) return;

@@ -12,7 +12,9 @@ void TitleTextManager::Configure(const sb::Settings& s) {
     goList = {windowUpdate_Txt, windowError_Txt};
 }
 
-void TitleTextManager::Start() { SetTxt(); }
+void TitleTextManager::Start() {
+    SetTxt();
+}
 
 void TitleTextManager::SetTxt() {
     for (auto& w : goList) {

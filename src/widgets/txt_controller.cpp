@@ -42,8 +42,8 @@ void TxtController::SetTxt() {
     if (sprList.empty()) sprList = {jp, en, cn, kr, tw};
     int lang = LanguageIndex();
     if (lang < 0 || lang >= static_cast<int>(sprList.size())) {
-        sb::log::Warn(std::string(tag_) + " language " + std::to_string(lang) + " on '" +
-                      name() + "' shows English");
+        sb::log::Warn(std::string(tag_) + " language " + std::to_string(lang) + " on '" + name() +
+                      "' shows English");
         lang = 1;
     }
     const std::string& sprite = sprList[lang];

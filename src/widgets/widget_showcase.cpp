@@ -1,6 +1,8 @@
 #include "widgets/widget_showcase.h"
 
 #include "platform/scene/settings.h"
+#include "state/game_manager.h"
+#include "state/stamina_manager.h"
 #include "widgets/ad_not_ready_yet.h"
 #include "widgets/coin_view_controller.h"
 #include "widgets/fukidashi_controller.h"
@@ -30,15 +32,16 @@ void WidgetShowcase::Configure(const sb::Settings& s) {
     starEarned_ = s.Object("starEarned");
     starAnimated_ = s.Object("starAnimated");
     starEmpty_ = s.Object("starEmpty");
+    stamina_ = s.Object("stamina");
+    staminaRest_ = s.Object("staminaRest");
     for (sb::GameObject* o : s.Objects("texts")) texts_.emplace_back(o);
     coins_ = s.Int("coins", coins_);
     seconds_ = s.Int("seconds", seconds_);
     state_ = s.String("state", state_);
+    startStamina_ = s.Int("startStamina", startStamina_);
 }
 
 void WidgetShowcase::Start() {
-    for (auto& t : texts_)
-        if (auto* c = On<TxtController>(t)) c->SetTxt();
     if (auto* c = On<CoinViewController>(coinView_)) c->SetCoin(coins_);
     if (auto* t = On<NextRestTime>(restTime_)) t->SetRestTime(seconds_);
     if (auto* m = On<MissionViewController>(starEarned_)) m->SetStar(1);
@@ -56,7 +59,19 @@ void WidgetShowcase::Start() {
         t->SetToggle(on_);
     }
     Loop();
+    StartRoutine(StartStamina());
     Invoke([this] { Tick(); }, 1.0f);
+}
+
+sb::Routine WidgetShowcase::StartStamina() {
+    GameManager* gm = GameManager::Instance();
+    if (!gm || !stamina_) co_return;
+    co_await sb::WaitUntil{[gm] { return gm->IsAllMasterDataLoaded(); }};
+    if (!gm->gameData) gm->SaveDataLoad();
+    if (startStamina_ >= 0) gm->SetGameDataStaminaDirect(startStamina_);
+    stamina_->SetActive(true);
+    for (auto& t : texts_)
+        if (auto* c = On<TxtController>(t)) c->SetTxt();
 }
 
 void WidgetShowcase::Loop() {
@@ -73,6 +88,11 @@ void WidgetShowcase::Tick() {
     if (auto* c = On<CoinViewController>(coinView_)) c->SetCoin(coins_);
     if (auto* t = On<NextRestTime>(restTime_)) t->SetRestTime(seconds_);
     Invoke([this] { Tick(); }, 1.0f);
+}
+
+void WidgetShowcase::Update() {
+    auto* sm = On<StaminaManager>(stamina_);
+    if (auto* t = On<NextRestTime>(staminaRest_); t && sm) t->SetRestTime(sm->staminaRestTime);
 }
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "audio/sound_manager.h"
 
+#include <functional>
+
 #include "sound_fixture.h"
 
 using game::SoundData;

@@ -63,7 +63,7 @@ TEST(Synth, NormalisesThePeakAndSizesAOneShotToItsLastRelease) {
     clip.notes.push_back(NoteEvent{&in, 0.0, 0.1, 100, 100, 1});
     clip.notes.push_back(NoteEvent{&in, 0.2, 0.1, 100, 100, 0.5f});
     auto s = synth::Synth(kRate).Render(clip);
-    EXPECT_EQ(s.size(), 310u);  // 0.2 + 0.1 + 0.01 release
+    EXPECT_EQ(s.size(), 311u);  // 0.2 + 0.1 + 0.01 release, and the silence after it
     int peak = 0;
     for (auto v : s) peak = std::max(peak, std::abs(int(v)));
     EXPECT_NEAR(peak, 32767 * std::pow(10, -6 / 20.0), 2);

@@ -25,10 +25,10 @@ const std::map<std::string, std::vector<int>>& Scales() {
     throw std::runtime_error(where + ": " + why);
 }
 
-float Num(const json& j, const char* key, float def) {
+double Num(const json& j, const char* key, double def) {
     if (!j.contains(key)) return def;
     if (!j[key].is_number()) Bad(key, "not a number");
-    return j[key].get<float>();
+    return j[key].get<double>();
 }
 
 std::string Text(const json& j, const char* key, const std::string& def) {
@@ -183,9 +183,9 @@ bool Score::Parse(const std::string& text, std::string* error) {
                     }
                     double glide =
                         e.contains("to") ? Pitch(e["to"], r.name) / pitches[0] : base.inst->sweep;
-                    double step = Num(e, "step", static_cast<float>(base.duration));
+                    double step = Num(e, "step", base.duration);
                     int repeat = static_cast<int>(Num(e, "repeat", 1));
-                    double every = Num(e, "every", static_cast<float>(base.duration));
+                    double every = Num(e, "every", base.duration);
                     double mul = Num(e, "mul", 1), fade = Num(e, "fade", 1);
                     for (int k = 0; k < repeat; ++k) {
                         for (std::size_t q = 0; q < pitches.size(); ++q) {

@@ -35,7 +35,8 @@ std::size_t Synth::Frames(const ClipRecipe& clip) const {
         for (const auto& n : clip.notes)
             len = std::max(len, n.start + n.duration + std::max(n.inst->release, kMinRelease));
     }
-    return static_cast<std::size_t>(std::llround(len * rate_));
+    // A one-shot gets one more sample, so that it ends on the silence of its last release.
+    return static_cast<std::size_t>(std::llround(len * rate_)) + (clip.length > 0 ? 0 : 1);
 }
 
 void Synth::RenderNote(std::vector<float>& buf, const NoteEvent& n, bool wrap,

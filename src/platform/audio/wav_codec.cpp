@@ -89,7 +89,8 @@ bool WavCodec::Decode(std::string_view b, Pcm& out, std::string* error) {
                         out.samples[i] = static_cast<std::int16_t>(Get16(b, body + 2 * i));
                     else
                         out.samples[i] = static_cast<std::int16_t>(
-                            (static_cast<int>(static_cast<unsigned char>(b[body + i])) - 128) * 256);
+                            (static_cast<int>(static_cast<unsigned char>(b[body + i])) - 128) *
+                            256);
                 }
             }
             return true;

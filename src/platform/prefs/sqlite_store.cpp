@@ -64,6 +64,9 @@ SetupResult Configure(sqlite3* db) {
     // One program owns the file: holding the lock for good spares every transaction its
     // lock and shared-memory system calls.
     if (!Exec(db, "PRAGMA locking_mode=EXCLUSIVE")) return Fail(db, sqlite3_errcode(db));
+    // Each commit writes its changed pages to the log, and every log byte reaches the disk at the
+    // next checkpoint: small pages for small records (only a new file takes it).
+    if (!Exec(db, "PRAGMA page_size=1024")) return Fail(db, sqlite3_errcode(db));
     rc = sqlite3_prepare_v2(db, "PRAGMA journal_mode=WAL", -1, &s, nullptr);
     if (rc == SQLITE_OK) rc = sqlite3_step(s);
     std::string mode = rc == SQLITE_ROW ? ColumnText(s, 0) : "";
@@ -71,7 +74,7 @@ SetupResult Configure(sqlite3* db) {
     if (rc != SQLITE_ROW) return Fail(db, rc);
     if (mode != "wal" && mode != "memory") return {false, SQLITE_CANTOPEN, "journal mode " + mode};
     if (!Exec(db, "PRAGMA synchronous=NORMAL")) return Fail(db, sqlite3_errcode(db));
-    // The syncs come with checkpoints: fewer of them on the way (about every 16 MB of log), the
+    // The syncs come with checkpoints: fewer of them on the way (about every 4 MB of log), the
     // rest when the game saves on pause.
     if (!Exec(db, "PRAGMA wal_autocheckpoint=4000")) return Fail(db, sqlite3_errcode(db));
 

@@ -25,8 +25,12 @@ Rect Camera::pixelRect() const {
     return {viewport_.x * sw, viewport_.y * sh, viewport_.w * sw, viewport_.h * sh};
 }
 
-int Camera::pixelWidth() const { return static_cast<int>(pixelRect().w + 0.5f); }
-int Camera::pixelHeight() const { return static_cast<int>(pixelRect().h + 0.5f); }
+int Camera::pixelWidth() const {
+    return static_cast<int>(pixelRect().w + 0.5f);
+}
+int Camera::pixelHeight() const {
+    return static_cast<int>(pixelRect().h + 0.5f);
+}
 
 float Camera::aspect() const {
     Rect r = pixelRect();

@@ -12,7 +12,7 @@ namespace sb {
 // Settings: {"orthographicSize":240, "viewport":[x,y,w,h] (normalised, origin bottom left),
 //            "background":"#22305E", "main":true}
 class Camera : public Component {
-public:
+  public:
     void Configure(const Settings& s) override;
 
     // The first active main camera, or null.
@@ -40,7 +40,7 @@ public:
     // Window pixels per world unit.
     float PixelsPerUnit() const;
 
-private:
+  private:
     float orthographicSize_ = 240;
     Rect viewport_{0, 0, 1, 1};
     Color background_{0, 0, 0, 1};

@@ -53,7 +53,8 @@ void Collect(GameObject* o, std::vector<Drawn>& out, int& index) {
 
 void FrameRenderer::SyncScreenSize() {
     int w = 0, h = 0;
-    if (SdlContext::renderer && SDL_GetRendererOutputSize(SdlContext::renderer, &w, &h) == 0 && w > 0 && h > 0)
+    if (SdlContext::renderer && SDL_GetRendererOutputSize(SdlContext::renderer, &w, &h) == 0 &&
+        w > 0 && h > 0)
         Screen::SetSize(w, h);
 }
 
@@ -76,7 +77,8 @@ void FrameRenderer::PollInput() {
                     Input::Release(ToPixels(e.button.x, e.button.y));
                 break;
             case SDL_MOUSEMOTION:
-                if (e.motion.which != SDL_TOUCH_MOUSEID) Input::Move(ToPixels(e.motion.x, e.motion.y));
+                if (e.motion.which != SDL_TOUCH_MOUSEID)
+                    Input::Move(ToPixels(e.motion.x, e.motion.y));
                 break;
             case SDL_FINGERDOWN:
                 if (primaryFinger_ < 0) {
@@ -139,7 +141,8 @@ void FrameRenderer::DrawWorld() {
         if (s)
             for (auto& root : s->roots()) Collect(root.get(), list, index);
     std::stable_sort(list.begin(), list.end(), [](const Drawn& a, const Drawn& b) {
-        if (a.sr->sortingOrder() != b.sr->sortingOrder()) return a.sr->sortingOrder() < b.sr->sortingOrder();
+        if (a.sr->sortingOrder() != b.sr->sortingOrder())
+            return a.sr->sortingOrder() < b.sr->sortingOrder();
         if (a.z != b.z) return a.z > b.z;  // further back first
         return a.index < b.index;
     });
@@ -160,7 +163,8 @@ void FrameRenderer::DrawWorld() {
         Vec2 px{sz.x * sx * ppu, sz.y * sy * ppu};
         if (px.x <= 0 || px.y <= 0) continue;
         SDL_FRect dst{at.x - px.x / 2, at.y - px.y / 2, px.x, px.y};
-        int flip = ((sr->flipX() != mirrored) ? SDL_FLIP_HORIZONTAL : 0) | (sr->flipY() ? SDL_FLIP_VERTICAL : 0);
+        int flip = ((sr->flipX() != mirrored) ? SDL_FLIP_HORIZONTAL : 0) |
+                   (sr->flipY() ? SDL_FLIP_VERTICAL : 0);
         SDL_Texture* t = sp->texture->get();
         SDL_Color k = UiPainter::ToSdl(c);
         SDL_SetTextureColorMod(t, k.r, k.g, k.b);
@@ -169,7 +173,8 @@ void FrameRenderer::DrawWorld() {
         if (angle == 0 && flip == 0)
             SDL_RenderCopyF(r, t, nullptr, &dst);
         else
-            SDL_RenderCopyExF(r, t, nullptr, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+            SDL_RenderCopyExF(r, t, nullptr, &dst, angle, nullptr,
+                              static_cast<SDL_RendererFlip>(flip));
     }
     SDL_RenderSetClipRect(r, nullptr);
 }
@@ -180,7 +185,8 @@ void FrameRenderer::DrawCanvases() {
         cv->Walk([&](const UiNode& n) {
             if (n.alpha <= 0) return false;
             for (auto& c : n.object->components())
-                if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled()) g->Paint(painter, n);
+                if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled())
+                    g->Paint(painter, n);
             return true;
         });
     }
@@ -207,8 +213,9 @@ bool FrameRenderer::Capture(const std::string& path) {
     int w = Screen::width(), h = Screen::height();
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!s) return false;
-    bool ok = SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0 &&
-              IMG_SavePNG(s, path.c_str()) == 0;
+    bool ok =
+        SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0 &&
+        IMG_SavePNG(s, path.c_str()) == 0;
     if (!ok) log::Error(Str("screenshot ", path, " not written: ", SDL_GetError()));
     SDL_FreeSurface(s);
     return ok;

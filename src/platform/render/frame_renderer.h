@@ -13,18 +13,20 @@ namespace sb {
 // The window's part of each frame: platform events to input at the start, drawing (world, then
 // overlay canvases), requested screenshots and presenting near the end.
 class FrameRenderer : public FrameSystem {
-public:
+  public:
     void PollInput() override;
     void Render() override;
 
     // World then canvases into the back buffer.
     void Draw();
     bool Capture(const std::string& path);
-    void Request(std::int64_t frame, std::string path) { shots_.emplace_back(frame, std::move(path)); }
+    void Request(std::int64_t frame, std::string path) {
+        shots_.emplace_back(frame, std::move(path));
+    }
     // Follows the drawable size (resizes).
     void SyncScreenSize();
 
-private:
+  private:
     void DrawWorld();
     void DrawCanvases();
     std::vector<std::pair<std::int64_t, std::string>> shots_;

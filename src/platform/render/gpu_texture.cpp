@@ -4,7 +4,8 @@
 
 namespace sb {
 
-GpuTexture::GpuTexture(SDL_Texture* t, int w, int h) : tex_(t), w_(w), h_(h), epoch_(SdlContext::epoch) {}
+GpuTexture::GpuTexture(SDL_Texture* t, int w, int h)
+    : tex_(t), w_(w), h_(h), epoch_(SdlContext::epoch) {}
 
 GpuTexture::~GpuTexture() {
     if (tex_ && SdlContext::renderer && epoch_ == SdlContext::epoch) SDL_DestroyTexture(tex_);

@@ -10,7 +10,7 @@ namespace sb {
 // A texture of the current renderer. Destroying it after the renderer went away is a no-op
 // (the renderer freed it already).
 class GpuTexture {
-public:
+  public:
     GpuTexture(SDL_Texture* t, int w, int h);
     ~GpuTexture();
     GpuTexture(const GpuTexture&) = delete;
@@ -23,7 +23,7 @@ public:
     // Makes a texture from a surface (the surface stays the caller's); null on failure.
     static std::shared_ptr<GpuTexture> FromSurface(SDL_Surface* s);
 
-private:
+  private:
     SDL_Texture* tex_;
     int w_, h_;
     int epoch_;

@@ -4,7 +4,9 @@
 
 namespace sb {
 
-float PixelSnap::SnapUnit(float v) { return std::nearbyint(v); }
+float PixelSnap::SnapUnit(float v) {
+    return std::nearbyint(v);
+}
 
 void PixelSnap::LateUpdate() {
     kept_ = transform().localPosition;

@@ -9,14 +9,14 @@ namespace sb {
 // in the frame the local position is stored and rounded (ties to even), after rendering it is
 // put back. Widgets that own their animation can call the static helpers instead.
 class PixelSnap : public Component {
-public:
+  public:
     void LateUpdate() override;
     void OnPostRender() override;
 
     static float SnapUnit(float v);  // nearest whole unit, ties to even
     static Vec3 Snapped(Vec3 p) { return {SnapUnit(p.x), SnapUnit(p.y), p.z}; }
 
-private:
+  private:
     Vec3 kept_{};
     bool holding_ = false;
 };

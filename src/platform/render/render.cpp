@@ -58,8 +58,10 @@ bool Init(bool headless, int width, int height) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return false;
     }
-    SdlContext::renderer = headless ? nullptr : SDL_CreateRenderer(SdlContext::window, -1, SDL_RENDERER_ACCELERATED);
-    if (!SdlContext::renderer) SdlContext::renderer = SDL_CreateRenderer(SdlContext::window, -1, SDL_RENDERER_SOFTWARE);
+    SdlContext::renderer =
+        headless ? nullptr : SDL_CreateRenderer(SdlContext::window, -1, SDL_RENDERER_ACCELERATED);
+    if (!SdlContext::renderer)
+        SdlContext::renderer = SDL_CreateRenderer(SdlContext::window, -1, SDL_RENDERER_SOFTWARE);
     if (!SdlContext::renderer) {
         log::Error(Str("renderer not created: ", SDL_GetError()));
         SDL_DestroyWindow(SdlContext::window);
@@ -101,10 +103,16 @@ void Shutdown() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
-bool Initialized() { return SdlContext::renderer != nullptr; }
-bool Headless() { return SdlContext::headless; }
+bool Initialized() {
+    return SdlContext::renderer != nullptr;
+}
+bool Headless() {
+    return SdlContext::headless;
+}
 
-void RequestScreenshot(std::int64_t frame, const std::string& path) { Frames().Request(frame, path); }
+void RequestScreenshot(std::int64_t frame, const std::string& path) {
+    Frames().Request(frame, path);
+}
 
 bool SaveScreenshot(const std::string& path) {
     Frames().Draw();
@@ -117,14 +125,17 @@ void DrawFrame() {
     TextRasterizer::EndFrame();
 }
 
-void DrawOnly() { Frames().Draw(); }
+void DrawOnly() {
+    Frames().Draw();
+}
 
 std::optional<Color> ReadPixel(int x, int y) {
     if (!SdlContext::renderer || x < 0 || y < 0 || x >= Screen::width() || y >= Screen::height())
         return std::nullopt;
     Uint32 px = 0;
     SDL_Rect r{x, y, 1, 1};
-    if (SDL_RenderReadPixels(SdlContext::renderer, &r, SDL_PIXELFORMAT_ARGB8888, &px, 4) != 0) return std::nullopt;
+    if (SDL_RenderReadPixels(SdlContext::renderer, &r, SDL_PIXELFORMAT_ARGB8888, &px, 4) != 0)
+        return std::nullopt;
     return Color{((px >> 16) & 0xFF) / 255.0f, ((px >> 8) & 0xFF) / 255.0f, (px & 0xFF) / 255.0f,
                  ((px >> 24) & 0xFF) / 255.0f};
 }
@@ -135,13 +146,15 @@ float PixelScale() {
 
 Vec2 ReferenceToWindow(Vec2 ref) {
     float s = PixelScale();
-    float ox = (Screen::width() - kReferenceWidth * s) / 2, oy = (Screen::height() - kReferenceHeight * s) / 2;
+    float ox = (Screen::width() - kReferenceWidth * s) / 2,
+          oy = (Screen::height() - kReferenceHeight * s) / 2;
     return {ox + ref.x * s, oy + ref.y * s};
 }
 
 Vec2 WindowToReference(Vec2 w) {
     float s = PixelScale();
-    float ox = (Screen::width() - kReferenceWidth * s) / 2, oy = (Screen::height() - kReferenceHeight * s) / 2;
+    float ox = (Screen::width() - kReferenceWidth * s) / 2,
+          oy = (Screen::height() - kReferenceHeight * s) / 2;
     return {(w.x - ox) / s, (w.y - oy) / s};
 }
 
@@ -151,6 +164,8 @@ void SetFontPath(const std::string& path) {
     SpriteCache::Clear();
 }
 
-const std::string& FontPath() { return Font(); }
+const std::string& FontPath() {
+    return Font();
+}
 
 }  // namespace sb::render

@@ -8,7 +8,7 @@ namespace sb {
 // The window and renderer of the run. `epoch` changes whenever the renderer is destroyed, so
 // textures of an old renderer are never touched again.
 class SdlContext {
-public:
+  public:
     static inline SDL_Window* window = nullptr;
     static inline SDL_Renderer* renderer = nullptr;
     static inline int epoch = 0;

@@ -65,7 +65,8 @@ bool ReadFile(const std::string& path, std::string& out) {
 
 // The SVG's size in units: its viewBox, else its width and height.
 bool SvgSize(const std::string& text, float& w, float& h) {
-    static const std::regex viewBox(R"re(viewBox\s*=\s*["']\s*([-\d.eE]+)[\s,]+([-\d.eE]+)[\s,]+([\d.eE]+)[\s,]+([\d.eE]+)\s*["'])re");
+    static const std::regex viewBox(
+        R"re(viewBox\s*=\s*["']\s*([-\d.eE]+)[\s,]+([-\d.eE]+)[\s,]+([\d.eE]+)[\s,]+([\d.eE]+)\s*["'])re");
     static const std::regex width(R"re(\swidth\s*=\s*["']([\d.]+))re");
     static const std::regex height(R"re(\sheight\s*=\s*["']([\d.]+))re");
     std::smatch m;
@@ -188,8 +189,8 @@ std::vector<std::string> SpriteCache::ListAddresses(const std::string& folder) {
         fs::path dir = folder.empty() ? base : base / folder;
         std::error_code ec;
         if (!fs::is_directory(dir, ec)) continue;
-        for (auto it = fs::recursive_directory_iterator(dir, ec); it != fs::recursive_directory_iterator();
-             it.increment(ec)) {
+        for (auto it = fs::recursive_directory_iterator(dir, ec);
+             it != fs::recursive_directory_iterator(); it.increment(ec)) {
             if (ec) break;
             auto ext = it->path().extension().string();
             if (!it->is_regular_file() || (ext != ".svg" && ext != ".png")) continue;
@@ -214,6 +215,8 @@ int SpriteCache::Generation() {
     return S().generation;
 }
 
-int SpriteCache::Size() { return static_cast<int>(S().sprites.size()); }
+int SpriteCache::Size() {
+    return static_cast<int>(S().sprites.size());
+}
 
 }  // namespace sb

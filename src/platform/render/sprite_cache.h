@@ -14,7 +14,7 @@ namespace sb {
 // Rasterised at the window's scale and kept; a missing or unreadable file is logged once with
 // its address and reads as null (drawn as nothing).
 class SpriteCache {
-public:
+  public:
     static std::shared_ptr<const Sprite> Get(const std::string& address);
     // Rasterises these now (start-up); returns how many loaded.
     static int Preload(const std::vector<std::string>& addresses);

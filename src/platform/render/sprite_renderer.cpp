@@ -35,7 +35,9 @@ bool SpriteRenderer::ApplyAnimProperty(const AnimValue& v) {
     }
 }
 
-void SpriteRenderer::SetSprite(const std::string& address) { address_ = address; }
+void SpriteRenderer::SetSprite(const std::string& address) {
+    address_ = address;
+}
 
 std::shared_ptr<const Sprite> SpriteRenderer::Resolved() const {
     if (address_.empty()) return nullptr;

@@ -16,7 +16,7 @@ namespace sb {
 // Settings: {"sprite":"ufo/hull", "color":"#FFFFFF", "alpha":1, "order":0,
 //            "flipX":false, "flipY":false, "size":[w,h] (units; default the sprite's size)}
 class SpriteRenderer : public Component {
-public:
+  public:
     void Configure(const Settings& s) override;
     bool ApplyAnimProperty(const AnimValue& v) override;
 
@@ -43,7 +43,7 @@ public:
     // World-space bounds of the drawn sprite (axis aligned).
     Rect WorldBounds() const;
 
-private:
+  private:
     std::string address_;
     Color color_{1, 1, 1, 1};
     int order_ = 0;

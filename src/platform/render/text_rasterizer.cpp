@@ -49,7 +49,8 @@ TTF_Font* Font(int px, int outline) {
     if (it != s.fonts.end()) return it->second;
     TTF_Font* f = TTF_OpenFontIndex(render::FontPath().c_str(), px, 0);
     if (!f) {
-        log::Error(Str("font missing or unreadable: ", render::FontPath(), " (", TTF_GetError(), ")"));
+        log::Error(
+            Str("font missing or unreadable: ", render::FontPath(), " (", TTF_GetError(), ")"));
         s.fontFailed = true;
         return nullptr;
     }
@@ -66,7 +67,8 @@ SDL_Color ToSdl(Color c) {
 std::string Key(const std::string& text, const TextStyle& st) {
     SDL_Color c = ToSdl(st.color), o = ToSdl(st.outlineColor);
     return Str(st.pixelSize, ',', int(c.r), ',', int(c.g), ',', int(c.b), ',', int(o.r), ',',
-               int(o.g), ',', int(o.b), ',', st.outlinePx, ',', st.wrapPx, ',', st.align, '|', text);
+               int(o.g), ',', int(o.b), ',', st.outlinePx, ',', st.wrapPx, ',', st.align, '|',
+               text);
 }
 
 }  // namespace
@@ -75,8 +77,9 @@ SDL_Surface* TextRasterizer::RenderSurface(const std::string& text, const TextSt
     if (text.empty() || st.pixelSize < 1) return nullptr;
     TTF_Font* fill = Font(st.pixelSize, 0);
     if (!fill) return nullptr;
-    int align = st.align == 0 ? TTF_WRAPPED_ALIGN_LEFT
-                              : (st.align == 2 ? TTF_WRAPPED_ALIGN_RIGHT : TTF_WRAPPED_ALIGN_CENTER);
+    int align = st.align == 0
+                    ? TTF_WRAPPED_ALIGN_LEFT
+                    : (st.align == 2 ? TTF_WRAPPED_ALIGN_RIGHT : TTF_WRAPPED_ALIGN_CENTER);
     TTF_SetFontWrappedAlign(fill, align);
     SDL_Surface* body = TTF_RenderUTF8_Blended_Wrapped(fill, text.c_str(), ToSdl(st.color),
                                                        static_cast<Uint32>(st.wrapPx));
@@ -86,7 +89,8 @@ SDL_Surface* TextRasterizer::RenderSurface(const std::string& text, const TextSt
     if (!edge) return body;
     TTF_SetFontWrappedAlign(edge, align);
     Uint32 wrap = st.wrapPx > 0 ? static_cast<Uint32>(st.wrapPx + 2 * st.outlinePx) : 0;
-    SDL_Surface* out = TTF_RenderUTF8_Blended_Wrapped(edge, text.c_str(), ToSdl(st.outlineColor), wrap);
+    SDL_Surface* out =
+        TTF_RenderUTF8_Blended_Wrapped(edge, text.c_str(), ToSdl(st.outlineColor), wrap);
     if (!out) return body;
     SDL_SetSurfaceBlendMode(body, SDL_BLENDMODE_BLEND);
     SDL_Rect at{st.outlinePx, st.outlinePx, body->w, body->h};
@@ -131,6 +135,8 @@ void TextRasterizer::Clear() {
     s.fontFailed = false;
 }
 
-int TextRasterizer::CachedCount() { return static_cast<int>(S().cache.size()); }
+int TextRasterizer::CachedCount() {
+    return static_cast<int>(S().cache.size());
+}
 
 }  // namespace sb

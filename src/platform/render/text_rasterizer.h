@@ -24,7 +24,7 @@ struct TextStyle {
 // Text with SDL2_ttf in the Noto CJK font. Textures are cached by text and style and dropped
 // after some frames unused, so a frame of unchanged labels rasterises nothing.
 class TextRasterizer {
-public:
+  public:
     // Null for an empty text or when the font is missing (logged once with its path).
     static std::shared_ptr<GpuTexture> Get(const std::string& text, const TextStyle& style);
     // A new surface (the caller frees it); null as above.

@@ -54,7 +54,9 @@ const char* TextTable::Code(int language) {
     return kCodes[(language >= 0 && language < kLanguageCount) ? language : 1];
 }
 
-const std::string& TextTable::Get(std::string_view key) { return Get(T().language, key); }
+const std::string& TextTable::Get(std::string_view key) {
+    return Get(T().language, key);
+}
 
 const std::string& TextTable::Get(int language, std::string_view key) {
     if (language < 0 || language >= kLanguageCount) language = 1;
@@ -89,6 +91,8 @@ void SetLanguage(int index) {
     T().language = (index >= 0 && index < TextTable::kLanguageCount) ? index : 1;
 }
 
-int Language() { return T().language; }
+int Language() {
+    return T().language;
+}
 
 }  // namespace sb

@@ -8,7 +8,7 @@ namespace sb {
 // The strings of each language, from "text/<code>.json" ({"key":"string",...}). Language
 // indexes: 0 Japanese, 1 English, 2 Simplified Chinese, 3 Korean, 4 Traditional Chinese.
 class TextTable {
-public:
+  public:
     static constexpr int kLanguageCount = 5;
     static const char* Code(int language);  // "ja", "en", "zh-Hans", "ko", "zh-Hant"
 

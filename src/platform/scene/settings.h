@@ -59,3 +59,15 @@ class Settings {
 Color ParseColor(const std::string& hex, Color def = {});
 
 }  // namespace sb
+
+#include "platform/scene/component.h"
+
+namespace sb {
+
+template <class T>
+T* Settings::Ref(const std::string& key) const {
+    GameObject* o = Object(key);
+    return o ? o->GetComponent<T>() : nullptr;
+}
+
+}  // namespace sb

@@ -96,10 +96,5 @@ T* FindObjectOfType(bool includeInactive) {
     return World::FindObjectOfType<T>(includeInactive);
 }
 
-template <class T>
-T* Settings::Ref(const std::string& key) const {
-    GameObject* o = Object(key);
-    return o ? o->GetComponent<T>() : nullptr;
-}
 
 }  // namespace sb

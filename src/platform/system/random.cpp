@@ -1,6 +1,7 @@
 #include "platform/system/random.h"
 
 #include <mutex>
+#include <random>
 
 namespace sb {
 
@@ -41,6 +42,11 @@ Gen& G() {
 void Random::Seed(std::uint64_t seed) {
     std::lock_guard lock(G().mu);
     G().Reseed(seed);
+}
+
+void Random::SeedFromEntropy() {
+    std::random_device rd;
+    Seed((static_cast<std::uint64_t>(rd()) << 32) ^ rd());
 }
 
 std::uint64_t Random::NextU64() {

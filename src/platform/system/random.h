@@ -9,6 +9,8 @@ namespace sb {
 class Random {
   public:
     static void Seed(std::uint64_t seed);
+    // Normal play: a different stream each launch.
+    static void SeedFromEntropy();
     // Uniform whole number with minInclusive <= n < maxExclusive; minInclusive when the range is
     // empty.
     static int Range(int minInclusive, int maxExclusive);

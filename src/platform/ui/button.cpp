@@ -31,7 +31,9 @@ void Button::ApplyTint() {
         g->SetTint(pressed_ ? pressedColor_ : Color{1, 1, 1, 1});
 }
 
-void Button::Update() { ApplyTint(); }
+void Button::Update() {
+    ApplyTint();
+}
 
 void Button::OnPointerClick(const PointerEvent&) {
     pressed_ = false;

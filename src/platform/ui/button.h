@@ -15,7 +15,7 @@ class Graphic;
 // Settings: {"interactable":true, "target":"path" (default: the graphic on its object),
 //            "pressedColor":"#C8C8C8", "disabledColor":"#C8C8C880"}
 class Button : public Component, public PointerHandler {
-public:
+  public:
     Event onClick;
 
     void Configure(const Settings& s) override;
@@ -30,7 +30,7 @@ public:
     void OnPointerUp(const PointerEvent&) override { pressed_ = false; }
     void OnPointerClick(const PointerEvent&) override;
 
-private:
+  private:
     Graphic* Target() const;
     void ApplyTint();
 

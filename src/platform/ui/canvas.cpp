@@ -12,7 +12,9 @@
 
 namespace sb {
 
-void Canvas::Configure(const Settings& s) { sortingOrder_ = s.Int("sortingOrder", sortingOrder_); }
+void Canvas::Configure(const Settings& s) {
+    sortingOrder_ = s.Int("sortingOrder", sortingOrder_);
+}
 
 float Canvas::scaleFactor() const {
     auto* sc = gameObject()->GetComponent<CanvasScaler>();
@@ -61,8 +63,9 @@ void WalkNode(GameObject* o, const RectLayout* parent, const UiNode& above, cons
     } else {
         const Transform& t = o->transform();
         node.layout = *parent;
-        node.layout.toCanvas = parent->toCanvas * Affine::Trs({t.localPosition.x, t.localPosition.y},
-                                                              t.localRotation, {t.localScale.x, t.localScale.y});
+        node.layout.toCanvas =
+            parent->toCanvas * Affine::Trs({t.localPosition.x, t.localPosition.y}, t.localRotation,
+                                           {t.localScale.x, t.localScale.y});
     }
     node.toWindow = c2w * node.layout.toCanvas;
     for (auto& c : o->components()) {

@@ -15,7 +15,7 @@ namespace sb {
 //
 // Settings: {"sortingOrder":0}
 class Canvas : public Component {
-public:
+  public:
     void Configure(const Settings& s) override;
 
     int sortingOrder() const { return sortingOrder_; }
@@ -35,7 +35,7 @@ public:
     // Active root canvases of the persistent and active scenes, back to front.
     static std::vector<Canvas*> RootsInDrawOrder();
 
-private:
+  private:
     int sortingOrder_ = 0;
 };
 

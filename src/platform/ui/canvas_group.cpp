@@ -21,7 +21,8 @@ bool CanvasGroup::ApplyAnimProperty(const AnimValue& v) {
 bool CanvasGroup::AllowsInteraction(const GameObject* o) {
     for (; o; o = o->parent())
         for (auto& c : o->components())
-            if (auto* g = dynamic_cast<CanvasGroup*>(c.get()); g && g->enabled() && !g->interactable_)
+            if (auto* g = dynamic_cast<CanvasGroup*>(c.get());
+                g && g->enabled() && !g->interactable_)
                 return false;
     return true;
 }

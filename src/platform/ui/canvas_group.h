@@ -11,7 +11,7 @@ class GameObject;
 //
 // Settings: {"alpha":1, "interactable":true, "blocksRaycasts":true}
 class CanvasGroup : public Component {
-public:
+  public:
     void Configure(const Settings& s) override;
     bool ApplyAnimProperty(const AnimValue& v) override;
 
@@ -25,7 +25,7 @@ public:
     // Whether every active group on `o` and above lets controls react.
     static bool AllowsInteraction(const GameObject* o);
 
-private:
+  private:
     static float Clamp(float a) { return a < 0 ? 0 : (a > 1 ? 1 : a); }
     float alpha_ = 1;
     bool interactable_ = true;

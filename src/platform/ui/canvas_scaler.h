@@ -10,7 +10,7 @@ namespace sb {
 //
 // Settings: {"referenceResolution":[270,480], "match":0}
 class CanvasScaler : public Component {
-public:
+  public:
     void Configure(const Settings& s) override;
 
     Vec2 referenceResolution() const { return reference_; }
@@ -22,7 +22,7 @@ public:
     float scaleFactor() const;
     static float ScaleFactor(Vec2 screen, Vec2 reference, float match);
 
-private:
+  private:
     Vec2 reference_{270, 480};
     float match_ = 0;
 };

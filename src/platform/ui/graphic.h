@@ -13,7 +13,7 @@ struct UiNode;
 //
 // Settings: {"color":"#FFFFFF", "alpha":1, "raycastTarget":true}
 class Graphic : public Component {
-public:
+  public:
     void Configure(const Settings& s) override;
     bool ApplyAnimProperty(const AnimValue& v) override;
 
@@ -28,15 +28,16 @@ public:
 
     // The colour it is drawn with under `groupAlpha`.
     Color DrawColor(float groupAlpha) const {
-        return {color_.r * tint_.r, color_.g * tint_.g, color_.b * tint_.b, color_.a * tint_.a * groupAlpha};
+        return {color_.r * tint_.r, color_.g * tint_.g, color_.b * tint_.b,
+                color_.a * tint_.a * groupAlpha};
     }
 
     virtual void Paint(UiPainter& p, const UiNode& n) = 0;
 
-protected:
+  protected:
     bool raycastTarget_ = true;
 
-private:
+  private:
     Color color_{1, 1, 1, 1};
     Color tint_{1, 1, 1, 1};
 };

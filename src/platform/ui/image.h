@@ -18,7 +18,7 @@ enum class FillMethod { None, Horizontal, Vertical, Radial };
 //            "fillAmount":1, "fillOrigin":0, "preserveAspect":false (text images: true),
 //            "nativeSize":false (size the rect to the sprite)} and Graphic's.
 class Image : public Graphic {
-public:
+  public:
     void Configure(const Settings& s) override;
     void Awake() override;
     bool ApplyAnimProperty(const AnimValue& v) override;
@@ -39,7 +39,7 @@ public:
 
     std::shared_ptr<const Sprite> Resolved() const;
 
-private:
+  private:
     std::string address_;
     FillMethod fill_ = FillMethod::None;
     float amount_ = 1;

@@ -29,7 +29,11 @@ std::string CleanUtf8(const std::string& in) {
     size_t i = 0;
     while (i < in.size()) {
         unsigned char c = static_cast<unsigned char>(in[i]);
-        size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+        size_t len = c < 0x80           ? 1
+                     : (c >> 5) == 0x6  ? 2
+                     : (c >> 4) == 0xE  ? 3
+                     : (c >> 3) == 0x1E ? 4
+                                        : 0;
         if (len == 0 || i + len > in.size()) {
             ++i;
             continue;
@@ -58,7 +62,9 @@ InputField* InputField::Focused() {
     return f && f->isActiveAndEnabled() ? f : nullptr;
 }
 
-bool InputField::isFocused() const { return FocusSlot().get() == this; }
+bool InputField::isFocused() const {
+    return FocusSlot().get() == this;
+}
 
 void InputField::Focus() {
     if (isFocused() || !IsInteractable()) return;
@@ -76,7 +82,9 @@ void InputField::EndEdit() {
     onEndEdit.Invoke(text_);
 }
 
-void InputField::OnDisable() { EndEdit(); }
+void InputField::OnDisable() {
+    EndEdit();
+}
 
 void InputField::OnDestroy() {
     if (isFocused()) {

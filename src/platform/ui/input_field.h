@@ -17,7 +17,7 @@ class Text;
 // Settings: {"text":"", "textComponent":"path", "placeholder":"path", "characterLimit":0,
 //            "interactable":true}
 class InputField : public Component, public PointerHandler {
-public:
+  public:
     EventT<const std::string&> onValueChanged;
     EventT<const std::string&> onEndEdit;
 
@@ -46,7 +46,7 @@ public:
     bool IsInteractable() const override { return interactable_ && isActiveAndEnabled(); }
     void OnPointerClick(const PointerEvent&) override { Focus(); }
 
-private:
+  private:
     void Refresh();
     Text* TextComponent() const;
     Text* Placeholder() const;

@@ -8,7 +8,7 @@ namespace sb {
 
 // A click callback on any object: UI objects by their rect, world objects by their sprite.
 class PointerClick : public Component, public PointerHandler {
-public:
+  public:
     Event onClick;
     void OnPointerClick(const PointerEvent&) override { onClick.Invoke(); }
 };

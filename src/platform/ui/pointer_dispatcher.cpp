@@ -34,7 +34,9 @@ State& S() {
     return s;
 }
 
-PointerHandler* AsHandler(Component* c) { return c ? dynamic_cast<PointerHandler*>(c) : nullptr; }
+PointerHandler* AsHandler(Component* c) {
+    return c ? dynamic_cast<PointerHandler*>(c) : nullptr;
+}
 
 bool TakesPointer(GameObject* o) {
     for (auto& c : o->components()) {
@@ -71,7 +73,8 @@ GameObject* HitWorld(Vec2 window) {
         if (!sr->WorldBounds().Contains(w)) continue;
         float z = o->WorldPosition().z;
         // Later in draw order is on top: higher order, then nearer (smaller z), then later.
-        if (!best || sr->sortingOrder() > bestOrder || (sr->sortingOrder() == bestOrder && z <= bestZ)) {
+        if (!best || sr->sortingOrder() > bestOrder ||
+            (sr->sortingOrder() == bestOrder && z <= bestZ)) {
             best = o;
             bestOrder = sr->sortingOrder();
             bestZ = z;
@@ -110,7 +113,8 @@ Component* DraggerAt(GameObject* hit) {
 
 bool Usable(Component* c) {
     auto* h = AsHandler(c);
-    return h && c->IsAlive() && h->IsInteractable() && CanvasGroup::AllowsInteraction(c->gameObject());
+    return h && c->IsAlive() && h->IsInteractable() &&
+           CanvasGroup::AllowsInteraction(c->gameObject());
 }
 
 }  // namespace
@@ -174,7 +178,9 @@ void PointerDispatcher::Process() {
     }
 }
 
-void PointerDispatcher::Reset() { S() = State{}; }
+void PointerDispatcher::Reset() {
+    S() = State{};
+}
 
 namespace ui {
 

@@ -13,7 +13,7 @@ class Component;
 // world; within a canvas the later drawn) takes the press, canvas groups can stop it reacting or
 // let the pointer through, and a release over the pressed control clicks it.
 class PointerDispatcher {
-public:
+  public:
     // Reads the frame's pointer state from sb::Input and raises the controls' events.
     static void Process();
     // The topmost object under a window point that takes the pointer: a UI object with a raycast

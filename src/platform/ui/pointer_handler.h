@@ -16,7 +16,7 @@ struct PointerEvent {
 // Dragging beyond a few pixels goes to the first handler above that wants drags and cancels the
 // click.
 class PointerHandler {
-public:
+  public:
     virtual ~PointerHandler() = default;
     virtual bool IsInteractable() const { return true; }
     virtual void OnPointerDown(const PointerEvent&) {}

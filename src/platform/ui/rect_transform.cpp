@@ -67,7 +67,9 @@ RectLayout LayoutOf(const GameObject* o) {
 
 }  // namespace
 
-RectLayout RectTransform::Layout() const { return LayoutOf(gameObject()); }
+RectLayout RectTransform::Layout() const {
+    return LayoutOf(gameObject());
+}
 
 Canvas* RectTransform::canvas() const {
     Canvas* found = nullptr;

@@ -16,7 +16,7 @@ class Canvas;
 // Settings: {"anchorMin":[0.5,0.5], "anchorMax":[0.5,0.5], "pivot":[0.5,0.5],
 //            "anchoredPosition":[0,0] (else the object's "position"), "size":[w,h]}
 class RectTransform : public Component {
-public:
+  public:
     void Configure(const Settings& s) override;
     bool ApplyAnimProperty(const AnimValue& v) override;
 
@@ -43,7 +43,7 @@ public:
                               Vec2 anchoredPosition, Vec2 sizeDelta, float rotation, Vec2 scale);
     RectLayout ComputeIn(const RectLayout& parent) const;
 
-private:
+  private:
     Vec2 anchorMin_{0.5f, 0.5f}, anchorMax_{0.5f, 0.5f}, pivot_{0.5f, 0.5f};
     Vec2 sizeDelta_{100, 100};
 };

@@ -22,7 +22,8 @@ float ScrollView::ClampOffset(float offset, float contentWidth, float viewWidth)
     return std::clamp(offset, -range, 0.0f);
 }
 
-bool ScrollView::Extents(float& offset, float& contentW, float& viewW, float& unitsPerContent) const {
+bool ScrollView::Extents(float& offset, float& contentW, float& viewW,
+                         float& unitsPerContent) const {
     auto* view = gameObject()->GetComponent<RectTransform>();
     GameObject* c = content_.get();
     auto* crt = c ? c->GetComponent<RectTransform>() : nullptr;
@@ -90,8 +91,9 @@ void ScrollView::OnBeginDrag(const PointerEvent&) {
 }
 
 void ScrollView::OnDrag(const PointerEvent& e) {
-    Canvas* cv = gameObject()->GetComponent<RectTransform>() ? gameObject()->GetComponent<RectTransform>()->canvas()
-                                                             : nullptr;
+    Canvas* cv = gameObject()->GetComponent<RectTransform>()
+                     ? gameObject()->GetComponent<RectTransform>()->canvas()
+                     : nullptr;
     float s = cv ? cv->scaleFactor() : 1;
     float dx = e.delta.x / s;
     MoveBy(dx);
@@ -99,7 +101,9 @@ void ScrollView::OnDrag(const PointerEvent& e) {
     if (dt > 0) velocity_ = Lerp(velocity_, dx / dt, std::min(1.0f, dt * 10));
 }
 
-void ScrollView::OnEndDrag(const PointerEvent&) { dragging_ = false; }
+void ScrollView::OnEndDrag(const PointerEvent&) {
+    dragging_ = false;
+}
 
 void ScrollView::Update() {
     if (dragging_ || velocity_ == 0) return;

@@ -16,7 +16,7 @@ class RectTransform;
 //
 // Settings: {"content":"path", "clip":true, "inertia":true, "decelerationRate":0.135}
 class ScrollView : public Component, public PointerHandler {
-public:
+  public:
     EventT<float> onValueChanged;
 
     void Configure(const Settings& s) override;
@@ -43,7 +43,7 @@ public:
     // Clamped movement: the content's left edge offset from the viewport's, given the widths.
     static float ClampOffset(float offset, float contentWidth, float viewWidth);
 
-private:
+  private:
     // Content and viewport extents along x, in canvas units.
     bool Extents(float& offset, float& contentW, float& viewW, float& unitsPerContent) const;
     // Moves the content by `dx` canvas units; returns true when it hit an end.

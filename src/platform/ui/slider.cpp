@@ -59,7 +59,8 @@ void Slider::SetFromPointer(Vec2 window) {
 void Slider::UpdateVisuals() {
     float t = normalizedValue();
     if (auto* f = fill_.get())
-        if (auto* rt = f->GetComponent<RectTransform>()) rt->SetAnchors({rt->anchorMin().x, rt->anchorMin().y}, {t, rt->anchorMax().y});
+        if (auto* rt = f->GetComponent<RectTransform>())
+            rt->SetAnchors({rt->anchorMin().x, rt->anchorMin().y}, {t, rt->anchorMax().y});
     if (auto* h = handle_.get())
         if (auto* rt = h->GetComponent<RectTransform>())
             rt->SetAnchors({t, rt->anchorMin().y}, {t, rt->anchorMax().y});

@@ -15,7 +15,7 @@ class RectTransform;
 // Settings: {"min":0, "max":1, "value":0, "wholeNumbers":false, "interactable":true,
 //            "fill":"path", "handle":"path"}
 class Slider : public Component, public PointerHandler {
-public:
+  public:
     EventT<float> onValueChanged;
 
     void Configure(const Settings& s) override;
@@ -39,7 +39,7 @@ public:
     bool DragsAtOnce() const override { return true; }
     void OnDrag(const PointerEvent& e) override { SetFromPointer(e.position); }
 
-private:
+  private:
     float Constrain(float v) const;
     void SetFromPointer(Vec2 window);
     void UpdateVisuals();

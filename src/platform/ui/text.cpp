@@ -25,9 +25,11 @@ void Text::Configure(const Settings& s) {
     language_ = s.Int("language", language_);
     fontSize_ = s.Float("fontSize", fontSize_);
     std::string a = s.String("align", "left");
-    align_ = a == "center" ? TextAlign::Center : (a == "right" ? TextAlign::Right : TextAlign::Left);
+    align_ =
+        a == "center" ? TextAlign::Center : (a == "right" ? TextAlign::Right : TextAlign::Left);
     std::string v = s.String("valign", "middle");
-    valign_ = v == "top" ? TextVAlign::Top : (v == "bottom" ? TextVAlign::Bottom : TextVAlign::Middle);
+    valign_ =
+        v == "top" ? TextVAlign::Top : (v == "bottom" ? TextVAlign::Bottom : TextVAlign::Middle);
     wrap_ = s.Bool("wrap", wrap_);
     outline_ = s.Bool("outline", outline_);
     outlineColor_ = s.GetColor("outlineColor", outlineColor_);
@@ -49,7 +51,8 @@ void Text::Paint(UiPainter& p, const UiNode& n) {
     st.pixelSize = static_cast<int>(std::lround(fontSize_ * n.canvasScale));
     st.color = {col.r, col.g, col.b, 1};
     st.outlineColor = outlineColor_;
-    st.outlinePx = outline_ ? std::max(1, static_cast<int>(std::lround(outlineWidth_ * n.canvasScale))) : 0;
+    st.outlinePx =
+        outline_ ? std::max(1, static_cast<int>(std::lround(outlineWidth_ * n.canvasScale))) : 0;
     const Rect& r = n.layout.local;
     st.wrapPx = wrap_ ? std::max(1, static_cast<int>(std::lround(r.w * n.canvasScale))) : 0;
     st.align = align_ == TextAlign::Left ? 0 : (align_ == TextAlign::Right ? 2 : 1);

@@ -18,7 +18,7 @@ enum class TextVAlign { Top, Middle, Bottom };
 //            "outlineColor":"#1B2340", "outlineWidth":1.5, "raycastTarget":false,
 //            "language":-1 (a fixed language for the key, e.g. a language picker)} and Graphic's.
 class Text : public Graphic {
-public:
+  public:
     Text();
     void Configure(const Settings& s) override;
     void Paint(UiPainter& p, const UiNode& n) override;
@@ -46,7 +46,7 @@ public:
     }
     bool outline() const { return outline_; }
 
-private:
+  private:
     std::string text_, key_;
     int language_ = -1;
     float fontSize_ = 16;

@@ -14,9 +14,9 @@ struct UiNode {
     GameObject* object = nullptr;
     RectTransform* rect = nullptr;  // null for a plain object inside a canvas
     RectLayout layout;
-    Affine toWindow;          // own space to window pixels (origin top left, y down)
-    float canvasScale = 1;    // window pixels per canvas unit
-    float alpha = 1;          // product of the canvas groups above and on it
+    Affine toWindow;        // own space to window pixels (origin top left, y down)
+    float canvasScale = 1;  // window pixels per canvas unit
+    float alpha = 1;        // product of the canvas groups above and on it
     bool interactable = true;
     bool blocksRaycasts = true;
     bool clipped = false;

@@ -33,7 +33,8 @@ void UiPainter::Texture(SDL_Texture* t, const SDL_Rect* src, Vec2 center, Vec2 s
     if (angle == 0 && !mirrored)
         SDL_RenderCopyF(r_, t, src, &dst);
     else
-        SDL_RenderCopyExF(r_, t, src, &dst, angle, nullptr, mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+        SDL_RenderCopyExF(r_, t, src, &dst, angle, nullptr,
+                          mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 
 void UiPainter::Quad(const UiNode& n, const Rect& l, Color c) {
@@ -45,8 +46,8 @@ void UiPainter::Quad(const UiNode& n, const Rect& l, Color c) {
     if (axisAligned) {
         SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(r_, k.r, k.g, k.b, k.a);
-        SDL_FRect fr{std::fmin(p[0].x, p[2].x), std::fmin(p[0].y, p[2].y), std::fabs(p[2].x - p[0].x),
-                     std::fabs(p[2].y - p[0].y)};
+        SDL_FRect fr{std::fmin(p[0].x, p[2].x), std::fmin(p[0].y, p[2].y),
+                     std::fabs(p[2].x - p[0].x), std::fabs(p[2].y - p[0].y)};
         SDL_RenderFillRectF(r_, &fr);
         return;
     }

@@ -11,7 +11,7 @@ namespace sb {
 struct UiNode;
 
 class UiPainter {
-public:
+  public:
     explicit UiPainter(SDL_Renderer* r) : r_(r) {}
     SDL_Renderer* renderer() const { return r_; }
 
@@ -19,8 +19,8 @@ public:
     void Clip(const UiNode& n);
     // A texture (or part of it) centred at `center` with a window size and rotation; white
     // colour keeps the texture's own.
-    void Texture(SDL_Texture* t, const SDL_Rect* src, Vec2 center, Vec2 size, float angle, bool mirrored,
-                 Color c);
+    void Texture(SDL_Texture* t, const SDL_Rect* src, Vec2 center, Vec2 size, float angle,
+                 bool mirrored, Color c);
     // A solid quad with the corners of `local` mapped through the node.
     void Quad(const UiNode& n, const Rect& local, Color c);
     // Triangles in window space with texture coordinates (radial fills).
@@ -28,7 +28,7 @@ public:
 
     static SDL_Color ToSdl(Color c);
 
-private:
+  private:
     SDL_Renderer* r_;
 };
 

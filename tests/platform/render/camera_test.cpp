@@ -11,8 +11,8 @@ struct ScreenCase {
     int w, h;
     float halfHeight;
     Rect viewport;
-    Vec3 screen;     // bottom-left origin pixels
-    Vec2 world;      // expected world point
+    Vec3 screen;  // bottom-left origin pixels
+    Vec2 world;   // expected world point
 };
 
 }  // namespace
@@ -68,8 +68,8 @@ TEST_F(RenderTest, ReferencePointsMapIntoTheFittedReferenceScreen) {
         {540, 960, {0, 0}, {0, 0}},
         {540, 960, {270, 480}, {540, 960}},
         {540, 960, {135, 100}, {270, 200}},
-        {1536, 2048, {0, 0}, {192, 0}},           // pillarboxed sides
-        {1080, 2400, {0, 0}, {0, 240}},           // taller screen: centred
+        {1536, 2048, {0, 0}, {192, 0}},  // pillarboxed sides
+        {1080, 2400, {0, 0}, {0, 240}},  // taller screen: centred
         {1080, 2400, {270, 480}, {1080, 2160}},
     };
     for (const auto& c : cases) {

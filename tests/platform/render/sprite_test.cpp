@@ -29,7 +29,8 @@ TEST_F(RenderTest, MissingOrUnreadableSpritesAreLoggedOnceAndNull) {
     }
     // A renderer with a missing sprite draws nothing and does not stop the frame.
     World::CreateObject("Cam")->AddComponent<Camera>();
-    World::CreateObject("Ghost")->AddComponent<SpriteRenderer>()->SetSprite("fixtures/no_such_sprite");
+    World::CreateObject("Ghost")->AddComponent<SpriteRenderer>()->SetSprite(
+        "fixtures/no_such_sprite");
     Frames(1);
 }
 
@@ -78,10 +79,10 @@ TEST_F(RenderTest, DrawOrderIsSortingOrderThenDepthThenHierarchy) {
         float zA, zB;
         bool aOnTop;
     } cases[] = {
-        {0, 0, 0, 0, false},  // later in the hierarchy on top
-        {1, 0, 0, 0, true},   // higher sorting order
-        {0, 0, -1, 0, true},  // nearer
-        {0, 1, -5, 0, false}, // order beats depth
+        {0, 0, 0, 0, false},   // later in the hierarchy on top
+        {1, 0, 0, 0, true},    // higher sorting order
+        {0, 0, -1, 0, true},   // nearer
+        {0, 1, -5, 0, false},  // order beats depth
     };
     for (const auto& c : cases) {
         World::NewEmptyScene("Order");
@@ -92,12 +93,14 @@ TEST_F(RenderTest, DrawOrderIsSortingOrderThenDepthThenHierarchy) {
         auto px = render::ReadPixel(270, 480);
         ASSERT_TRUE(px);
         EXPECT_TRUE(Near(*px, c.aOnTop ? 1 : 0, 0, c.aOnTop ? 0 : 1))
-            << c.orderA << "," << c.orderB << "," << c.zA << "," << c.zB << " got " << px->r << "," << px->b;
+            << c.orderA << "," << c.orderB << "," << c.zA << "," << c.zB << " got " << px->r << ","
+            << px->b;
     }
 }
 
 TEST_F(RenderTest, PixelSnapRoundsToEvenAndRestoresAfterRendering) {
-    const std::pair<float, float> cases[] = {{0.5f, 0}, {1.5f, 2}, {2.5f, 2}, {-0.5f, 0}, {-1.5f, -2}, {3.7f, 4}, {-2.2f, -2}};
+    const std::pair<float, float> cases[] = {{0.5f, 0},   {1.5f, 2}, {2.5f, 2},  {-0.5f, 0},
+                                             {-1.5f, -2}, {3.7f, 4}, {-2.2f, -2}};
     for (auto [in, out] : cases) EXPECT_EQ(PixelSnap::SnapUnit(in), out) << in;
 
     // Seen during the frame's drawing: whole units; after it: the true position again.

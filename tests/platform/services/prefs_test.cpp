@@ -1,6 +1,8 @@
 #include "platform/prefs/prefs.h"
 
+#include <signal.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 
 #include <cmath>
 #include <filesystem>
@@ -198,4 +200,28 @@ TEST_F(PrefsTest, ALockedFileIsNotMovedAside) {
     sqlite3_close(other);
     ASSERT_TRUE(Prefs::Open(dir));
     EXPECT_EQ(Prefs::GetInt("coin"), 42);
+}
+
+TEST_F(PrefsTest, AFileThatStopsTakingWritesHandsOverToMemoryWithEverything) {
+    ASSERT_TRUE(Prefs::Open(dir));
+    for (int i = 0; i < 20; ++i) Prefs::SetInt("early" + std::to_string(i), i);
+    // The disk fills up: every file may grow only a little further.
+    struct rlimit old {};
+    getrlimit(RLIMIT_FSIZE, &old);
+    auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = old;
+    small.rlim_cur = fs::file_size(File() + "-wal") + 64 * 1024;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    int errors = log::ErrorCount();
+    for (int i = 0; i < 100; ++i)
+        Prefs::SetString("late" + std::to_string(i), std::string(100, 'x'));
+    setrlimit(RLIMIT_FSIZE, &old);
+    signal(SIGXFSZ, oldHandler);
+
+    EXPECT_TRUE(Prefs::IsInMemory());
+    EXPECT_EQ(log::ErrorCount(), errors + 1);
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(Prefs::GetInt("early" + std::to_string(i), -1), i);
+    for (int i = 0; i < 100; ++i)
+        EXPECT_EQ(Prefs::GetString("late" + std::to_string(i)).size(), 100u);
+    EXPECT_EQ(Trace("pref").size(), 120u);
 }

@@ -13,9 +13,9 @@ TEST(CanvasScalerMath, MatchesWidthOrHeight) {
         float scale;
         Vec2 units;
     } cases[] = {
-        {1080, 1920, 0, 4, {270, 480}},      {1080, 1920, 1, 4, {270, 480}},
+        {1080, 1920, 0, 4, {270, 480}},        {1080, 1920, 1, 4, {270, 480}},
         {1536, 2048, 0, 5.68889f, {270, 360}}, {1536, 2048, 1, 4.26667f, {360, 480}},
-        {1080, 2400, 0, 4, {270, 600}},      {1080, 2400, 1, 5, {216, 480}},
+        {1080, 2400, 0, 4, {270, 600}},        {1080, 2400, 1, 5, {216, 480}},
         {540, 960, 0.5f, 2, {270, 480}},
     };
     for (const auto& c : cases) {
@@ -40,12 +40,25 @@ TEST(RectLayoutMath, AnchorsAndPivots) {
         {"moved", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {10, -5}, {40, 20}, {-10, -15, 40, 20}},
         {"top-left corner", {0, 1}, {0, 1}, {0, 1}, {0, 0}, {40, 20}, {-100, 30, 40, 20}},
         {"bottom-right pivot", {1, 0}, {1, 0}, {1, 0}, {0, 0}, {40, 20}, {60, -50, 40, 20}},
-        {"stretched with margins", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -10}, {-90, -45, 180, 90}},
-        {"stretched across, top strip", {0, 1}, {1, 1}, {0.5f, 1}, {0, -5}, {0, 10}, {-100, 35, 200, 10}},
+        {"stretched with margins",
+         {0, 0},
+         {1, 1},
+         {0.5f, 0.5f},
+         {0, 0},
+         {-20, -10},
+         {-90, -45, 180, 90}},
+        {"stretched across, top strip",
+         {0, 1},
+         {1, 1},
+         {0.5f, 1},
+         {0, -5},
+         {0, 10},
+         {-100, 35, 200, 10}},
         {"fill to 30%", {0, 0}, {0.3f, 1}, {0, 0.5f}, {0, 0}, {0, 0}, {-100, -50, 60, 100}},
     };
     for (const auto& c : cases) {
-        RectLayout l = RectTransform::Compute(parent, c.aMin, c.aMax, c.pivot, c.pos, c.sizeDelta, 0, {1, 1});
+        RectLayout l =
+            RectTransform::Compute(parent, c.aMin, c.aMax, c.pivot, c.pos, c.sizeDelta, 0, {1, 1});
         Vec2 lo = l.toCanvas.Apply({l.local.x, l.local.y});
         EXPECT_NEAR(lo.x, c.expect.x, 1e-4) << c.what;
         EXPECT_NEAR(lo.y, c.expect.y, 1e-4) << c.what;
@@ -56,7 +69,8 @@ TEST(RectLayoutMath, AnchorsAndPivots) {
 
 TEST(RectLayoutMath, ScaleAndRotationTurnAboutThePivot) {
     RectLayout parent{Affine{}, {-100, -50, 200, 100}};
-    RectLayout l = RectTransform::Compute(parent, {0, 0}, {0, 0}, {0, 0}, {10, 10}, {20, 10}, 90, {2, 2});
+    RectLayout l =
+        RectTransform::Compute(parent, {0, 0}, {0, 0}, {0, 0}, {10, 10}, {20, 10}, 90, {2, 2});
     Vec2 pivot = l.toCanvas.Apply({0, 0});
     EXPECT_NEAR(pivot.x, -90, 1e-4);
     EXPECT_NEAR(pivot.y, -40, 1e-4);
@@ -72,7 +86,8 @@ TEST_F(UiTest, NestedRectsReachTheRightWindowPixels) {
       {"name":"Panel","components":[{"type":"RectTransform","anchorMin":[0,1],"anchorMax":[0,1],
         "pivot":[0,1],"anchoredPosition":[10,-20],"size":[100,50]}],
        "children":[{"name":"Inner","components":[{"type":"RectTransform","anchorMin":[1,0],
-        "anchorMax":[1,0],"pivot":[1,0],"anchoredPosition":[-5,5],"size":[20,10]}]}]}])") + "]");
+        "anchorMax":[1,0],"pivot":[1,0],"anchoredPosition":[-5,5],"size":[20,10]}]}]}])") +
+          "]");
     GameObject* inner = Obj("Canvas/Panel/Inner");
     ASSERT_TRUE(inner);
     auto p = ui::ClickPoint(inner);

@@ -10,13 +10,20 @@ namespace {
 
 // Two 100 x 60 buttons over each other at the canvas centre ("Under" first, so "Over" is drawn
 // on top), each inside its own group.
-std::string Overlap(const std::string& overGroup, const std::string& underButton = "{\"type\":\"Button\"}") {
+std::string Overlap(const std::string& overGroup,
+                    const std::string& underButton = "{\"type\":\"Button\"}") {
     auto button = [](const std::string& name, const std::string& group, const std::string& b) {
-        return "{\"name\":\"" + name + "G\",\"components\":[{\"type\":\"RectTransform\",\"size\":[100,60]}" +
+        return "{\"name\":\"" + name +
+               "G\",\"components\":[{\"type\":\"RectTransform\",\"size\":[100,60]}" +
                (group.empty() ? "" : "," + group) + "],\"children\":[{\"name\":\"" + name +
-               "\",\"components\":[{\"type\":\"RectTransform\",\"size\":[100,60]},{\"type\":\"Image\"}," + b + "]}]}";
+               "\",\"components\":[{\"type\":\"RectTransform\",\"size\":[100,60]},{\"type\":"
+               "\"Image\"}," +
+               b + "]}]}";
     };
-    return "[" + CanvasJson("[" + button("Under", "", underButton) + "," + button("Over", overGroup, "{\"type\":\"Button\"}") + "]") + "]";
+    return "[" +
+           CanvasJson("[" + button("Under", "", underButton) + "," +
+                      button("Over", overGroup, "{\"type\":\"Button\"}") + "]") +
+           "]";
 }
 
 struct Clicks {
@@ -37,8 +44,10 @@ TEST_F(UiTest, TheTopmostElementUnderThePointerGetsTheClick) {
         int under, over;
     } cases[] = {
         {"plain overlap: the later drawn", "", 0, 1},
-        {"group not blocking: passes through", R"({"type":"CanvasGroup","blocksRaycasts":false})", 1, 0},
-        {"group not interactable: blocks, no click", R"({"type":"CanvasGroup","interactable":false})", 0, 0},
+        {"group not blocking: passes through", R"({"type":"CanvasGroup","blocksRaycasts":false})",
+         1, 0},
+        {"group not interactable: blocks, no click",
+         R"({"type":"CanvasGroup","interactable":false})", 0, 0},
         {"group at half alpha: still clicks", R"({"type":"CanvasGroup","alpha":0.5})", 0, 1},
     };
     for (const auto& c : cases) {
@@ -94,10 +103,14 @@ TEST_F(UiTest, ButtonsClickOnlyWhenReleasedOverThemAndWhileInteractable) {
 }
 
 TEST_F(UiTest, HigherSortingCanvasIsOnTopAndHiddenObjectsTakeNothing) {
-    std::string low = CanvasJson(R"([{"name":"B","components":[{"type":"RectTransform","size":[80,80]},
-        {"type":"Image"},{"type":"Button"}]}])", 5, "High");
-    std::string high = CanvasJson(R"([{"name":"B","components":[{"type":"RectTransform","size":[80,80]},
-        {"type":"Image"},{"type":"Button"}]}])", 0, "Low");
+    std::string low =
+        CanvasJson(R"([{"name":"B","components":[{"type":"RectTransform","size":[80,80]},
+        {"type":"Image"},{"type":"Button"}]}])",
+                   5, "High");
+    std::string high =
+        CanvasJson(R"([{"name":"B","components":[{"type":"RectTransform","size":[80,80]},
+        {"type":"Image"},{"type":"Button"}]}])",
+                   0, "Low");
     Scene("[" + low + "," + high + "]");
     int hi = 0, lo = 0;
     Obj("High/B")->GetComponent<Button>()->onClick.Add([&] { ++hi; });

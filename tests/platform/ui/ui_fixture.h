@@ -31,16 +31,23 @@ class UiTest : public EngineTest {
 
     void Scene(const std::string& objectsJson) {
         std::string err;
-        ASSERT_TRUE(sb::World::LoadSceneFromText("ui", "{\"objects\":" + objectsJson + "}", &err)) << err;
+        ASSERT_TRUE(sb::World::LoadSceneFromText("ui", "{\"objects\":" + objectsJson + "}", &err))
+            << err;
     }
     static void Step(std::function<void()> feed) {
         sb::Engine::SetFrameStartHook(std::move(feed));
         Frames(1);
         sb::Engine::SetFrameStartHook(nullptr);
     }
-    static void Press(sb::Vec2 p) { Step([p] { sb::Input::Press(p); }); }
-    static void Move(sb::Vec2 p) { Step([p] { sb::Input::Move(p); }); }
-    static void Release(sb::Vec2 p) { Step([p] { sb::Input::Release(p); }); }
+    static void Press(sb::Vec2 p) {
+        Step([p] { sb::Input::Press(p); });
+    }
+    static void Move(sb::Vec2 p) {
+        Step([p] { sb::Input::Move(p); });
+    }
+    static void Release(sb::Vec2 p) {
+        Step([p] { sb::Input::Release(p); });
+    }
     // Reference coordinates (270 x 480, origin top left), as the runner's script gives them.
     static void Tap(sb::Vec2 ref) {
         sb::Vec2 w = sb::render::ReferenceToWindow(ref);
@@ -56,11 +63,15 @@ class UiTest : public EngineTest {
 };
 
 // An object of the active scene by path, active or not.
-inline sb::GameObject* Obj(const std::string& path) { return sb::World::ActiveScene()->Find(path); }
+inline sb::GameObject* Obj(const std::string& path) {
+    return sb::World::ActiveScene()->Find(path);
+}
 
 // A canvas of the reference size, centred anchors; `children` is a JSON list.
-inline std::string CanvasJson(const std::string& children, int order = 0, const std::string& name = "Canvas") {
+inline std::string CanvasJson(const std::string& children, int order = 0,
+                              const std::string& name = "Canvas") {
     return "{\"name\":\"" + name +
            "\",\"components\":[{\"type\":\"Canvas\",\"sortingOrder\":" + std::to_string(order) +
-           "},{\"type\":\"CanvasScaler\",\"referenceResolution\":[270,480]}],\"children\":" + children + "}";
+           "},{\"type\":\"CanvasScaler\",\"referenceResolution\":[270,480]}],\"children\":" +
+           children + "}";
 }

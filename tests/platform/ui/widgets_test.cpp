@@ -23,7 +23,9 @@ const char* kScroll = R"([{"name":"View","components":[{"type":"RectTransform","
     "children":[{"name":"Item","components":[{"type":"RectTransform","anchorMin":[0,1],"anchorMax":[0,1],
       "pivot":[0,1],"anchoredPosition":[10,-5],"size":[50,50]},{"type":"Image"},{"type":"Button"}]}]}]}])";
 
-float ContentX() { return Obj("Canvas/View/Content")->transform().localPosition.x; }
+float ContentX() {
+    return Obj("Canvas/View/Content")->transform().localPosition.x;
+}
 
 }  // namespace
 
@@ -94,7 +96,8 @@ TEST_F(UiTest, SliderFollowsThePointerAndClampsItsValue) {
     Scene("[" + CanvasJson(R"([{"name":"S","components":[{"type":"RectTransform","size":[200,20]},
         {"type":"Image"},{"type":"Slider","min":0,"max":10,"value":2,"fill":"Canvas/S/Fill"}],
         "children":[{"name":"Fill","components":[{"type":"RectTransform","anchorMin":[0,0],
-          "anchorMax":[0.2,1],"size":[0,0]},{"type":"Image","raycastTarget":false}]}]}])") + "]");
+          "anchorMax":[0.2,1],"size":[0,0]},{"type":"Image","raycastTarget":false}]}]}])") +
+          "]");
     auto* s = Obj("Canvas/S")->GetComponent<Slider>();
     float last = -1;
     s->onValueChanged.Add([&](float v) { last = v; });
@@ -116,7 +119,8 @@ TEST_F(UiTest, InputFieldEditsAndReportsTheEndOfEditingOnce) {
         {"type":"Image"},{"type":"InputField","textComponent":"Canvas/F/T","placeholder":"Canvas/F/P",
         "characterLimit":4}],
         "children":[{"name":"P","components":[{"type":"RectTransform"},{"type":"Text","key":"fixture.placeholder"}]},
-                    {"name":"T","components":[{"type":"RectTransform"},{"type":"Text"}]}]}])") + "]");
+                    {"name":"T","components":[{"type":"RectTransform"},{"type":"Text"}]}]}])") +
+          "]");
     auto* f = Obj("Canvas/F")->GetComponent<InputField>();
     std::vector<std::string> ends;
     f->onEndEdit.Add([&](const std::string& s) { ends.push_back(s); });
@@ -125,7 +129,7 @@ TEST_F(UiTest, InputFieldEditsAndReportsTheEndOfEditingOnce) {
     EXPECT_TRUE(f->isFocused());
     f->Insert("ab");
     f->Insert("\x01\xff");  // control and broken bytes are dropped
-    f->Insert("名前");       // two characters, the limit is four
+    f->Insert("名前");      // two characters, the limit is four
     f->Insert("x");
     EXPECT_EQ(f->text(), "ab名前");
     EXPECT_FALSE(Obj("Canvas/F/P")->activeSelf());

@@ -1,0 +1,37 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/audio/mixer_audio_backend.h"
+#include "platform/core/log.h"
+
+using sb::AudioBackend;
+
+// On SDL's dummy driver in tests: the device opens and voices play, loop, change gain and stop.
+TEST(MixerBackend, PlaysLoopsAndStopsVoicesOnTheDevice) {
+    sb::log::SetQuiet(true);
+    sb::MixerAudioBackend b;
+    if (!b.Open()) GTEST_SKIP() << "no audio device";
+    std::vector<std::int16_t> s(22050);
+    for (std::size_t i = 0; i < s.size(); ++i)
+        s[i] = static_cast<std::int16_t>(4000 * std::sin(0.06 * i));
+    auto mono = std::make_shared<sb::AudioClip>("tone", 1, 22050, s);  // resampled to the device
+    auto v = b.Play(mono, true, 0.5f);
+    ASSERT_NE(v, AudioBackend::kNoVoice);
+    EXPECT_TRUE(b.IsPlaying(v));
+    ASSERT_NE(mono->backendData, nullptr);
+    b.SetGain(v, 0);  // muted, still running
+    EXPECT_TRUE(b.IsPlaying(v));
+    auto w = b.Play(mono, false, 1);
+    EXPECT_NE(w, v);
+    b.Stop(v);
+    EXPECT_FALSE(b.IsPlaying(v));
+    b.Stop(v);  // twice is harmless
+    b.Stop(w);
+    EXPECT_FALSE(b.IsPlaying(w));
+    EXPECT_EQ(
+        b.Play(std::make_shared<sb::AudioClip>("empty", 1, 44100, std::vector<std::int16_t>{}),
+               false, 1),
+        AudioBackend::kNoVoice);
+    sb::log::SetQuiet(false);
+}

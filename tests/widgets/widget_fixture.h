@@ -1,0 +1,67 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/anim/clip.h"
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/core/paths.h"
+#include "platform/prefs/prefs.h"
+#include "platform/render/render_components.h"
+#include "platform/render/screen.h"
+#include "platform/scene/world.h"
+#include "platform/system/clock.h"
+#include "platform/system/system_info.h"
+#include "platform/time/time.h"
+#include "state/game_manager.h"
+#include "state/state_components.h"
+#include "widgets/widget_components.h"
+
+namespace game::test {
+
+// A fresh engine with the game's content, an empty in-memory store, a fixed virtual clock and
+// a game manager whose saved state is loaded (as the title scene leaves it).
+class WidgetTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        sb::Engine::Reset();
+        sb::log::SetQuiet(true);
+        sb::paths::SetAssetRoots({SKYBAT_ASSET_DIR});
+        sb::clips::ClearCache();
+        sb::Engine::RegisterCoreComponents();
+        sb::RegisterRenderComponents();
+        RegisterStateComponents();
+        RegisterWidgetComponents();
+        sb::Prefs::OpenInMemory();
+        sb::Prefs::DeleteAll();
+        sb::SystemInfo::SetLocaleOverride("en_US");
+        sb::Clock::SetVirtual(sb::Clock::FromLocal({2026, 12, 26, 9, 0, 0}));
+        sb::Screen::SetSize(540, 960);
+        sb::World::NewEmptyScene("Test");
+    }
+    void TearDown() override {
+        sb::Engine::Reset();
+        sb::clips::ClearCache();
+        sb::SystemInfo::SetLocaleOverride("");
+        sb::Time::SetTimeScale(1);
+    }
+
+    GameManager* AddManager() {
+        auto* gm = sb::World::CreateObject("GameManager")->AddComponent<GameManager>();
+        gm->SaveDataLoad();
+        return gm;
+    }
+    static sb::GameObject* Instantiate(const std::string& name) {
+        sb::GameObject* o = sb::World::Instantiate(name);
+        EXPECT_NE(o, nullptr) << name;
+        return o;
+    }
+    static void Frames(int n) {
+        for (int i = 0; i < n; ++i) sb::Engine::Frame(1.0 / 60.0);
+    }
+    static void Seconds(float s) { Frames(static_cast<int>(s * 60 + 0.5f)); }
+};
+
+}  // namespace game::test
