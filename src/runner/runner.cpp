@@ -149,6 +149,7 @@ int Run(const RunOptions& o, const std::function<void()>& registerExtra) {
                                       : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     Random::Seed(seed);
     Cloud::SeedIds(seed ^ 0x5eedc10dULL);
+    Ads::Reset();
     if (!o.ads.empty()) {
         AdOutcome outcome{};
         Ads::ParseOutcome(o.ads, outcome);

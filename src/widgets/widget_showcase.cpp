@@ -1,6 +1,8 @@
 #include "widgets/widget_showcase.h"
 
+#include "audio/sound_manager.h"
 #include "platform/scene/settings.h"
+#include "platform/scene/world.h"
 #include "state/game_manager.h"
 #include "state/stamina_manager.h"
 #include "widgets/ad_not_ready_yet.h"
@@ -46,10 +48,7 @@ void WidgetShowcase::Start() {
     if (auto* t = On<NextRestTime>(restTime_)) t->SetRestTime(seconds_);
     if (auto* m = On<MissionViewController>(starEarned_)) m->SetStar(1);
     if (auto* m = On<MissionViewController>(starEmpty_)) m->SetStar(0);
-    if (auto* m = On<MissionViewController>(starAnimated_)) {
-        m->SetStar(0);
-        m->StarAnimation();
-    }
+    if (auto* m = On<MissionViewController>(starAnimated_)) m->SetStar(0);
     if (auto* f = On<FukidashiController>(fukidashi_)) f->ShowFukidashi(true);
     if (auto* n = On<AdNotReadyYet>(notice_)) n->Show();
     if (auto* t = On<OnOffToggleController>(toggle_)) {
@@ -65,11 +64,15 @@ void WidgetShowcase::Start() {
 
 sb::Routine WidgetShowcase::StartStamina() {
     GameManager* gm = GameManager::Instance();
-    if (!gm || !stamina_) co_return;
-    co_await sb::WaitUntil{[gm] { return gm->IsAllMasterDataLoaded(); }};
+    if (!gm) co_return;
+    co_await sb::WaitUntil{[gm] {
+        SoundManager* sm = sb::World::FindObjectOfType<SoundManager>();
+        return gm->IsAllMasterDataLoaded() && (!sm || sm->isLoadedSe);
+    }};
     if (!gm->gameData) gm->SaveDataLoad();
     if (startStamina_ >= 0) gm->SetGameDataStaminaDirect(startStamina_);
-    stamina_->SetActive(true);
+    if (stamina_) stamina_->SetActive(true);
+    if (auto* m = On<MissionViewController>(starAnimated_)) m->StarAnimation();
     for (auto& t : texts_)
         if (auto* c = On<TxtController>(t)) c->SetTxt();
 }

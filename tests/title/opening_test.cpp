@@ -101,7 +101,7 @@ TEST_F(OpeningTest, ATapCompletesTheLineAndATapTenFramesLaterAdvances) {
     Tap();  // F + 10
     EXPECT_EQ(sub->chapterNum, 2);
     EXPECT_FALSE(sub->isEndChapter);
-    EXPECT_EQ(Shown(), "");
+    EXPECT_EQ(Shown(), "A");  // later chapters type their first letter at once
     EXPECT_FALSE(sub->ButtonNext->gameObject()->activeSelf());
     EXPECT_EQ(anim->CurrentState(), "opAnimation_kx_2");
 }
@@ -140,7 +140,9 @@ TEST_F(OpeningTest, ChaptersWithoutAStateLetThePictureGoOnAndTheLastAnimationEnd
     for (int ch = 1; ch <= 7; ++ch) {
         ASSERT_EQ(sub->chapterNum, ch);
         EXPECT_EQ(anim->CurrentState(), expected[ch - 1]) << "chapter " << ch;
-        if (ch == 3 || ch == 6) EXPECT_GT(anim->NormalizedTime(), 0) << "restarted in " << ch;
+        if (ch == 3 || ch == 6) {
+            EXPECT_GT(anim->NormalizedTime(), 0) << "restarted in " << ch;
+        }
         TapThrough();
     }
     EXPECT_EQ(sub->chapterNum, 8);

@@ -43,7 +43,7 @@ void Engine::SetFrameStartHook(std::function<void()> hook) {
 void Engine::Frame(double unscaledDt) {
     auto& e = E();
     // In the background nothing ticks: no game time passes.
-    Time::BeginFrame(e.paused ? 0.0 : unscaledDt);
+    Time::BeginFrame(e.paused ? 0.0 : unscaledDt, unscaledDt);
     Input::BeginFrame();
     if (e.frameStart) e.frameStart();
     auto systems = e.systems;

@@ -29,8 +29,8 @@ constexpr float kPi = 3.14159265358979f;
 
 // Window coordinates of mouse events are in points; drawing is in pixels.
 Vec2 ToPixels(int x, int y) {
-    int ww = 1, wh = 1;
-    SDL_GetWindowSize(SdlContext::window, &ww, &wh);
+    int ww = Screen::width(), wh = Screen::height();
+    if (SdlContext::window) SDL_GetWindowSize(SdlContext::window, &ww, &wh);
     return {x * static_cast<float>(Screen::width()) / std::max(1, ww),
             y * static_cast<float>(Screen::height()) / std::max(1, wh)};
 }

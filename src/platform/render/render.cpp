@@ -50,22 +50,33 @@ bool Init(bool headless, int width, int height) {
         return false;
     }
     IMG_Init(IMG_INIT_PNG);
-    Uint32 flags = SDL_WINDOW_RESIZABLE | (headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
-    SdlContext::window = SDL_CreateWindow("skybat", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          std::max(1, width), std::max(1, height), flags);
-    if (!SdlContext::window) {
-        log::Error(Str("window not created: ", SDL_GetError()));
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-        return false;
+    if (headless) {
+        // No window to show: draw into a surface with the software renderer. Every frame is
+        // really drawn, and presenting costs nothing.
+        SdlContext::target = SDL_CreateRGBSurfaceWithFormat(
+            0, std::max(1, width), std::max(1, height), 32, SDL_PIXELFORMAT_RGB888);
+        if (SdlContext::target)
+            SdlContext::renderer = SDL_CreateSoftwareRenderer(SdlContext::target);
+    } else {
+        SdlContext::window = SDL_CreateWindow(
+            "skybat", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(1, width),
+            std::max(1, height), SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
+        if (!SdlContext::window) {
+            log::Error(Str("window not created: ", SDL_GetError()));
+            SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+            return false;
+        }
+        SdlContext::renderer = SDL_CreateRenderer(SdlContext::window, -1, SDL_RENDERER_ACCELERATED);
+        if (!SdlContext::renderer)
+            SdlContext::renderer =
+                SDL_CreateRenderer(SdlContext::window, -1, SDL_RENDERER_SOFTWARE);
     }
-    SdlContext::renderer =
-        headless ? nullptr : SDL_CreateRenderer(SdlContext::window, -1, SDL_RENDERER_ACCELERATED);
-    if (!SdlContext::renderer)
-        SdlContext::renderer = SDL_CreateRenderer(SdlContext::window, -1, SDL_RENDERER_SOFTWARE);
     if (!SdlContext::renderer) {
         log::Error(Str("renderer not created: ", SDL_GetError()));
-        SDL_DestroyWindow(SdlContext::window);
+        if (SdlContext::window) SDL_DestroyWindow(SdlContext::window);
+        if (SdlContext::target) SDL_FreeSurface(SdlContext::target);
         SdlContext::window = nullptr;
+        SdlContext::target = nullptr;
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return false;
     }
@@ -98,8 +109,10 @@ void Shutdown() {
     SDL_DestroyRenderer(SdlContext::renderer);
     SdlContext::renderer = nullptr;
     ++SdlContext::epoch;
-    SDL_DestroyWindow(SdlContext::window);
+    if (SdlContext::window) SDL_DestroyWindow(SdlContext::window);
+    if (SdlContext::target) SDL_FreeSurface(SdlContext::target);
     SdlContext::window = nullptr;
+    SdlContext::target = nullptr;
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 

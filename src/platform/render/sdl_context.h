@@ -11,6 +11,7 @@ class SdlContext {
   public:
     static inline SDL_Window* window = nullptr;
     static inline SDL_Renderer* renderer = nullptr;
+    static inline SDL_Surface* target = nullptr;  // headless: what the renderer draws into
     static inline int epoch = 0;
     static inline bool headless = false;
 };

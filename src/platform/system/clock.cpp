@@ -23,11 +23,12 @@ VirtualClock& V() {
     return v;
 }
 
-// The virtual clock follows the frames' unscaled time, so a headless frame moves it by exactly
+// The virtual clock follows the frames' real time (which passes in the background too), so a
+// headless frame moves it by exactly
 // its 1/60 s. A frame clock that started again from zero (an engine reset in tests) counts from
 // there; the wall clock never goes back.
 void Follow(VirtualClock& v) {
-    double ut = Time::unscaledTime();
+    double ut = Time::realtimeSinceStartup();
     std::int64_t frame = Time::frameCount();
     bool restarted = frame < v.lastFrame || ut < v.lastUnscaled;
     v.now += restarted ? ut : ut - v.lastUnscaled;
@@ -70,7 +71,7 @@ void Clock::SetVirtual(double epochSeconds) {
     std::lock_guard lock(v.mu);
     v.on = true;
     v.now = epochSeconds;
-    v.lastUnscaled = Time::unscaledTime();
+    v.lastUnscaled = Time::realtimeSinceStartup();
     v.lastFrame = Time::frameCount();
 }
 

@@ -2,8 +2,9 @@
 
 namespace sb {
 
-void Time::BeginFrame(double unscaledDt) {
+void Time::BeginFrame(double unscaledDt, double realDt) {
     ++frame_;
+    rt_ += realDt;
     udt_ = unscaledDt;
     dt_ = unscaledDt * scale_;
     ut_ += udt_;
@@ -11,7 +12,7 @@ void Time::BeginFrame(double unscaledDt) {
 }
 
 void Time::Reset() {
-    dt_ = udt_ = t_ = ut_ = 0;
+    dt_ = udt_ = t_ = ut_ = rt_ = 0;
     scale_ = 1;
     frame_ = 0;
 }

@@ -14,13 +14,15 @@ class Time {
     static float timeScale() { return scale_; }
     static void SetTimeScale(float s) { scale_ = s < 0 ? 0 : s; }
     static std::int64_t frameCount() { return frame_; }
+    // Goes on while the application is in the background (the wall clock of headless runs).
+    static double realtimeSinceStartup() { return rt_; }
 
-    // Engine side.
-    static void BeginFrame(double unscaledDt);
+    // Engine side: `realDt` passes even in the background, `unscaledDt` only in the foreground.
+    static void BeginFrame(double unscaledDt, double realDt);
     static void Reset();
 
   private:
-    static inline double dt_ = 0, udt_ = 0, t_ = 0, ut_ = 0;
+    static inline double dt_ = 0, udt_ = 0, t_ = 0, ut_ = 0, rt_ = 0;
     static inline float scale_ = 1;
     static inline std::int64_t frame_ = 0;
 };

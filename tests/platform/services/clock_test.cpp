@@ -124,15 +124,15 @@ TEST_F(ClockTest, TheVirtualClockFollowsFramesAndJumps) {
     EXPECT_NEAR(Clock::Now(), 1798243201, 1e-6);
     Clock::Advance(3600);
     EXPECT_NEAR(Clock::Now(), 1798246801, 1e-6);
-    // In the background no frame time passes, so neither does the virtual clock.
+    // In the background the game does not tick, but the wall clock goes on.
     Engine::SetApplicationPaused(true);
     Frames(30);
     Engine::SetApplicationPaused(false);
-    EXPECT_NEAR(Clock::Now(), 1798246801, 1e-6);
+    EXPECT_NEAR(Clock::Now(), 1798246801.5, 1e-6);
     // An engine reset sets frame time back to zero; the clock does not go back with it.
     Engine::Reset();
     Frames(6);
-    EXPECT_NEAR(Clock::Now(), 1798246801.1, 1e-6);
+    EXPECT_NEAR(Clock::Now(), 1798246801.6, 1e-6);
     Clock::SetReal();
     EXPECT_GT(Clock::Now(), 1.7e9);
     Clock::Advance(1e6);  // no effect on the real clock

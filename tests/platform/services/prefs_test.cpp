@@ -195,6 +195,7 @@ TEST_F(PrefsTest, ALockedFileIsNotMovedAside) {
     EXPECT_FALSE(Prefs::Open(dir));
     EXPECT_TRUE(Prefs::IsInMemory());
     EXPECT_FALSE(fs::exists(File() + ".broken-1"));
+    EXPECT_EQ(Prefs::GetInt("coin"), 42);  // what the file holds is still there to read
     Prefs::Close();
     sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_close(other);

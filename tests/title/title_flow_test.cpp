@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/core/paths.h"
+#include "platform/prefs/prefs.h"
+#include "platform/system/system_info.h"
+#include "platform/time/time.h"
+#include "runner/runner.h"
+#include "state/game_manager.h"
+
+namespace game::test {
+namespace {
+
+using Trace = std::vector<nlohmann::json>;
+
+// Holds back one master table until a given frame, as a slow device would.
+class SlowTable : public sb::FrameSystem {
+  public:
+    std::string address;
+    std::int64_t frame = 0;
+    std::function<void(bool, std::string)> pending;
+    void PollInput() override {
+        if (pending && sb::Time::frameCount() >= frame) {
+            std::string text;
+            bool ok = sb::paths::ReadText(address, text);
+            auto done = std::move(pending);
+            pending = nullptr;
+            done(ok, text);
+        }
+    }
+};
+
+// The program run in this process on the shipped title scene, headless, with a trace.
+class TitleFlowTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        sb::log::SetQuiet(true);
+        sb::paths::SetAssetRoots({SKYBAT_ASSET_DIR, SKYBAT_GEN_ASSET_DIR});
+        dir = std::filesystem::temp_directory_path() /
+              ("skybat_title_" + std::to_string(::getpid()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir / "data");
+        sb::SystemInfo::SetLocaleOverride("en_US");
+    }
+    void TearDown() override {
+        GameManager::SetTextSource(nullptr);
+        sb::SystemInfo::SetLocaleOverride("");
+        std::filesystem::remove_all(dir);
+        sb::log::SetQuiet(false);
+    }
+
+    void SetSavedInt(const std::string& key, int v) {
+        sb::Prefs::Open((dir / "data").string());
+        sb::Prefs::SetInt(key, v);
+        sb::Prefs::Close();
+    }
+
+    Trace Run(int frames, const std::string& script = "", std::function<void()> extra = {}) {
+        sb::RunOptions o;
+        o.headless = true;
+        o.frames = frames;
+        o.dataDir = (dir / "data").string();
+        o.trace = (dir / "trace.jsonl").string();
+        o.width = 270;
+        o.height = 480;
+        if (!script.empty()) {
+            o.input = (dir / "input.txt").string();
+            std::ofstream(o.input) << script;
+        }
+        EXPECT_EQ(sb::Run(o, extra), 0);
+        Trace t;
+        std::ifstream in(o.trace);
+        for (std::string line; std::getline(in, line);)
+            if (!line.empty()) t.push_back(nlohmann::json::parse(line));
+        return t;
+    }
+
+    // Frame of the first line with this event whose fields include `fields`; -1 when none.
+    static int FrameOf(const Trace& t, const std::string& event,
+                       const nlohmann::json& fields = {}) {
+        for (const auto& l : t) {
+            if (l["event"] != event) continue;
+            bool match = true;
+            for (auto it = fields.begin(); fields.is_object() && it != fields.end(); ++it)
+                if (!l.contains(it.key()) || l[it.key()] != it.value()) match = false;
+            if (match) return l["frame"].get<int>();
+        }
+        return -1;
+    }
+    static int Count(const Trace& t, const std::string& event, const nlohmann::json& fields) {
+        int n = 0;
+        for (const auto& l : t) {
+            if (l["event"] != event) continue;
+            bool match = true;
+            for (auto it = fields.begin(); it != fields.end(); ++it)
+                if (!l.contains(it.key()) || l[it.key()] != it.value()) match = false;
+            n += match;
+        }
+        return n;
+    }
+
+    std::filesystem::path dir;
+};
+
+TEST_F(TitleFlowTest, FirstLaunchPlaysTheOpeningOffersSkipAfterLoadingAndGoesIntoTheMatch) {
+    Trace t = Run(720, "120 click KX_ButtonSkip\n");
+    int loaded = FrameOf(t, "title", {{"step", "loaded"}});
+    int skip = FrameOf(t, "skip_button", {{"shown", true}});
+    ASSERT_GE(loaded, 0);
+    EXPECT_EQ(FrameOf(t, "title", {{"step", "opening"}, {"variant", "subtitled"}}), 1);
+    EXPECT_EQ(skip, loaded);  // offered once loading is done, never before
+    for (const char* label : {"bgm", "se"}) EXPECT_GE(FrameOf(t, "asset", {{"label", label}}), 0);
+    EXPECT_GE(FrameOf(t, "asset", {{"address", "Csv/enemyMasterData.csv"}}), 0);
+
+    int end = FrameOf(t, "title", {{"step", "opening_end"}});
+    EXPECT_EQ(end, 121);
+    int black = FrameOf(t, "anim", {{"object", "Transition"}, {"method", "EndAnimation"}});
+    ASSERT_GT(black, end);
+    int game = FrameOf(t, "scene", {{"name", "GameScene"}});
+    EXPECT_NEAR(game - black, 7 * 60, 3);
+    EXPECT_EQ(FrameOf(t, "scene", {{"name", "MapScene"}}), -1);
+}
+
+TEST_F(TitleFlowTest, LaterLaunchGoesHomeAboutOneSecondAfterLoading) {
+    SetSavedInt("firstPlay", 1);
+    Trace t = Run(200);
+    int loaded = FrameOf(t, "title", {{"step", "loaded"}});
+    ASSERT_GE(loaded, 0);
+    EXPECT_EQ(FrameOf(t, "title", {{"step", "opening"}}), -1);
+    EXPECT_GE(FrameOf(t, "anim", {{"object", "Loading"}, {"method", "EndAnimation"}}), loaded);
+    int in = FrameOf(t, "transition", {{"state", "in"}});
+    EXPECT_NEAR(in - loaded, 12, 2);
+    EXPECT_NEAR(FrameOf(t, "scene", {{"name", "MapScene"}}) - loaded, 60, 3);
+    EXPECT_EQ(FrameOf(t, "title", {{"step", "error_window"}}), -1);
+}
+
+TEST_F(TitleFlowTest,
+       ATableThatCannotLoadKeepsTheTitleWaitingWithTheErrorWindowAtTheTwentiethTick) {
+    SetSavedInt("firstPlay", 1);
+    Trace t = Run(1260, "", [] {
+        GameManager::SetTextSource([](const std::string& address, auto done) {
+            if (address == "Csv/enemyMasterData.csv") return done(false, "");
+            std::string text;
+            bool ok = sb::paths::ReadText(address, text);
+            done(ok, text);
+        });
+    });
+    int first = FrameOf(t, "title", {{"step", "tick"}, {"count", 1}});
+    int error = FrameOf(t, "title", {{"step", "error_window"}});
+    EXPECT_EQ(FrameOf(t, "title", {{"step", "tick"}, {"count", 20}}), error);
+    EXPECT_NEAR(error - first, 19 * 60, 2);
+    EXPECT_EQ(FrameOf(t, "title", {{"step", "loaded"}}), -1);
+    EXPECT_EQ(Count(t, "scene", {}), 1);                                   // only the title
+    EXPECT_GE(FrameOf(t, "title", {{"step", "tick"}, {"count", 21}}), 0);  // still waiting
+}
+
+// A first launch whose loading outlasts the plain opening and the error window still reaches
+// the first match once everything is in.
+TEST_F(TitleFlowTest, ASlowFirstLaunchGoesOnWhenLoadingFinishes) {
+    sb::SystemInfo::SetLocaleOverride("ja_JP");
+    static SlowTable slow;
+    slow.address = "Csv/enemyMasterData.csv";
+    slow.frame = 1500;
+    Trace t = Run(2000, "", [] {
+        sb::Engine::AddSystem(&slow);
+        GameManager::SetTextSource([](const std::string& address, auto done) {
+            std::string text;
+            if (address == slow.address) return void(slow.pending = std::move(done));
+            bool ok = sb::paths::ReadText(address, text);
+            done(ok, text);
+        });
+    });
+    sb::Engine::RemoveSystem(&slow);
+    EXPECT_EQ(FrameOf(t, "title", {{"step", "opening"}, {"variant", "plain"}}), 1);
+    int error = FrameOf(t, "title", {{"step", "error_window"}});
+    int end = FrameOf(t, "title", {{"step", "opening_end"}});
+    int loaded = FrameOf(t, "title", {{"step", "loaded"}});
+    EXPECT_GT(end, error);
+    EXPECT_GT(loaded, end);
+    EXPECT_EQ(FrameOf(t, "skip_button", {{"shown", true}}), -1);  // the opening is over
+    int in = FrameOf(t, "transition", {{"state", "in"}});
+    EXPECT_EQ(in, loaded);
+    int game = FrameOf(t, "scene", {{"name", "GameScene"}});
+    ASSERT_GT(game, 0);
+    EXPECT_NEAR(game - in, 30 + 7 * 60, 3);
+}
+
+TEST_F(TitleFlowTest, KoreanGetsThePlainOpeningWhoseSkipLeadsOn) {
+    sb::SystemInfo::SetLocaleOverride("ko_KR");
+    Trace t = Run(600, "60 click KX_ButtonSkip\n");
+    EXPECT_EQ(FrameOf(t, "title", {{"step", "opening"}, {"variant", "plain"}}), 1);
+    EXPECT_EQ(FrameOf(t, "subtitle", {}), -1);
+    EXPECT_EQ(Count(t, "title", {{"step", "opening_end"}}), 1);
+    EXPECT_GT(FrameOf(t, "scene", {{"name", "GameScene"}}), 60);
+}
+
+}  // namespace
+}  // namespace game::test
