@@ -11,8 +11,8 @@ namespace sb::render {
 inline constexpr float kReferenceWidth = 270;
 inline constexpr float kReferenceHeight = 480;
 
-// Opens the window (resizable) and the renderer, and joins the engine's frame. Headless runs use
-// SDL's offscreen driver with the software renderer, so every frame is really drawn.
+// Opens the window (resizable) and the renderer, and joins the engine's frame. Headless runs
+// have no window: SDL's software renderer draws every frame into a surface of that size.
 bool Init(bool headless, int width = 540, int height = 960);
 void Shutdown();
 bool Initialized();

@@ -26,8 +26,14 @@ class Button : public Component, public PointerHandler {
     bool pressed() const { return pressed_; }
 
     bool IsInteractable() const override { return interactable_ && isActiveAndEnabled(); }
-    void OnPointerDown(const PointerEvent&) override { pressed_ = true; }
-    void OnPointerUp(const PointerEvent&) override { pressed_ = false; }
+    void OnPointerDown(const PointerEvent&) override {
+        pressed_ = true;
+        ApplyTint();
+    }
+    void OnPointerUp(const PointerEvent&) override {
+        pressed_ = false;
+        ApplyTint();
+    }
     void OnPointerClick(const PointerEvent&) override;
 
   private:

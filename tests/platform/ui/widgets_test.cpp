@@ -9,6 +9,7 @@
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_tweens.h"
 #include "ui_fixture.h"
 
 using namespace sb;
@@ -183,4 +184,24 @@ TEST_F(UiTest, WidgetFixtureDrawsEveryWidgetAndTakesAScriptedClick) {
     Frames(1);
     EXPECT_EQ(play, 1);
     EXPECT_EQ(group, 0);
+}
+
+// Fades and fills run as value animations and stop with their component.
+TEST_F(UiTest, UiTweensAnimateAndDieWithTheirComponent) {
+    Scene("[" +
+          CanvasJson(R"([{"name":"G","components":[{"type":"RectTransform"},{"type":"CanvasGroup"},
+        {"type":"Image","fillMethod":"horizontal"}]}])") +
+          "]");
+    auto* g = Obj("Canvas/G")->GetComponent<CanvasGroup>();
+    auto* img = Obj("Canvas/G")->GetComponent<Image>();
+    ui::Fade(g, 0, 0.5f);
+    ui::Fill(img, 0.25f, 0.5f);
+    ui::AnchorMove(Obj("Canvas/G")->GetComponent<RectTransform>(), {30, -10}, 0.5f);
+    Frames(40);
+    EXPECT_FLOAT_EQ(g->alpha(), 0);
+    EXPECT_FLOAT_EQ(img->fillAmount(), 0.25f);
+    EXPECT_EQ(Obj("Canvas/G")->transform().localPosition, (Vec3{30, -10, 0}));
+    ui::Fade(img, 0, 1);
+    World::Destroy(Obj("Canvas/G"));
+    Frames(3);  // the tween's target is gone: no touch of freed memory
 }
