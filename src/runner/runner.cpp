@@ -20,12 +20,12 @@
 #include "platform/prefs/prefs.h"
 #include "platform/render/render.h"
 #include "platform/render/render_components.h"
+#include "platform/scene/world.h"
 #include "platform/system/clock.h"
 #include "platform/system/random.h"
 #include "platform/system/system_info.h"
-#include "platform/ui/pointer_dispatcher.h"
-#include "platform/scene/world.h"
 #include "platform/time/time.h"
+#include "platform/ui/pointer_dispatcher.h"
 
 namespace sb {
 
@@ -145,8 +145,10 @@ int Run(const RunOptions& o, const std::function<void()>& registerExtra) {
         Clock::SetReal();
     }
     std::uint64_t seed = o.seedSet ? o.seed
-                         : o.headless ? 0
-                                      : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+                         : o.headless
+                             ? 0
+                             : static_cast<std::uint64_t>(
+                                   std::chrono::steady_clock::now().time_since_epoch().count());
     Random::Seed(seed);
     Cloud::SeedIds(seed ^ 0x5eedc10dULL);
     Ads::Reset();
@@ -186,6 +188,9 @@ int Run(const RunOptions& o, const std::function<void()>& registerExtra) {
         trace::Close();
         return 2;
     }
+
+    // The advertisement is drawn over every scene.
+    if (GameObject* ad = World::Instantiate("ad_screen")) World::DontDestroyOnLoad(ad);
 
     if (!World::LoadSceneNow(o.scene)) {
         log::Error("the first scene '" + o.scene + "' could not be loaded");

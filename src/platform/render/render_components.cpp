@@ -1,5 +1,7 @@
 #include "platform/render/render_components.h"
 
+#include "platform/ui/ad_screen_view.h"
+
 #include "platform/render/camera.h"
 #include "platform/render/pixel_snap.h"
 #include "platform/render/sprite_renderer.h"
@@ -20,6 +22,7 @@ namespace sb {
 
 void RegisterRenderComponents() {
     registry::Register<Camera>("Camera");
+    registry::Register<AdScreenView>("AdScreenView");
     registry::Register<SpriteRenderer>("SpriteRenderer");
     registry::Register<PixelSnap>("PixelSnap");
     registry::Register<Canvas>("Canvas");
