@@ -114,12 +114,37 @@ bool ParseOptions(int argc, char** argv, RunOptions& o, std::string& error) {
     return true;
 }
 
+namespace {
+// Ends a run, whether it went through or stopped early: every object is destroyed first (the
+// managers flush the store in their destroy hooks), then the services close. Closing a service
+// that was never opened does nothing.
+void EndRun() {
+    Engine::SetFrameStartHook(nullptr);
+    Engine::Reset();
+    AsyncQueue::Drain();
+    audio::Shutdown();
+    // The window lives until the process ends (SDL's video drivers do not restart cleanly); a
+    // later run in the same process reuses it.
+    Cloud::Close();
+    Analytics::Close();
+    Prefs::Close();
+    Assets::Reset();
+    InputScript::SetClickResolver(nullptr);
+    InputScript::SetReferenceToWindow(nullptr);
+    InputScript::SetClockHook(nullptr);
+    trace::Close();
+}
+}  // namespace
+
 int Run(const RunOptions& o, const std::function<void()>& registerExtra) {
     Engine::Reset();
     if (!o.trace.empty() && !trace::Open(o.trace)) {
         log::Error("cannot write the trace file " + o.trace);
         return 2;
     }
+    struct EndOnExit {
+        ~EndOnExit() { EndRun(); }
+    } endOnExit;
     std::string dataDir = o.dataDir;
     if (dataDir.empty()) {
         const char* home = std::getenv("HOME");
@@ -135,7 +160,6 @@ int Run(const RunOptions& o, const std::function<void()>& registerExtra) {
         double t = 0;
         if (!Clock::ParseIso(o.clock, t)) {
             log::Error("--clock needs local ISO 8601 time, e.g. 2026-12-26T09:00:00");
-            trace::Close();
             return 2;
         }
         Clock::SetVirtual(t);
@@ -164,7 +188,6 @@ int Run(const RunOptions& o, const std::function<void()>& registerExtra) {
 
     if (!render::Init(o.headless, o.width, o.height)) {
         log::Error("the window could not be opened");
-        trace::Close();
         return 2;
     }
     audio::Init(o.headless);
@@ -185,7 +208,6 @@ int Run(const RunOptions& o, const std::function<void()>& registerExtra) {
     std::string error;
     if (!o.input.empty() && !script.Load(o.input, &error)) {
         log::Error(error);
-        trace::Close();
         return 2;
     }
 
@@ -194,11 +216,9 @@ int Run(const RunOptions& o, const std::function<void()>& registerExtra) {
 
     if (!World::LoadSceneNow(o.scene)) {
         log::Error("the first scene '" + o.scene + "' could not be loaded");
-        trace::Close();
         return 2;
     }
 
-    int status = 0;
     bool scriptFailed = false;
     Engine::SetFrameStartHook([&] {
         if (!script.Apply(Time::frameCount(), &error)) {
@@ -231,23 +251,7 @@ int Run(const RunOptions& o, const std::function<void()>& registerExtra) {
             if (spent < budget) std::this_thread::sleep_for(budget - spent);
         }
     }
-    if (scriptFailed) status = 3;
-    Engine::SetFrameStartHook(nullptr);
-    // Quitting destroys every object (the managers flush the store in their destroy hooks).
-    Engine::Reset();
-    AsyncQueue::Drain();
-    audio::Shutdown();
-    // The window lives until the process ends (SDL's video drivers do not restart cleanly); a
-    // later run in the same process reuses it.
-    Cloud::Close();
-    Analytics::Close();
-    Prefs::Close();
-    Assets::Reset();
-    InputScript::SetClickResolver(nullptr);
-    InputScript::SetReferenceToWindow(nullptr);
-    InputScript::SetClockHook(nullptr);
-    trace::Close();
-    return status;
+    return scriptFailed ? 3 : 0;
 }
 
 }  // namespace sb

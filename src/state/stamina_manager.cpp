@@ -99,11 +99,14 @@ void StaminaManager::StaminaRestTimeDecrease() {
     Invoke([this] { StaminaRestTimeDecrease(); }, 1.0f);
 }
 
+// Runs every frame, and each store write is a commit: write only what changed (once a second).
 void StaminaManager::UpdateData() {
     GameManager* gm = Manager();
     if (!gm) return;
-    gm->SetGameDataStaminaRestTime(staminaRestTime);
-    gm->SetGameDataLastTime(sb::Clock::FormatIso(sb::Clock::Now()));
+    if (gm->gameData->staminaRestTime != staminaRestTime)
+        gm->SetGameDataStaminaRestTime(staminaRestTime);
+    std::string now = sb::Clock::FormatIso(sb::Clock::Now());
+    if (gm->gameData->lastTime != now) gm->SetGameDataLastTime(now);
 }
 
 void StaminaManager::UpdateStamina() {

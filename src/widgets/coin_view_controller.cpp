@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/core/log.h"
 #include "widgets/number_controller.h"
 
 namespace game {
@@ -27,14 +26,8 @@ void CoinViewController::Init() {
     NumberController** fields[8] = {&n1,     &n10,     &n100,     &n1000,
                                     &n10000, &n100000, &n1000000, &n10000000};
     for (int i = 0; i < 8; ++i) {
-        sb::GameObject* o = gameObject()->Find(kPlaceNames[i]);
-        *fields[i] = o ? o->GetComponent<NumberController>() : nullptr;
-        if (!*fields[i]) {
-            sb::log::Error(std::string("[CoinViewController] '") + name() + "' has no digit '" +
-                           kPlaceNames[i] + "'");
-            continue;
-        }
-        o->SetActive(false);
+        *fields[i] = NumberController::FindPlace(*this, "[CoinViewController]", kPlaceNames[i]);
+        if (*fields[i]) (*fields[i])->gameObject()->SetActive(false);
     }
 }
 
@@ -53,7 +46,7 @@ void CoinViewController::SetCoin(int cNum) {
         if (!p) continue;
         const bool shown = exp == 0 || digits > exp;
         p->gameObject()->SetActive(shown);
-        // Set even while the display is hidden, so it never shows stale digits when it opens.
+        // A hidden place keeps its old digit: the call that shows it again sets it.
         if (shown) p->SetNum(digit, false);
     }
 }

@@ -20,13 +20,8 @@ void NextRestTime::Init() {
     };
     const Slot slots[] = {{"NumH10", &NumH10}, {"NumH1", &NumH1},   {"NumM10", &NumM10},
                           {"NumM1", &NumM1},   {"NumS10", &NumS10}, {"NumS1", &NumS1}};
-    for (const Slot& s : slots) {
-        sb::GameObject* o = gameObject()->Find(s.name);
-        *s.field = o ? o->GetComponent<NumberController>() : nullptr;
-        if (!*s.field)
-            sb::log::Error(std::string("[NextRestTime] '") + name() + "' has no digit '" + s.name +
-                           "'");
-    }
+    for (const Slot& s : slots)
+        *s.field = NumberController::FindPlace(*this, "[NextRestTime]", s.name);
 }
 
 void NextRestTime::SetRestTime(int sec) {

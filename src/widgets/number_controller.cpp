@@ -15,6 +15,15 @@ int NumberController::DigitCount(long long n) {
     return d;
 }
 
+NumberController* NumberController::FindPlace(const sb::Component& owner, const char* tag,
+                                              const char* child) {
+    sb::GameObject* o = owner.gameObject()->Find(child);
+    NumberController* n = o ? o->GetComponent<NumberController>() : nullptr;
+    if (!n)
+        sb::log::Error(std::string(tag) + " '" + owner.name() + "' has no digit '" + child + "'");
+    return n;
+}
+
 NumberController::NumberController() {
     for (int d = 0; d < 10; ++d) Num[d] = "widgets/num_" + std::to_string(d);
 }

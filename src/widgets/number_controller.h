@@ -31,6 +31,9 @@ class NumberController : public sb::Component {
 
     // Decimal places of n: 1 for 0 (and anything below 1), else floor(log10 n) + 1.
     static int DigitCount(long long n);
+    // The digit `child` of a number display; null, and logged as `owner`'s, when missing.
+    static NumberController* FindPlace(const sb::Component& owner, const char* tag,
+                                       const char* child);
 
     NumberController();
     void Configure(const sb::Settings& s) override;

@@ -1,3 +1,5 @@
+#include "runner/runner.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,19 +10,21 @@
 #include "platform/core/paths.h"
 #include "platform/core/trace.h"
 #include "platform/input/input.h"
+#include "platform/prefs/prefs.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/world.h"
 #include "platform/tween/tween.h"
-#include "runner/runner.h"
 
 using namespace sb;
 
 namespace {
 // Exercises tweens, routines, delayed calls, animation events and input in one object.
 class Busy : public Component {
-public:
+  public:
     void Awake() override {
-        RegisterAnimEvent("Beat", [this](const AnimEventArg&) { trace::Emit("fixture", {{"what", "beat"}}); });
+        RegisterAnimEvent("Beat", [this](const AnimEventArg&) {
+            trace::Emit("fixture", {{"what", "beat"}});
+        });
     }
     void Start() override {
         tween::LocalMove(gameObject(), {30, 0, 0}, 0.5f)->OnComplete([] {
@@ -48,11 +52,12 @@ std::string Slurp(const std::string& p) {
 }
 
 class RunnerTest : public ::testing::Test {
-protected:
+  protected:
     std::filesystem::path dir;
     void SetUp() override {
         log::SetQuiet(true);
-        dir = std::filesystem::temp_directory_path() / ("skybat_runner_" + std::to_string(::getpid()));
+        dir = std::filesystem::temp_directory_path() /
+              ("skybat_runner_" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir);
         paths::SetAssetRoots({SKYBAT_TEST_DIR "/data", SKYBAT_ASSET_DIR});
     }
@@ -60,13 +65,14 @@ protected:
         std::filesystem::remove_all(dir);
         log::SetQuiet(false);
     }
-    int RunWith(const std::string& script, const std::string& traceName) {
+    int RunWith(const std::string& script, const std::string& traceName,
+                const std::string& scene = "runner_fixture") {
         std::string in = (dir / (traceName + ".in")).string();
         std::ofstream(in) << script;
         RunOptions o;
         o.headless = true;
         o.frames = 90;
-        o.scene = "runner_fixture";
+        o.scene = scene;
         o.dataDir = (dir / "data").string();
         o.input = in;
         o.trace = (dir / traceName).string();
@@ -81,9 +87,11 @@ TEST_F(RunnerTest, TwoRunsWithTheSameScriptGiveTheSameTrace) {
     ASSERT_EQ(RunWith(script, "b.jsonl"), 0);
     std::string a = Slurp((dir / "a.jsonl").string()), b = Slurp((dir / "b.jsonl").string());
     EXPECT_EQ(a, b);
-    for (const char* what : {"\"scene\"", "\"beat\"", "\"tween\"", "\"tick\"", "\"invoke\"", "\"tap\"", "\"anim\""})
+    for (const char* what :
+         {"\"scene\"", "\"beat\"", "\"tween\"", "\"tick\"", "\"invoke\"", "\"tap\"", "\"anim\""})
         EXPECT_NE(a.find(what), std::string::npos) << what << " missing from\n" << a;
-    EXPECT_NE(a.find("{\"frame\":10,\"event\":\"fixture\",\"what\":\"tap\"}"), std::string::npos) << a;
+    EXPECT_NE(a.find("{\"frame\":10,\"event\":\"fixture\",\"what\":\"tap\"}"), std::string::npos)
+        << a;
 }
 
 TEST_F(RunnerTest, ScriptErrorsFailTheRun) {
@@ -91,17 +99,30 @@ TEST_F(RunnerTest, ScriptErrorsFailTheRun) {
         const char* script;
         int status;
     } cases[] = {
-        {"5 tap 10\n", 2},            // malformed line: refused before the run
-        {"5 jump\n", 2},              // unknown verb
+        {"5 tap 10\n", 2},                // malformed line: refused before the run
+        {"5 jump\n", 2},                  // unknown verb
         {"5 click Nowhere/Button\n", 3},  // a missing object fails at its frame
     };
     for (auto& c : cases) EXPECT_EQ(RunWith(c.script, "e.jsonl"), c.status) << c.script;
     EXPECT_NE(Slurp((dir / "e.jsonl").string()).find("Nowhere/Button"), std::string::npos);
 }
 
+// A run that stops before its first frame still destroys its objects and closes the store, as
+// a finished run does.
+TEST_F(RunnerTest, ARunThatStopsEarlyLeavesNothingOpen) {
+    ASSERT_EQ(RunWith("", "early.jsonl", "NoSuchScene"), 2);
+    Scene* kept = World::PersistentScene();
+    EXPECT_TRUE(!kept || kept->roots().empty()) << "the advertisement screen outlived the run";
+    Prefs::SetInt("afterTheRun", 1);
+    EXPECT_TRUE(Prefs::IsInMemory()) << "the run's store file is still open";
+    Prefs::Close();
+}
+
 TEST(RunnerOptions, ParsesTheCommandLine) {
-    const char* argv[] = {"skybat", "--headless", "--frames", "120", "--seed", "7", "--clock", "2026-12-26T09:00:00",
-                          "--screenshot", "30:a.png", "--screenshot", "60:b.png", "--ads", "skipped"};
+    const char* argv[] = {"skybat",       "--headless", "--frames",     "120",
+                          "--seed",       "7",          "--clock",      "2026-12-26T09:00:00",
+                          "--screenshot", "30:a.png",   "--screenshot", "60:b.png",
+                          "--ads",        "skipped"};
     RunOptions o;
     std::string error;
     ASSERT_TRUE(ParseOptions(14, const_cast<char**>(argv), o, error)) << error;
@@ -112,9 +133,12 @@ TEST(RunnerOptions, ParsesTheCommandLine) {
     ASSERT_EQ(o.screenshots.size(), 2u);
     EXPECT_EQ(o.screenshots[1].first, 60);
     EXPECT_EQ(o.ads, "skipped");
-    for (auto bad : {std::vector<const char*>{"skybat", "--frames", "x"}, {"skybat", "--ads", "maybe"},
-                     {"skybat", "--screenshot", "30"}, {"skybat", "--bogus"}}) {
+    for (auto bad : {std::vector<const char*>{"skybat", "--frames", "x"},
+                     {"skybat", "--ads", "maybe"},
+                     {"skybat", "--screenshot", "30"},
+                     {"skybat", "--bogus"}}) {
         RunOptions r;
-        EXPECT_FALSE(ParseOptions(static_cast<int>(bad.size()), const_cast<char**>(bad.data()), r, error));
+        EXPECT_FALSE(
+            ParseOptions(static_cast<int>(bad.size()), const_cast<char**>(bad.data()), r, error));
     }
 }

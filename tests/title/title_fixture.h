@@ -6,15 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "common/game_content_test.h"
 #include "game_components.h"
-#include "platform/anim/clip.h"
-#include "platform/core/engine.h"
-#include "platform/core/log.h"
-#include "platform/core/paths.h"
 #include "platform/input/input.h"
-#include "platform/render/render_components.h"
 #include "platform/render/text_table.h"
-#include "platform/scene/world.h"
 
 namespace game::test {
 
@@ -36,17 +31,12 @@ inline const nlohmann::json* FindInDoc(const nlohmann::json& objects, const std:
 
 // The shipped title scene's opening and transition objects, without the managers and the
 // title flow, so each piece can be driven frame by frame.
-class TitlePartsTest : public ::testing::Test {
+class TitlePartsTest : public GameContentTest {
   protected:
     void SetUp() override {
-        sb::Engine::Reset();
-        sb::log::SetQuiet(true);
-        sb::paths::SetAssetRoots({SKYBAT_ASSET_DIR});
-        sb::clips::ClearCache();
+        GameContentTest::SetUp();
         sb::TextTable::Reload();
         sb::Input::Reset();
-        sb::Engine::RegisterCoreComponents();
-        sb::RegisterRenderComponents();
         game::RegisterComponents();
         doc = TitleSceneDoc();
         nlohmann::json objs = nlohmann::json::array();
@@ -60,14 +50,9 @@ class TitlePartsTest : public ::testing::Test {
     }
     void TearDown() override {
         sb::Input::Reset();
-        sb::Engine::Reset();
-        sb::clips::ClearCache();
-        sb::log::SetQuiet(false);
+        GameContentTest::TearDown();
     }
 
-    static void Frames(int n) {
-        for (int i = 0; i < n; ++i) sb::Engine::Frame(1.0 / 60.0);
-    }
     // A press in one frame, released before the next.
     static void Tap() {
         sb::Input::Press({10, 10});

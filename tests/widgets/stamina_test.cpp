@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "platform/core/engine.h"
+#include "platform/core/trace.h"
 #include "platform/prefs/prefs.h"
 #include "platform/system/clock.h"
 #include "state/stamina_manager.h"
@@ -77,6 +83,28 @@ TEST_F(StaminaTest, StartCatchesUpThenTicksOncePerSecond) {
     EXPECT_EQ(sb::Prefs::GetString("lastTime"), sb::Clock::FormatIso(sb::Clock::Now()));
     Seconds(3);
     EXPECT_EQ(sm->staminaRestTime, 294);
+}
+
+// The store follows the countdown and the clock every second, without a commit every frame.
+TEST_F(StaminaTest, SavesTheCountdownAndTheTimeOncePerChange) {
+    Saved(3, 100, 0);
+    Open();
+    const std::string tracePath = (std::filesystem::temp_directory_path() /
+                                   ("skybat_stamina_" + std::to_string(::getpid()) + ".jsonl"))
+                                      .string();
+    ASSERT_TRUE(sb::trace::Open(tracePath));
+    Seconds(3);
+    Frames(1);  // the tick lands after the frame's save; the next frame saves it
+    sb::trace::Close();
+    EXPECT_EQ(sb::Prefs::GetInt("staminaRestTime", -1), sm->staminaRestTime);
+    EXPECT_EQ(sb::Prefs::GetString("lastTime"), sb::Clock::FormatIso(sb::Clock::Now()));
+    int writes = 0;
+    std::ifstream f(tracePath);
+    for (std::string line; std::getline(f, line);)
+        if (line.find("\"key\":\"staminaRestTime\"") != std::string::npos) ++writes;
+    std::filesystem::remove(tracePath);
+    EXPECT_GE(writes, 3);
+    EXPECT_LE(writes, 4) << "the countdown is written more often than it changes";
 }
 
 TEST_F(StaminaTest, CountdownEqualToTheRemainderCreditsOnTheFirstFrame) {

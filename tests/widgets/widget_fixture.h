@@ -4,14 +4,9 @@
 
 #include <string>
 
-#include "platform/anim/clip.h"
-#include "platform/core/engine.h"
-#include "platform/core/log.h"
-#include "platform/core/paths.h"
+#include "common/game_content_test.h"
 #include "platform/prefs/prefs.h"
-#include "platform/render/render_components.h"
 #include "platform/render/screen.h"
-#include "platform/scene/world.h"
 #include "platform/system/clock.h"
 #include "platform/system/system_info.h"
 #include "platform/time/time.h"
@@ -23,15 +18,10 @@ namespace game::test {
 
 // A fresh engine with the game's content, an empty in-memory store, a fixed virtual clock and
 // a game manager whose saved state is loaded (as the title scene leaves it).
-class WidgetTest : public ::testing::Test {
+class WidgetTest : public GameContentTest {
   protected:
     void SetUp() override {
-        sb::Engine::Reset();
-        sb::log::SetQuiet(true);
-        sb::paths::SetAssetRoots({SKYBAT_ASSET_DIR});
-        sb::clips::ClearCache();
-        sb::Engine::RegisterCoreComponents();
-        sb::RegisterRenderComponents();
+        GameContentTest::SetUp();
         RegisterStateComponents();
         RegisterWidgetComponents();
         sb::Prefs::OpenInMemory();
@@ -42,8 +32,7 @@ class WidgetTest : public ::testing::Test {
         sb::World::NewEmptyScene("Test");
     }
     void TearDown() override {
-        sb::Engine::Reset();
-        sb::clips::ClearCache();
+        GameContentTest::TearDown();
         sb::SystemInfo::SetLocaleOverride("");
         sb::Time::SetTimeScale(1);
     }
@@ -57,9 +46,6 @@ class WidgetTest : public ::testing::Test {
         sb::GameObject* o = sb::World::Instantiate(name);
         EXPECT_NE(o, nullptr) << name;
         return o;
-    }
-    static void Frames(int n) {
-        for (int i = 0; i < n; ++i) sb::Engine::Frame(1.0 / 60.0);
     }
     static void Seconds(float s) { Frames(static_cast<int>(s * 60 + 0.5f)); }
 };

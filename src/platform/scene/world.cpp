@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <deque>
+#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "platform/core/async_queue.h"
 #include "platform/core/log.h"
@@ -62,19 +64,31 @@ State& S() {
     return s;
 }
 
-bool ReadScene(const std::string& name, json& out, std::string& error) {
-    std::string file = "scenes/" + name + ".json";
-    std::string text;
-    if (!paths::ReadText(file, text)) {
+std::string SceneFile(const std::string& name) {
+    return "scenes/" + name + ".json";
+}
+
+// `path` is the resolved `file` (empty when missing). Safe on a worker: it touches no shared
+// state, so the content roots are resolved on the main thread beforehand.
+bool ReadSceneAt(const std::string& file, const std::string& path, json& out, std::string& error) {
+    std::ifstream f(path, std::ios::binary);
+    if (path.empty() || !f) {
         error = file + ": missing or unreadable";
         return false;
     }
-    out = json::parse(text, nullptr, false);
+    std::ostringstream text;
+    text << f.rdbuf();
+    out = json::parse(text.str(), nullptr, false);
     if (out.is_discarded() || !out.is_object()) {
         error = file + ": malformed JSON";
         return false;
     }
     return true;
+}
+
+bool ReadScene(const std::string& name, json& out, std::string& error) {
+    const std::string file = SceneFile(name);
+    return ReadSceneAt(file, paths::Resolve(file), out, error);
 }
 
 // Builds one object entry (and its children) without calling any hook.
@@ -367,8 +381,8 @@ void WorldImpl::DeactivateTree(GameObject* o) {
 }
 
 bool World::LoadScene(const std::string& name) {
-    if (paths::Resolve("scenes/" + name + ".json").empty()) {
-        log::Error(Str("scenes/", name, ".json: missing or unreadable"));
+    if (paths::Resolve(SceneFile(name)).empty()) {
+        log::Error(Str(SceneFile(name), ": missing or unreadable"));
         return false;
     }
     S().hasPendingLoad = true;
@@ -385,18 +399,18 @@ std::shared_ptr<SceneLoad> World::LoadSceneAsync(const std::string& name) {
     st.error = std::make_shared<std::string>();
     auto doc = st.doc;
     auto err = st.error;
-    size_t index = S().asyncLoads.size();
     S().asyncLoads.push_back(st);
-    (void)index;
-    AsyncQueue::Run([name, doc, err] { ReadScene(name, *doc, *err); },
-                    [load] {
-                        for (auto& a : S().asyncLoads)
-                            if (a.load == load) {
-                                a.parsed = true;
-                                load->progress = 0.9f;
-                            }
-                    },
-                    3);
+    const std::string file = SceneFile(name);
+    AsyncQueue::Run(
+        [file, path = paths::Resolve(file), doc, err] { ReadSceneAt(file, path, *doc, *err); },
+        [load] {
+            for (auto& a : S().asyncLoads)
+                if (a.load == load) {
+                    a.parsed = true;
+                    load->progress = 0.9f;
+                }
+        },
+        3);
     return load;
 }
 

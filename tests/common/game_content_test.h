@@ -1,0 +1,33 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "platform/anim/clip.h"
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/core/paths.h"
+#include "platform/render/render_components.h"
+#include "platform/scene/world.h"
+
+// A fresh engine over the game's own content, with the engine's and the renderer's component
+// types registered; the game's fixtures add their own types and objects on top.
+class GameContentTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        sb::Engine::Reset();
+        sb::log::SetQuiet(true);
+        sb::paths::SetAssetRoots({SKYBAT_ASSET_DIR});
+        sb::clips::ClearCache();
+        sb::Engine::RegisterCoreComponents();
+        sb::RegisterRenderComponents();
+    }
+    void TearDown() override {
+        sb::Engine::Reset();
+        sb::clips::ClearCache();
+        sb::log::SetQuiet(false);
+    }
+
+    static void Frames(int n) {
+        for (int i = 0; i < n; ++i) sb::Engine::Frame(1.0 / 60.0);
+    }
+};
