@@ -10,7 +10,7 @@
 
 namespace {
 class Spinner : public sb::Component {
-public:
+  public:
     void Update() override { transform().localRotation += 1; }
 };
 
@@ -30,9 +30,11 @@ void Populate(int objects) {
     int tweens = objects / 10, animators = objects / 20, routines = objects / 20;
     for (int i = 0; i < objects; ++i) {
         sb::GameObject* parent = i % 4 == 0 ? root : root->Child(root->ChildCount() - 1);
-        sb::GameObject* o = sb::World::CreateObject("O" + std::to_string(i), parent ? parent : root);
+        sb::GameObject* o =
+            sb::World::CreateObject("O" + std::to_string(i), parent ? parent : root);
         auto* c = o->AddComponent<Spinner>();
-        if (i < tweens) sb::tween::LocalMove(o, {100, 0, 0}, 1000)->SetLoops(-1, sb::LoopType::Yoyo);
+        if (i < tweens)
+            sb::tween::LocalMove(o, {100, 0, 0}, 1000)->SetLoops(-1, sb::LoopType::Yoyo);
         if (i < animators) {
             sb::World::CreateObject("Arm", o);
             auto* a = o->AddComponent<sb::Animator>();

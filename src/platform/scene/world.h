@@ -96,5 +96,4 @@ T* FindObjectOfType(bool includeInactive) {
     return World::FindObjectOfType<T>(includeInactive);
 }
 
-
 }  // namespace sb
