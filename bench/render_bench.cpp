@@ -28,8 +28,8 @@ void Setup() {
     sb::render::Init(true, 540, 960);
 }
 
-// 500 world sprites and 100 labels over the screen.
-void BuildBusyScene() {
+// 500 world sprites and 100 labels over the screen; a few sprites turned unless `upright`.
+void BuildBusyScene(bool upright = false) {
     sb::World::NewEmptyScene("Bench");
     sb::World::CreateObject("Cam")->AddComponent<sb::Camera>();
     const char* sprites[] = {"fixtures/ufo", "fixtures/ball", "ui/scroll_item", "ui/slider_handle"};
@@ -37,7 +37,8 @@ void BuildBusyScene() {
         sb::GameObject* o = sb::World::CreateObject("S" + std::to_string(i));
         o->transform().localPosition = {float((i * 37) % 270 - 135), float((i * 53) % 480 - 240),
                                         0};
-        if (i % 10 == 0) o->transform().localRotation = float(i % 7) * 5;  // a few turned
+        if (!upright && i % 10 == 0)
+            o->transform().localRotation = float(i % 7) * 5;  // a few turned
         auto* sr = o->AddComponent<sb::SpriteRenderer>();
         sr->SetSprite(sprites[i % 4]);
         sr->SetSortingOrder(i % 3);
@@ -65,6 +66,16 @@ void BM_Frame500Sprites100Labels(benchmark::State& state) {
     sb::World::NewEmptyScene("Empty");
 }
 BENCHMARK(BM_Frame500Sprites100Labels)->Unit(benchmark::kMillisecond);
+
+// The same frame with no sprite turned: only copies at the rasterised size.
+void BM_Frame500UprightSprites100Labels(benchmark::State& state) {
+    Setup();
+    BuildBusyScene(true);
+    sb::render::DrawFrame();
+    for (auto _ : state) sb::render::DrawFrame();
+    sb::World::NewEmptyScene("Empty");
+}
+BENCHMARK(BM_Frame500UprightSprites100Labels)->Unit(benchmark::kMillisecond);
 
 void BM_RasteriseSpriteSet(benchmark::State& state) {
     Setup();

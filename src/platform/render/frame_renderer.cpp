@@ -12,6 +12,7 @@
 #include "platform/render/gpu_texture.h"
 #include "platform/render/screen.h"
 #include "platform/render/sdl_context.h"
+#include "platform/render/soft_blit.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/text_rasterizer.h"
 #include "platform/scene/world.h"
@@ -130,9 +131,11 @@ void FrameRenderer::DrawWorld() {
                 static_cast<int>(std::lround(Screen::height() - (pr.y + pr.h))),
                 static_cast<int>(std::lround(pr.w)), static_cast<int>(std::lround(pr.h))};
     SDL_Color bg = UiPainter::ToSdl(cam->backgroundColor());
-    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(r, bg.r, bg.g, bg.b, 255);
-    SDL_RenderFillRect(r, &vp);
+    if (!SoftFill(r, &vp, {bg.r, bg.g, bg.b, 255})) {
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(r, bg.r, bg.g, bg.b, 255);
+        SDL_RenderFillRect(r, &vp);
+    }
     SDL_RenderSetClipRect(r, &vp);
 
     std::vector<Drawn> list;
@@ -165,11 +168,25 @@ void FrameRenderer::DrawWorld() {
         SDL_FRect dst{at.x - px.x / 2, at.y - px.y / 2, px.x, px.y};
         int flip = ((sr->flipX() != mirrored) ? SDL_FLIP_HORIZONTAL : 0) |
                    (sr->flipY() ? SDL_FLIP_VERTICAL : 0);
-        SDL_Texture* t = sp->texture->get();
+        const GpuTexture& gt = *sp->texture;
+        SDL_Texture* t = gt.get();
         SDL_Color k = UiPainter::ToSdl(c);
+        // The plain copy is much cheaper in the software renderer, and cheapest when it needs
+        // no scaling: a sprite drawn at its rasterised size lands on whole pixels.
+        int tw = gt.width(), th = gt.height();
+        if (angle == 0 && flip == 0 && std::fabs(px.x - tw) < 1 && std::fabs(px.y - th) < 1) {
+            SDL_FRect whole{static_cast<float>(std::lround(at.x - tw / 2.0f)),
+                            static_cast<float>(std::lround(at.y - th / 2.0f)),
+                            static_cast<float>(tw), static_cast<float>(th)};
+            if (SoftCopy(r, gt, nullptr, whole, k)) continue;
+            SDL_SetTextureColorMod(t, k.r, k.g, k.b);
+            SDL_SetTextureAlphaMod(t, k.a);
+            SDL_RenderCopyF(r, t, nullptr, &whole);
+            continue;
+        }
+        if (angle == 0 && flip == 0 && SoftCopy(r, gt, nullptr, dst, k)) continue;
         SDL_SetTextureColorMod(t, k.r, k.g, k.b);
         SDL_SetTextureAlphaMod(t, k.a);
-        // The plain copy is much cheaper in the software renderer.
         if (angle == 0 && flip == 0)
             SDL_RenderCopyF(r, t, nullptr, &dst);
         else
@@ -197,9 +214,11 @@ void FrameRenderer::Draw() {
     SDL_Renderer* r = SdlContext::renderer;
     if (!r) return;
     SDL_RenderSetClipRect(r, nullptr);
-    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-    SDL_RenderClear(r);
+    if (!SoftFill(r, nullptr, {0, 0, 0, 255})) {
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+        SDL_RenderClear(r);
+    }
     DrawWorld();
     DrawCanvases();
 }

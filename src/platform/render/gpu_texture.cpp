@@ -1,5 +1,7 @@
 #include "platform/render/gpu_texture.h"
 
+#include <cstring>
+
 #include "platform/render/sdl_context.h"
 
 namespace sb {
@@ -17,7 +19,35 @@ std::shared_ptr<GpuTexture> GpuTexture::FromSurface(SDL_Surface* s) {
     if (!t) return nullptr;
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-    return std::make_shared<GpuTexture>(t, s->w, s->h);
+    auto tex = std::make_shared<GpuTexture>(t, s->w, s->h);
+    if (SdlContext::target) tex->KeepPixels(s);
+    return tex;
+}
+
+void GpuTexture::KeepPixels(SDL_Surface* s) {
+    // Only the two layouts whose SDL blend is reproduced; others keep drawing through SDL.
+    Uint32 format = 0;
+    if (SDL_QueryTexture(tex_, &format, nullptr, nullptr, nullptr) != 0) return;
+    if (format == SDL_PIXELFORMAT_ARGB8888)
+        kind_ = BlendKind::Shifted;
+    else if (format == SDL_PIXELFORMAT_ABGR8888)
+        kind_ = BlendKind::Lerped;
+    else
+        return;
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!argb) return;
+    pixels_.resize(static_cast<size_t>(w_) * h_);
+    if (SDL_LockSurface(argb) == 0) {
+        for (int y = 0; y < h_; ++y)
+            std::memcpy(
+                pixels_.data() + static_cast<size_t>(y) * w_,
+                static_cast<const char*>(argb->pixels) + static_cast<size_t>(y) * argb->pitch,
+                static_cast<size_t>(w_) * 4);
+        SDL_UnlockSurface(argb);
+    } else {
+        pixels_.clear();
+    }
+    SDL_FreeSurface(argb);
 }
 
 }  // namespace sb

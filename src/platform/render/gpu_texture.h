@@ -3,7 +3,11 @@
 // Private to the render module: SDL types stay out of public headers.
 #include <SDL.h>
 
+#include <cstdint>
 #include <memory>
+#include <vector>
+
+#include "platform/render/pixel_blend.h"
 
 namespace sb {
 
@@ -23,10 +27,19 @@ class GpuTexture {
     // Makes a texture from a surface (the surface stays the caller's); null on failure.
     static std::shared_ptr<GpuTexture> FromSurface(SDL_Surface* s);
 
+    // Headless runs keep the pixels (straight 0xAARRGGBB) so that unscaled copies can skip
+    // SDL's slow blitters; empty otherwise.
+    const std::vector<std::uint32_t>& pixels() const { return pixels_; }
+    // How SDL blends this texture when it is not modulated.
+    BlendKind blendKind() const { return kind_; }
+
   private:
+    void KeepPixels(SDL_Surface* s);
     SDL_Texture* tex_;
     int w_, h_;
     int epoch_;
+    std::vector<std::uint32_t> pixels_;
+    BlendKind kind_ = BlendKind::Modulated;
 };
 
 }  // namespace sb

@@ -1,11 +1,10 @@
 #include "platform/render/render_components.h"
 
-#include "platform/ui/ad_screen_view.h"
-
 #include "platform/render/camera.h"
 #include "platform/render/pixel_snap.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/registry.h"
+#include "platform/ui/ad_screen_view.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"

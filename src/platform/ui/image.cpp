@@ -153,7 +153,7 @@ void Image::Paint(UiPainter& p, const UiNode& n) {
     float angle;
     bool mirrored;
     n.Place(part, center, size, angle, mirrored);
-    p.Texture(tex, &src, center, size, angle, mirrored, col);
+    p.Texture(sp->texture.get(), &src, center, size, angle, mirrored, col);
 }
 
 }  // namespace sb

@@ -70,7 +70,7 @@ void Text::Paint(UiPainter& p, const UiNode& n) {
     if (valign_ == TextVAlign::Top) c.y = center.y - size.y / 2 + ts.y / 2;
     if (valign_ == TextVAlign::Bottom) c.y = center.y + size.y / 2 - ts.y / 2;
     p.Clip(n);
-    p.Texture(tex->get(), nullptr, c, ts, angle, false, {1, 1, 1, col.a});
+    p.Texture(tex.get(), nullptr, c, ts, angle, false, {1, 1, 1, col.a});
 }
 
 }  // namespace sb

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/render/gpu_texture.h"
+#include "platform/render/soft_blit.h"
 #include "platform/ui/ui_node.h"
 
 namespace sb {
@@ -22,13 +24,15 @@ void UiPainter::Clip(const UiNode& n) {
     SDL_RenderSetClipRect(r_, &cr);
 }
 
-void UiPainter::Texture(SDL_Texture* t, const SDL_Rect* src, Vec2 center, Vec2 size, float angle,
-                        bool mirrored, Color c) {
-    if (!t || c.a <= 0 || size.x <= 0 || size.y <= 0) return;
+void UiPainter::Texture(const GpuTexture* gt, const SDL_Rect* src, Vec2 center, Vec2 size,
+                        float angle, bool mirrored, Color c) {
+    if (!gt || !gt->get() || c.a <= 0 || size.x <= 0 || size.y <= 0) return;
+    SDL_Texture* t = gt->get();
     SDL_Color k = ToSdl(c);
+    SDL_FRect dst{center.x - size.x / 2, center.y - size.y / 2, size.x, size.y};
+    if (angle == 0 && !mirrored && SoftCopy(r_, *gt, src, dst, k)) return;
     SDL_SetTextureColorMod(t, k.r, k.g, k.b);
     SDL_SetTextureAlphaMod(t, k.a);
-    SDL_FRect dst{center.x - size.x / 2, center.y - size.y / 2, size.x, size.y};
     // The plain copy is much cheaper in the software renderer.
     if (angle == 0 && !mirrored)
         SDL_RenderCopyF(r_, t, src, &dst);

@@ -8,6 +8,7 @@
 
 namespace sb {
 
+class GpuTexture;
 struct UiNode;
 
 class UiPainter {
@@ -19,7 +20,7 @@ class UiPainter {
     void Clip(const UiNode& n);
     // A texture (or part of it) centred at `center` with a window size and rotation; white
     // colour keeps the texture's own.
-    void Texture(SDL_Texture* t, const SDL_Rect* src, Vec2 center, Vec2 size, float angle,
+    void Texture(const GpuTexture* t, const SDL_Rect* src, Vec2 center, Vec2 size, float angle,
                  bool mirrored, Color c);
     // A solid quad with the corners of `local` mapped through the node.
     void Quad(const UiNode& n, const Rect& local, Color c);

@@ -1,0 +1,148 @@
+#include "platform/render/pixel_blend.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace sb {
+namespace {
+
+constexpr std::uint32_t kTop = 0xFF000000u;
+
+std::uint32_t Channel(std::uint32_t p, int shift) {
+    return (p >> shift) & 0xFFu;
+}
+
+#if defined(__SSE2__)
+
+// floor(x / 255) for x <= 255 * 255, as SDL's integer division.
+inline __m128i Div255(__m128i x) {
+    return _mm_mulhi_epu16(_mm_add_epi16(x, _mm_set1_epi16(1)), _mm_set1_epi16(257));
+}
+
+// Each pixel's alpha in all four of its 16-bit lanes.
+inline __m128i SpreadAlpha(__m128i x) {
+    return _mm_shufflehi_epi16(_mm_shufflelo_epi16(x, 0xFF), 0xFF);
+}
+
+// Two pixels, one channel per 16-bit lane.
+template <BlendKind K>
+inline __m128i BlendHalf(__m128i s, __m128i d, __m128i mod) {
+    const __m128i v255 = _mm_set1_epi16(255);
+    if constexpr (K == BlendKind::Modulated) {
+        s = Div255(_mm_mullo_epi16(s, mod));
+        __m128i a = SpreadAlpha(s);
+        __m128i c = Div255(_mm_mullo_epi16(s, a));
+        return _mm_add_epi16(c, Div255(_mm_mullo_epi16(d, _mm_sub_epi16(v255, a))));
+    } else if constexpr (K == BlendKind::Shifted) {
+        __m128i a = SpreadAlpha(s);
+        return _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(s, a), 8),
+                             _mm_srli_epi16(_mm_mullo_epi16(d, _mm_sub_epi16(v255, a)), 8));
+    } else {
+        __m128i a = SpreadAlpha(s);
+        __m128i ia = _mm_sub_epi16(_mm_set1_epi16(256), a);
+        return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(d, ia), _mm_mullo_epi16(s, a)), 8);
+    }
+}
+
+template <BlendKind K>
+int BlendRowSse2(std::uint32_t* dst, const std::uint32_t* src, int count, BlendMod m) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i top = _mm_set1_epi32(static_cast<int>(kTop));
+    const __m128i mod = _mm_set_epi16(m.a, m.r, m.g, m.b, m.a, m.r, m.g, m.b);
+    int i = 0;
+    for (; i + 4 <= count; i += 4) {
+        __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        __m128i sa = _mm_and_si128(s, top);
+        // Transparent runs are common at sprite edges; they leave the screen as it is.
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(sa, zero)) == 0xFFFF) continue;
+        __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+        __m128i out;
+        if (K != BlendKind::Modulated && _mm_movemask_epi8(_mm_cmpeq_epi32(sa, top)) == 0xFFFF) {
+            out = s;
+        } else {
+            __m128i lo = BlendHalf<K>(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero), mod);
+            __m128i hi = BlendHalf<K>(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero), mod);
+            out = _mm_packus_epi16(lo, hi);
+            if constexpr (K != BlendKind::Modulated) {
+                // SDL copies opaque pixels and skips clear ones in these two paths.
+                __m128i opaque = _mm_cmpeq_epi32(sa, top);
+                __m128i clear = _mm_cmpeq_epi32(sa, zero);
+                out = _mm_or_si128(_mm_and_si128(opaque, s), _mm_andnot_si128(opaque, out));
+                out = _mm_or_si128(_mm_and_si128(clear, d), _mm_andnot_si128(clear, out));
+            }
+        }
+        out = _mm_or_si128(_mm_andnot_si128(top, out), _mm_and_si128(top, d));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), out);
+    }
+    return i;
+}
+
+#endif
+
+}  // namespace
+
+std::uint32_t BlendPixel(std::uint32_t d, std::uint32_t s, BlendMod m, BlendKind kind) {
+    std::uint32_t sa = s >> 24;
+    std::uint32_t out = 0;
+    const std::uint32_t mods[3] = {m.r, m.g, m.b};
+    for (int k = 0; k < 3; ++k) {
+        int shift = 16 - 8 * k;
+        std::uint32_t sc = Channel(s, shift), dc = Channel(d, shift), c = 0;
+        switch (kind) {
+            case BlendKind::Modulated: {
+                std::uint32_t a = sa * m.a / 255;
+                c = sc * mods[k] / 255;
+                c = c * a / 255 + dc * (255 - a) / 255;
+                break;
+            }
+            case BlendKind::Shifted:
+                c = sa == 255 ? sc : sa == 0 ? dc : ((sc * sa) >> 8) + ((dc * (255 - sa)) >> 8);
+                break;
+            case BlendKind::Lerped:
+                c = sa == 255 ? sc : (dc * (256 - sa) + sc * sa) >> 8;
+                break;
+        }
+        out |= c << shift;
+    }
+    return (d & kTop) | out;
+}
+
+void BlendRow(std::uint32_t* dst, const std::uint32_t* src, int count, BlendMod mod,
+              BlendKind kind) {
+    int i = 0;
+#if defined(__SSE2__)
+    switch (kind) {
+        case BlendKind::Modulated:
+            i = BlendRowSse2<BlendKind::Modulated>(dst, src, count, mod);
+            break;
+        case BlendKind::Shifted:
+            i = BlendRowSse2<BlendKind::Shifted>(dst, src, count, mod);
+            break;
+        case BlendKind::Lerped:
+            i = BlendRowSse2<BlendKind::Lerped>(dst, src, count, mod);
+            break;
+    }
+#endif
+    for (; i < count; ++i)
+        if (src[i] & kTop) dst[i] = BlendPixel(dst[i], src[i], mod, kind);
+}
+
+void BlendOver(const PixelSpan& dst, const ConstPixelSpan& src, int x, int y, PixelBox clip,
+               BlendMod mod, BlendKind kind) {
+    int x0 = std::max({x, clip.x, 0}), y0 = std::max({y, clip.y, 0});
+    int x1 = std::min({x + src.width, clip.x + clip.w, dst.width});
+    int y1 = std::min({y + src.height, clip.y + clip.h, dst.height});
+    if (x0 >= x1 || y0 >= y1 || !dst.data || !src.data) return;
+    for (int row = y0; row < y1; ++row) {
+        std::uint32_t* d = dst.data + static_cast<std::ptrdiff_t>(row) * dst.stride + x0;
+        const std::uint32_t* s =
+            src.data + static_cast<std::ptrdiff_t>(row - y) * src.stride + (x0 - x);
+        BlendRow(d, s, x1 - x0, mod, kind);
+    }
+}
+
+}  // namespace sb

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+
+namespace sb {
+
+// Straight-alpha 0xAARRGGBB pixels blended over the screen, reproducing SDL 2.26's software
+// blitters bit for bit, so that drawing past SDL leaves the picture as SDL would have made it.
+// SDL blends three ways: any colour or alpha modulation takes its generic path; unmodulated
+// ARGB8888 and ABGR8888 textures each take their own.
+enum class BlendKind : std::uint8_t {
+    Modulated,  // c' = c*m/255, premultiplied, d' = c' + d*(255-a)/255, truncating
+    Shifted,    // unmodulated ARGB8888: (c*a >> 8) + (d*(255-a) >> 8)
+    Lerped,     // unmodulated ABGR8888: d + floor((c-d)*a / 256)
+};
+
+struct BlendMod {
+    std::uint8_t r = 255, g = 255, b = 255, a = 255;
+    bool identity() const { return (r & g & b & a) == 255; }
+};
+
+// A block of pixels; `stride` counts pixels from one row to the next.
+struct PixelSpan {
+    std::uint32_t* data = nullptr;
+    int width = 0, height = 0, stride = 0;
+};
+struct ConstPixelSpan {
+    const std::uint32_t* data = nullptr;
+    int width = 0, height = 0, stride = 0;
+};
+
+struct PixelBox {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+
+// The kind SDL would use: modulation wins over the texture's layout.
+inline BlendKind KindFor(BlendMod mod, BlendKind unmodulated) {
+    return mod.identity() ? unmodulated : BlendKind::Modulated;
+}
+
+// One row: dst[i] = src[i] over dst[i]. The destination's top byte is kept (the screen has no
+// alpha).
+void BlendRow(std::uint32_t* dst, const std::uint32_t* src, int count, BlendMod mod,
+              BlendKind kind);
+// The same one pixel at a time, without vector code (tests compare the two).
+std::uint32_t BlendPixel(std::uint32_t dst, std::uint32_t src, BlendMod mod, BlendKind kind);
+
+// `src` with its top left at (x, y) of `dst`, drawn only inside `clip` and `dst`.
+void BlendOver(const PixelSpan& dst, const ConstPixelSpan& src, int x, int y, PixelBox clip,
+               BlendMod mod, BlendKind kind);
+
+}  // namespace sb

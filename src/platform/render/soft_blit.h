@@ -1,0 +1,19 @@
+#pragma once
+
+// Private to the render module.
+#include <SDL.h>
+
+namespace sb {
+
+class GpuTexture;
+
+// Headless frames: an unrotated copy that SDL's software renderer would blit unscaled is blended
+// straight into the screen surface instead, with the same result and much faster. False when SDL
+// has to draw it (scaled, no kept pixels, a window, another render target).
+bool SoftCopy(SDL_Renderer* r, const GpuTexture& t, const SDL_Rect* src, const SDL_FRect& dst,
+              SDL_Color mod);
+
+// An opaque fill of `rect` (null: all of it) inside the clip, as SDL's unblended fill.
+bool SoftFill(SDL_Renderer* r, const SDL_Rect* rect, SDL_Color c);
+
+}  // namespace sb
