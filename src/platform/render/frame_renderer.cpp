@@ -185,6 +185,7 @@ void FrameRenderer::DrawWorld() {
             continue;
         }
         if (angle == 0 && flip == 0 && SoftCopy(r, gt, nullptr, dst, k)) continue;
+        if ((angle != 0 || flip != 0) && SoftCopyEx(r, gt, nullptr, dst, angle, flip, k)) continue;
         SDL_SetTextureColorMod(t, k.r, k.g, k.b);
         SDL_SetTextureAlphaMod(t, k.a);
         if (angle == 0 && flip == 0)

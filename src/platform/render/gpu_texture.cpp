@@ -44,6 +44,7 @@ void GpuTexture::KeepPixels(SDL_Surface* s) {
                 static_cast<const char*>(argb->pixels) + static_cast<size_t>(y) * argb->pitch,
                 static_cast<size_t>(w_) * 4);
         SDL_UnlockSurface(argb);
+        cover_ = CoverOf({pixels_.data(), w_, h_, w_});
     } else {
         pixels_.clear();
     }

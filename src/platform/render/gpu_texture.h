@@ -30,6 +30,8 @@ class GpuTexture {
     // Headless runs keep the pixels (straight 0xAARRGGBB) so that unscaled copies can skip
     // SDL's slow blitters; empty otherwise.
     const std::vector<std::uint32_t>& pixels() const { return pixels_; }
+    // Per row of pixels(): where it is clear and where opaque.
+    const std::vector<RowCover>& cover() const { return cover_; }
     // How SDL blends this texture when it is not modulated.
     BlendKind blendKind() const { return kind_; }
 
@@ -39,6 +41,7 @@ class GpuTexture {
     int w_, h_;
     int epoch_;
     std::vector<std::uint32_t> pixels_;
+    std::vector<RowCover> cover_;
     BlendKind kind_ = BlendKind::Modulated;
 };
 

@@ -5,6 +5,7 @@
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#include <immintrin.h>
 #endif
 
 namespace sb {
@@ -81,6 +82,85 @@ int BlendRowSse2(std::uint32_t* dst, const std::uint32_t* src, int count, BlendM
     return i;
 }
 
+#if defined(__x86_64__) || defined(__i386__)
+#define SB_HAVE_AVX2_BLEND 1
+
+// The same eight pixels at a time. Unpacking and packing work within each 128-bit half, so
+// pixel order and every formula stay those of the SSE2 loop.
+#define SB_AVX2 __attribute__((target("avx2")))
+
+SB_AVX2 inline __m256i Div255x8(__m256i x) {
+    return _mm256_mulhi_epu16(_mm256_add_epi16(x, _mm256_set1_epi16(1)), _mm256_set1_epi16(257));
+}
+
+SB_AVX2 inline __m256i SpreadAlphax8(__m256i x) {
+    return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(x, 0xFF), 0xFF);
+}
+
+template <BlendKind K>
+SB_AVX2 inline __m256i BlendHalfx8(__m256i s, __m256i d, __m256i mod) {
+    const __m256i v255 = _mm256_set1_epi16(255);
+    if constexpr (K == BlendKind::Modulated) {
+        s = Div255x8(_mm256_mullo_epi16(s, mod));
+        __m256i a = SpreadAlphax8(s);
+        __m256i c = Div255x8(_mm256_mullo_epi16(s, a));
+        return _mm256_add_epi16(c, Div255x8(_mm256_mullo_epi16(d, _mm256_sub_epi16(v255, a))));
+    } else if constexpr (K == BlendKind::Shifted) {
+        __m256i a = SpreadAlphax8(s);
+        return _mm256_add_epi16(
+            _mm256_srli_epi16(_mm256_mullo_epi16(s, a), 8),
+            _mm256_srli_epi16(_mm256_mullo_epi16(d, _mm256_sub_epi16(v255, a)), 8));
+    } else {
+        __m256i a = SpreadAlphax8(s);
+        __m256i ia = _mm256_sub_epi16(_mm256_set1_epi16(256), a);
+        return _mm256_srli_epi16(
+            _mm256_add_epi16(_mm256_mullo_epi16(d, ia), _mm256_mullo_epi16(s, a)), 8);
+    }
+}
+
+template <BlendKind K>
+SB_AVX2 int BlendRowAvx2(std::uint32_t* dst, const std::uint32_t* src, int count, BlendMod m) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i top = _mm256_set1_epi32(static_cast<int>(kTop));
+    const __m256i mod = _mm256_set_epi16(m.a, m.r, m.g, m.b, m.a, m.r, m.g, m.b, m.a, m.r, m.g, m.b,
+                                         m.a, m.r, m.g, m.b);
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+        __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
+        __m256i sa = _mm256_and_si256(s, top);
+        __m256i clear = _mm256_cmpeq_epi32(sa, zero);
+        if (_mm256_movemask_epi8(clear) == -1) continue;
+        __m256i opaque = _mm256_cmpeq_epi32(sa, top);
+        __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i));
+        __m256i out;
+        if (K != BlendKind::Modulated && _mm256_movemask_epi8(opaque) == -1) {
+            out = s;
+        } else {
+            __m256i lo =
+                BlendHalfx8<K>(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero), mod);
+            __m256i hi =
+                BlendHalfx8<K>(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero), mod);
+            out = _mm256_packus_epi16(lo, hi);
+            if constexpr (K != BlendKind::Modulated) {
+                out = _mm256_blendv_epi8(out, s, opaque);
+                out = _mm256_blendv_epi8(out, d, clear);
+            }
+        }
+        out = _mm256_or_si256(_mm256_andnot_si256(top, out), _mm256_and_si256(top, d));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), out);
+    }
+    return i;
+}
+
+bool g_allowAvx2 = true;
+
+bool UseAvx2() {
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has && g_allowAvx2;
+}
+
+#endif
+
 #endif
 
 }  // namespace
@@ -115,15 +195,30 @@ void BlendRow(std::uint32_t* dst, const std::uint32_t* src, int count, BlendMod 
               BlendKind kind) {
     int i = 0;
 #if defined(__SSE2__)
+#if defined(SB_HAVE_AVX2_BLEND)
+    if (count >= 8 && UseAvx2()) {
+        switch (kind) {
+            case BlendKind::Modulated:
+                i = BlendRowAvx2<BlendKind::Modulated>(dst, src, count, mod);
+                break;
+            case BlendKind::Shifted:
+                i = BlendRowAvx2<BlendKind::Shifted>(dst, src, count, mod);
+                break;
+            case BlendKind::Lerped:
+                i = BlendRowAvx2<BlendKind::Lerped>(dst, src, count, mod);
+                break;
+        }
+    }
+#endif
     switch (kind) {
         case BlendKind::Modulated:
-            i = BlendRowSse2<BlendKind::Modulated>(dst, src, count, mod);
+            i += BlendRowSse2<BlendKind::Modulated>(dst + i, src + i, count - i, mod);
             break;
         case BlendKind::Shifted:
-            i = BlendRowSse2<BlendKind::Shifted>(dst, src, count, mod);
+            i += BlendRowSse2<BlendKind::Shifted>(dst + i, src + i, count - i, mod);
             break;
         case BlendKind::Lerped:
-            i = BlendRowSse2<BlendKind::Lerped>(dst, src, count, mod);
+            i += BlendRowSse2<BlendKind::Lerped>(dst + i, src + i, count - i, mod);
             break;
     }
 #endif
@@ -131,17 +226,68 @@ void BlendRow(std::uint32_t* dst, const std::uint32_t* src, int count, BlendMod 
         if (src[i] & kTop) dst[i] = BlendPixel(dst[i], src[i], mod, kind);
 }
 
+bool AllowAvx2Blend(bool allow) {
+#if defined(SB_HAVE_AVX2_BLEND)
+    g_allowAvx2 = allow;
+    return allow && UseAvx2();
+#else
+    (void)allow;
+    return false;
+#endif
+}
+
+std::vector<RowCover> CoverOf(const ConstPixelSpan& img) {
+    std::vector<RowCover> out(img.height > 0 ? static_cast<std::size_t>(img.height) : 0);
+    for (int y = 0; y < img.height; ++y) {
+        const std::uint32_t* row = img.data + static_cast<std::ptrdiff_t>(y) * img.stride;
+        RowCover& c = out[static_cast<std::size_t>(y)];
+        int b = 0, e = img.width;
+        while (b < e && !(row[b] & kTop)) ++b;
+        while (e > b && !(row[e - 1] & kTop)) --e;
+        if (b == e) continue;
+        c.begin = b, c.end = e, c.solidBegin = c.solidEnd = b;
+        for (int i = b; i < e;) {
+            if ((row[i] & kTop) != kTop) {
+                ++i;
+                continue;
+            }
+            int j = i;
+            while (j < e && (row[j] & kTop) == kTop) ++j;
+            if (j - i > c.solidEnd - c.solidBegin) c.solidBegin = i, c.solidEnd = j;
+            i = j;
+        }
+    }
+    return out;
+}
+
 void BlendOver(const PixelSpan& dst, const ConstPixelSpan& src, int x, int y, PixelBox clip,
-               BlendMod mod, BlendKind kind) {
+               BlendMod mod, BlendKind kind, const RowCover* cover, int coverX) {
     int x0 = std::max({x, clip.x, 0}), y0 = std::max({y, clip.y, 0});
     int x1 = std::min({x + src.width, clip.x + clip.w, dst.width});
     int y1 = std::min({y + src.height, clip.y + clip.h, dst.height});
     if (x0 >= x1 || y0 >= y1 || !dst.data || !src.data) return;
+    // Unmodulated opaque pixels are plain copies in SDL's two fast paths.
+    const bool copies = kind != BlendKind::Modulated;
     for (int row = y0; row < y1; ++row) {
-        std::uint32_t* d = dst.data + static_cast<std::ptrdiff_t>(row) * dst.stride + x0;
-        const std::uint32_t* s =
-            src.data + static_cast<std::ptrdiff_t>(row - y) * src.stride + (x0 - x);
-        BlendRow(d, s, x1 - x0, mod, kind);
+        std::uint32_t* d = dst.data + static_cast<std::ptrdiff_t>(row) * dst.stride;
+        const std::uint32_t* s = src.data + static_cast<std::ptrdiff_t>(row - y) * src.stride;
+        int lo = x0 - x, hi = x1 - x;  // source columns; screen column = source column + x
+        if (!cover) {
+            BlendRow(d + x0, s + lo, hi - lo, mod, kind);
+            continue;
+        }
+        const RowCover& c = cover[row - y];
+        lo = std::max(lo, c.begin - coverX);
+        hi = std::min(hi, c.end - coverX);
+        if (lo >= hi) continue;
+        int sb = lo, se = lo;
+        if (copies) {
+            sb = std::clamp(c.solidBegin - coverX, lo, hi);
+            se = std::clamp(c.solidEnd - coverX, sb, hi);
+        }
+        BlendRow(d + x + lo, s + lo, sb - lo, mod, kind);
+        for (int i = sb; i < se; ++i) d[x + i] = (s[i] & ~kTop) | (d[x + i] & kTop);
+        BlendRow(d + x + se, s + se, hi - se, mod, kind);
     }
 }
 

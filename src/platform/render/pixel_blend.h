@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 namespace sb {
 
@@ -33,6 +34,15 @@ struct PixelBox {
     int x = 0, y = 0, w = 0, h = 0;
 };
 
+// What one source row has to draw: pixels outside [begin, end) are clear and those in
+// [solidBegin, solidEnd) opaque, so blits can skip the first and copy the second.
+struct RowCover {
+    int begin = 0, end = 0, solidBegin = 0, solidEnd = 0;
+};
+
+// One cover per row of `img` (its longest opaque run counts as the solid part).
+std::vector<RowCover> CoverOf(const ConstPixelSpan& img);
+
 // The kind SDL would use: modulation wins over the texture's layout.
 inline BlendKind KindFor(BlendMod mod, BlendKind unmodulated) {
     return mod.identity() ? unmodulated : BlendKind::Modulated;
@@ -45,8 +55,14 @@ void BlendRow(std::uint32_t* dst, const std::uint32_t* src, int count, BlendMod 
 // The same one pixel at a time, without vector code (tests compare the two).
 std::uint32_t BlendPixel(std::uint32_t dst, std::uint32_t src, BlendMod mod, BlendKind kind);
 
-// `src` with its top left at (x, y) of `dst`, drawn only inside `clip` and `dst`.
+// Rows take an AVX2 loop where the CPU has one; tests switch it off to check the SSE2 loop.
+// Returns whether AVX2 is now in use.
+bool AllowAvx2Blend(bool allow);
+
+// `src` with its top left at (x, y) of `dst`, drawn only inside `clip` and `dst`. `cover`, if
+// given, holds one entry per row of `src`, counted from `coverX` columns left of it (a block of a
+// larger image keeps that image's covers); the picture is the same either way.
 void BlendOver(const PixelSpan& dst, const ConstPixelSpan& src, int x, int y, PixelBox clip,
-               BlendMod mod, BlendKind kind);
+               BlendMod mod, BlendKind kind, const RowCover* cover = nullptr, int coverX = 0);
 
 }  // namespace sb

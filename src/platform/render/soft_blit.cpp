@@ -1,10 +1,12 @@
 #include "platform/render/soft_blit.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 #include "platform/render/gpu_texture.h"
 #include "platform/render/pixel_blend.h"
+#include "platform/render/pixel_transform.h"
 #include "platform/render/sdl_context.h"
 
 namespace sb {
@@ -32,6 +34,30 @@ PixelBox ClipOf(SDL_Renderer* r, const SDL_Surface* screen) {
     return {c.x, c.y, c.w, c.h};
 }
 
+// The screen when `t` can be blended into it by hand, with the source block in `s`.
+SDL_Surface* BlendableScreen(SDL_Renderer* r, const GpuTexture& t, const SDL_Rect* src,
+                             SDL_Rect& s) {
+    SDL_Surface* screen = t.pixels().empty() ? nullptr : DirectScreen(r);
+    if (!screen) return nullptr;
+    s = src ? *src : SDL_Rect{0, 0, t.width(), t.height()};
+    if (s.x < 0 || s.y < 0 || s.w <= 0 || s.h <= 0 || s.x + s.w > t.width() ||
+        s.y + s.h > t.height())
+        return nullptr;
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    if (SDL_GetTextureBlendMode(t.get(), &blend) != 0 || blend != SDL_BLENDMODE_BLEND)
+        return nullptr;
+    return screen;
+}
+
+PixelSpan ScreenSpan(SDL_Surface* screen) {
+    return {static_cast<std::uint32_t*>(screen->pixels), screen->w, screen->h, screen->pitch / 4};
+}
+
+ConstPixelSpan TextureSpan(const GpuTexture& t, const SDL_Rect& s) {
+    return {t.pixels().data() + static_cast<std::ptrdiff_t>(s.y) * t.width() + s.x, s.w, s.h,
+            t.width()};
+}
+
 }  // namespace
 
 bool SoftFill(SDL_Renderer* r, const SDL_Rect* rect, SDL_Color c) {
@@ -57,27 +83,41 @@ bool SoftFill(SDL_Renderer* r, const SDL_Rect* rect, SDL_Color c) {
 
 bool SoftCopy(SDL_Renderer* r, const GpuTexture& t, const SDL_Rect* src, const SDL_FRect& dst,
               SDL_Color mod) {
-    SDL_Surface* screen = t.pixels().empty() ? nullptr : DirectScreen(r);
+    SDL_Rect s{};
+    SDL_Surface* screen = BlendableScreen(r, t, src, s);
     if (!screen) return false;
-    SDL_Rect s = src ? *src : SDL_Rect{0, 0, t.width(), t.height()};
-    if (s.x < 0 || s.y < 0 || s.w <= 0 || s.h <= 0 || s.x + s.w > t.width() ||
-        s.y + s.h > t.height())
-        return false;
     // The software renderer cuts the destination to whole pixels (towards zero) and blits
     // without scaling exactly when the sizes then match.
     if (static_cast<int>(dst.w) != s.w || static_cast<int>(dst.h) != s.h) return false;
-    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
-    if (SDL_GetTextureBlendMode(t.get(), &blend) != 0 || blend != SDL_BLENDMODE_BLEND) return false;
     PixelBox clip = ClipOf(r, screen);
     SDL_RenderFlush(r);  // what SDL has queued lands first: draw order stays exact
     if (SDL_MUSTLOCK(screen) && SDL_LockSurface(screen) != 0) return false;
     BlendMod m{mod.r, mod.g, mod.b, mod.a};
-    PixelSpan to{static_cast<std::uint32_t*>(screen->pixels), screen->w, screen->h,
-                 screen->pitch / 4};
-    ConstPixelSpan from{t.pixels().data() + static_cast<std::ptrdiff_t>(s.y) * t.width() + s.x, s.w,
-                        s.h, t.width()};
-    BlendOver(to, from, static_cast<int>(dst.x), static_cast<int>(dst.y), clip, m,
-              KindFor(m, t.blendKind()));
+    BlendOver(ScreenSpan(screen), TextureSpan(t, s), static_cast<int>(dst.x),
+              static_cast<int>(dst.y), clip, m, KindFor(m, t.blendKind()),
+              t.cover().empty() ? nullptr : t.cover().data() + s.y, s.x);
+    if (SDL_MUSTLOCK(screen)) SDL_UnlockSurface(screen);
+    return true;
+}
+
+bool SoftCopyEx(SDL_Renderer* r, const GpuTexture& t, const SDL_Rect* src, const SDL_FRect& dst,
+                double degrees, int flip, SDL_Color mod) {
+    SDL_Rect s{};
+    SDL_Surface* screen = BlendableScreen(r, t, src, s);
+    if (!screen || !(dst.w > 0) || !(dst.h > 0) || !std::isfinite(degrees)) return false;
+    PixelBox clip = ClipOf(r, screen);
+    SDL_RenderFlush(r);
+    if (SDL_MUSTLOCK(screen) && SDL_LockSurface(screen) != 0) return false;
+    BlendMod m{mod.r, mod.g, mod.b, mod.a};
+    PixelPlacement place{dst.x,
+                         dst.y,
+                         dst.w,
+                         dst.h,
+                         static_cast<float>(degrees),
+                         (flip & SDL_FLIP_HORIZONTAL) != 0,
+                         (flip & SDL_FLIP_VERTICAL) != 0};
+    BlendTransformed(ScreenSpan(screen), TextureSpan(t, s), place, clip, m,
+                     KindFor(m, t.blendKind()));
     if (SDL_MUSTLOCK(screen)) SDL_UnlockSurface(screen);
     return true;
 }

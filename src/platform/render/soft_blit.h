@@ -13,6 +13,11 @@ class GpuTexture;
 bool SoftCopy(SDL_Renderer* r, const GpuTexture& t, const SDL_Rect* src, const SDL_FRect& dst,
               SDL_Color mod);
 
+// The same for a turned or mirrored copy (`flip` as SDL_RendererFlip), sampled bilinearly; it
+// differs from SDL's rotation only along the edges.
+bool SoftCopyEx(SDL_Renderer* r, const GpuTexture& t, const SDL_Rect* src, const SDL_FRect& dst,
+                double degrees, int flip, SDL_Color mod);
+
 // An opaque fill of `rect` (null: all of it) inside the clip, as SDL's unblended fill.
 bool SoftFill(SDL_Renderer* r, const SDL_Rect* rect, SDL_Color c);
 

@@ -31,6 +31,9 @@ void UiPainter::Texture(const GpuTexture* gt, const SDL_Rect* src, Vec2 center, 
     SDL_Color k = ToSdl(c);
     SDL_FRect dst{center.x - size.x / 2, center.y - size.y / 2, size.x, size.y};
     if (angle == 0 && !mirrored && SoftCopy(r_, *gt, src, dst, k)) return;
+    if ((angle != 0 || mirrored) &&
+        SoftCopyEx(r_, *gt, src, dst, angle, mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE, k))
+        return;
     SDL_SetTextureColorMod(t, k.r, k.g, k.b);
     SDL_SetTextureAlphaMod(t, k.a);
     // The plain copy is much cheaper in the software renderer.

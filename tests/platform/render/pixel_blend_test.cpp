@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <vector>
@@ -185,4 +186,80 @@ TEST(PixelBlend, StridesLeaveTheRestOfTheRowAlone) {
                                     0x111111, 0x333333, 0x222222, 0x111111, 0x111111,
                                     0x111111, 0x222222, 0x222222, 0x111111, 0x111111};
     for (int i = 0; i < 15; ++i) EXPECT_EQ(screen[i], want[i]) << i;
+}
+
+TEST(PixelBlend, Avx2AndSse2RowsAgreeWithSinglePixels) {
+    // Both vector loops, whichever the CPU runs by default, over lengths that leave every kind
+    // of tail and over all colour/alpha pairs.
+    std::mt19937 rng(11);
+    const BlendMod mods[] = {{}, {255, 255, 255, 3}, {90, 200, 17, 255}};
+    for (bool avx2 : {true, false}) {
+        AllowAvx2Blend(avx2);
+        for (BlendKind kind : {BlendKind::Modulated, BlendKind::Shifted, BlendKind::Lerped})
+            for (BlendMod mod : mods) {
+                for (int n = 0; n <= 37; ++n) {
+                    std::vector<std::uint32_t> dst(n), src(n), want(n);
+                    for (int i = 0; i < n; ++i) {
+                        dst[i] = rng();
+                        std::uint32_t p = rng();
+                        src[i] = i % 5 == 0 ? p & 0x00FFFFFF : i % 3 == 0 ? p | 0xFF000000 : p;
+                        want[i] = BlendPixel(dst[i], src[i], mod, kind);
+                    }
+                    BlendRow(dst.data(), src.data(), n, mod, kind);
+                    ASSERT_EQ(dst, want) << "avx2 " << avx2 << " kind " << int(kind) << " n " << n;
+                }
+                std::vector<std::uint32_t> src(256), dst(256);
+                for (std::uint32_t a = 0; a < 256; ++a) {
+                    for (std::uint32_t c = 0; c < 256; ++c) {
+                        src[c] = (a << 24) | (c << 16) | ((c * 13 & 255) << 8) | (255 - c);
+                        dst[c] = 0x00FFFFFFu - c * 0x010101u;
+                    }
+                    std::vector<std::uint32_t> want(256);
+                    for (int c = 0; c < 256; ++c) want[c] = BlendPixel(dst[c], src[c], mod, kind);
+                    BlendRow(dst.data(), src.data(), 256, mod, kind);
+                    ASSERT_EQ(dst, want) << "avx2 " << avx2 << " alpha " << a;
+                }
+            }
+    }
+    AllowAvx2Blend(true);
+}
+
+TEST(PixelBlend, RowCoversChangeNothingButSpeed) {
+    // Sprite-like rows (clear ends, an opaque middle with a soft spot) drawn with and without
+    // their covers, as blocks of a larger image, at positions cut by the screen and the clip.
+    const int w = 23, h = 9;
+    std::vector<std::uint32_t> img(w * h);
+    std::mt19937 rng(5);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            std::uint32_t c = rng() & 0x00FFFFFF;
+            int edge = std::min(x, w - 1 - x) - y % 4;
+            std::uint32_t a = edge < 0 ? 0 : edge < 2 ? rng() & 0xFF : x == 11 ? 0x80 : 0xFF;
+            img[y * w + x] = (a << 24) | c;
+        }
+    std::vector<RowCover> cover = CoverOf({img.data(), w, h, w});
+    EXPECT_EQ(cover[0].begin, 0);
+    EXPECT_GT(cover[3].begin, 0) << "clear start";
+    EXPECT_LT(cover[0].solidBegin, cover[0].solidEnd) << "opaque middle";
+    struct Place {
+        int sx, sw, x, y;
+        PixelBox clip;
+    };
+    const Place places[] = {{0, w, 3, 2, {0, 0, 40, 20}},
+                            {0, w, -7, -3, {0, 0, 40, 20}},
+                            {4, 15, 30, 15, {0, 0, 40, 20}},
+                            {9, 10, 5, 5, {8, 6, 6, 3}},
+                            {2, 20, 0, 0, {-3, 1, 60, 60}}};
+    for (BlendKind kind : {BlendKind::Modulated, BlendKind::Shifted, BlendKind::Lerped})
+        for (BlendMod mod : {BlendMod{}, BlendMod{255, 255, 255, 100}})
+            for (const Place& p : places) {
+                std::vector<std::uint32_t> a(40 * 20), b;
+                for (auto& px : a) px = rng();
+                b = a;
+                ConstPixelSpan block{img.data() + p.sx, p.sw, h, w};
+                BlendOver({a.data(), 40, 20, 40}, block, p.x, p.y, p.clip, mod, kind);
+                BlendOver({b.data(), 40, 20, 40}, block, p.x, p.y, p.clip, mod, kind, cover.data(),
+                          p.sx);
+                ASSERT_EQ(a, b) << "kind " << int(kind) << " at " << p.x << "," << p.y;
+            }
 }

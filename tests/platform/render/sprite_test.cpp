@@ -134,3 +134,33 @@ TEST_F(RenderTest, RequestedScreenshotIsWrittenAtItsFrame) {
     EXPECT_TRUE(Near(*px, 0.2f, 0.4f, 0.6f));
     EXPECT_FALSE(render::SaveScreenshot("/nonexistent/dir/x.png"));
 }
+
+// Turned sprites go through the headless blend too: they must land turned, in draw order with
+// the upright ones around them.
+TEST_F(RenderTest, TurnedSpritesLandTurnedAndKeepTheirDrawOrder) {
+    World::CreateObject("Cam")->AddComponent<Camera>();
+    SpriteRenderer* under = Square("Under", {1, 0, 0, 1}, 0, 0);
+    under->SetSize({200, 200});
+    SpriteRenderer* bar = Square("Bar", {0, 0, 1, 1}, 1, 0);
+    bar->SetSize({160, 30});  // a wide ellipse, stood upright by the turn
+    bar->gameObject()->transform().localRotation = 90;
+    Square("Top", {0, 1, 0, 1}, 2, 0)->SetSize({10, 10});
+    render::DrawOnly();
+    struct Probe {
+        int x, y;
+        int channel;  // the one colour there (the ball is shaded, so only its hue is sure)
+    } probes[] = {
+        {270, 480, 1},                           // the upright sprite drawn last
+        {270, 480 - 60, 2},                      // the turned bar reaches up and down...
+        {270, 480 + 60, 2}, {270 - 60, 480, 0},  // ...but no longer sideways
+        {270 + 60, 480, 0},
+    };
+    for (const auto& p : probes) {
+        auto px = render::ReadPixel(p.x, p.y);
+        ASSERT_TRUE(px);
+        const float c[3] = {px->r, px->g, px->b};
+        for (int k = 0; k < 3; ++k)
+            EXPECT_TRUE(k == p.channel ? c[k] > 0.4f : c[k] < 0.05f)
+                << p.x << "," << p.y << " got " << px->r << "," << px->g << "," << px->b;
+    }
+}
