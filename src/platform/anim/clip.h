@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/math.h"
+
 namespace sb {
 
 enum class AnimProp { Position, Scale, Rotation, Color, Alpha, Sprite, Active, Fill };
@@ -15,6 +17,19 @@ struct AnimValue {
     int n = 0;
     std::string sprite;  // Sprite
 };
+
+// Colour and alpha tracks on a colour; false for any other property.
+inline bool ApplyColorValue(const AnimValue& v, Color& c) {
+    if (v.prop == AnimProp::Color) {
+        c = {v.v[0], v.v[1], v.v[2], v.n >= 4 ? v.v[3] : c.a};
+        return true;
+    }
+    if (v.prop == AnimProp::Alpha) {
+        c.a = v.v[0];
+        return true;
+    }
+    return false;
+}
 
 struct AnimKey {
     float t = 0;

@@ -16,4 +16,18 @@ struct Rect {
     }
 };
 
+// The axis-aligned bounds of `r` carried through `m`.
+inline Rect Bounds(const Affine& m, const Rect& r) {
+    Vec2 c[4] = {m.Apply({r.x, r.y}), m.Apply({r.xMax(), r.y}), m.Apply({r.xMax(), r.yMax()}),
+                 m.Apply({r.x, r.yMax()})};
+    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+    for (auto& p : c) {
+        x0 = p.x < x0 ? p.x : x0;
+        x1 = p.x > x1 ? p.x : x1;
+        y0 = p.y < y0 ? p.y : y0;
+        y1 = p.y > y1 ? p.y : y1;
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
 }  // namespace sb

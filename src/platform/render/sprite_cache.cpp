@@ -219,4 +219,15 @@ int SpriteCache::Size() {
     return static_cast<int>(S().sprites.size());
 }
 
+std::shared_ptr<const Sprite> SpriteLookup::Get(const std::string& address) const {
+    if (address.empty()) return nullptr;
+    int gen = SpriteCache::Generation();
+    if (address_ != address || generation_ != gen) {
+        sprite_ = SpriteCache::Get(address);
+        address_ = address;
+        generation_ = gen;
+    }
+    return sprite_;
+}
+
 }  // namespace sb

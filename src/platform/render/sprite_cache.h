@@ -13,6 +13,17 @@ namespace sb {
 // "text:<code>:<key>" (code "ja", "en", "zh-Hans", "ko", "zh-Hant") pins the language.
 // Rasterised at the window's scale and kept; a missing or unreadable file is logged once with
 // its address and reads as null (drawn as nothing).
+// The sprite an address names, looked up again only when the address or the cache changes.
+class SpriteLookup {
+  public:
+    std::shared_ptr<const Sprite> Get(const std::string& address) const;
+
+  private:
+    mutable std::shared_ptr<const Sprite> sprite_;
+    mutable std::string address_;
+    mutable int generation_ = -1;
+};
+
 class SpriteCache {
   public:
     static std::shared_ptr<const Sprite> Get(const std::string& address);

@@ -20,19 +20,10 @@ void SpriteRenderer::Configure(const Settings& s) {
 }
 
 bool SpriteRenderer::ApplyAnimProperty(const AnimValue& v) {
-    switch (v.prop) {
-        case AnimProp::Color:
-            color_ = {v.v[0], v.v[1], v.v[2], v.n >= 4 ? v.v[3] : color_.a};
-            return true;
-        case AnimProp::Alpha:
-            color_.a = v.v[0];
-            return true;
-        case AnimProp::Sprite:
-            SetSprite(v.sprite);
-            return true;
-        default:
-            return false;
-    }
+    if (ApplyColorValue(v, color_)) return true;
+    if (v.prop != AnimProp::Sprite) return false;
+    SetSprite(v.sprite);
+    return true;
 }
 
 void SpriteRenderer::SetSprite(const std::string& address) {
@@ -40,14 +31,7 @@ void SpriteRenderer::SetSprite(const std::string& address) {
 }
 
 std::shared_ptr<const Sprite> SpriteRenderer::Resolved() const {
-    if (address_.empty()) return nullptr;
-    int gen = SpriteCache::Generation();
-    if (cachedFor_ != address_ || cachedGen_ != gen) {
-        cached_ = SpriteCache::Get(address_);
-        cachedFor_ = address_;
-        cachedGen_ = gen;
-    }
-    return cached_;
+    return lookup_.Get(address_);
 }
 
 Vec2 SpriteRenderer::size() const {
@@ -58,17 +42,7 @@ Vec2 SpriteRenderer::size() const {
 
 Rect SpriteRenderer::WorldBounds() const {
     Vec2 sz = size();
-    Affine m = gameObject()->WorldMatrix();
-    Vec2 c[4] = {m.Apply({-sz.x / 2, -sz.y / 2}), m.Apply({sz.x / 2, -sz.y / 2}),
-                 m.Apply({sz.x / 2, sz.y / 2}), m.Apply({-sz.x / 2, sz.y / 2})};
-    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
-    for (auto& p : c) {
-        x0 = std::min(x0, p.x);
-        x1 = std::max(x1, p.x);
-        y0 = std::min(y0, p.y);
-        y1 = std::max(y1, p.y);
-    }
-    return {x0, y0, x1 - x0, y1 - y0};
+    return Bounds(gameObject()->WorldMatrix(), {-sz.x / 2, -sz.y / 2, sz.x, sz.y});
 }
 
 }  // namespace sb

@@ -6,6 +6,7 @@
 #include "platform/core/math.h"
 #include "platform/render/rect.h"
 #include "platform/render/sprite.h"
+#include "platform/render/sprite_cache.h"
 #include "platform/scene/component.h"
 
 namespace sb {
@@ -49,9 +50,7 @@ class SpriteRenderer : public Component {
     int order_ = 0;
     bool flipX_ = false, flipY_ = false;
     Vec2 size_{};
-    mutable std::shared_ptr<const Sprite> cached_;
-    mutable std::string cachedFor_;
-    mutable int cachedGen_ = -1;
+    SpriteLookup lookup_;
 };
 
 }  // namespace sb

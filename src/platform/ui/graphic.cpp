@@ -12,16 +12,7 @@ void Graphic::Configure(const Settings& s) {
 }
 
 bool Graphic::ApplyAnimProperty(const AnimValue& v) {
-    switch (v.prop) {
-        case AnimProp::Color:
-            color_ = {v.v[0], v.v[1], v.v[2], v.n >= 4 ? v.v[3] : color_.a};
-            return true;
-        case AnimProp::Alpha:
-            color_.a = v.v[0];
-            return true;
-        default:
-            return false;
-    }
+    return ApplyColorValue(v, color_);
 }
 
 }  // namespace sb

@@ -54,14 +54,7 @@ bool Image::preserveAspect() const {
 }
 
 std::shared_ptr<const Sprite> Image::Resolved() const {
-    if (address_.empty()) return nullptr;
-    int gen = SpriteCache::Generation();
-    if (cachedFor_ != address_ || cachedGen_ != gen) {
-        cached_ = SpriteCache::Get(address_);
-        cachedFor_ = address_;
-        cachedGen_ = gen;
-    }
-    return cached_;
+    return lookup_.Get(address_);
 }
 
 void Image::SetNativeSize() {

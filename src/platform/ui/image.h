@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/render/sprite.h"
+#include "platform/render/sprite_cache.h"
 #include "platform/ui/graphic.h"
 
 namespace sb {
@@ -46,9 +47,7 @@ class Image : public Graphic {
     int origin_ = 0;
     int preserve_ = -1;  // -1: only for text images
     bool nativeSize_ = false;
-    mutable std::shared_ptr<const Sprite> cached_;
-    mutable std::string cachedFor_;
-    mutable int cachedGen_ = -1;
+    SpriteLookup lookup_;
 };
 
 }  // namespace sb

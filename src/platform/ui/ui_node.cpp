@@ -17,16 +17,7 @@ void UiNode::Place(const Rect& r, Vec2& center, Vec2& size, float& angle, bool& 
 }
 
 Rect UiNode::WindowBounds(const Rect& r) const {
-    Vec2 c[4] = {toWindow.Apply({r.x, r.y}), toWindow.Apply({r.xMax(), r.y}),
-                 toWindow.Apply({r.xMax(), r.yMax()}), toWindow.Apply({r.x, r.yMax()})};
-    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
-    for (auto& p : c) {
-        x0 = std::min(x0, p.x);
-        x1 = std::max(x1, p.x);
-        y0 = std::min(y0, p.y);
-        y1 = std::max(y1, p.y);
-    }
-    return {x0, y0, x1 - x0, y1 - y0};
+    return Bounds(toWindow, r);
 }
 
 bool UiNode::Contains(Vec2 window) const {
