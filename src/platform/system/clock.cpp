@@ -102,7 +102,8 @@ LocalDateTime Clock::Local(double epochSeconds) {
     return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
 }
 
-double Clock::FromLocal(const LocalDateTime& l) {
+namespace {
+std::tm ToTm(const LocalDateTime& l) {
     std::tm tm{};
     tm.tm_year = l.year - 1900;
     tm.tm_mon = l.month - 1;
@@ -110,6 +111,12 @@ double Clock::FromLocal(const LocalDateTime& l) {
     tm.tm_hour = l.hour;
     tm.tm_min = l.minute;
     tm.tm_sec = l.second;
+    return tm;
+}
+}  // namespace
+
+double Clock::FromLocal(const LocalDateTime& l) {
+    std::tm tm = ToTm(l);
     tm.tm_isdst = -1;  // let the zone say whether summer time applies
     return static_cast<double>(std::mktime(&tm));
 }
@@ -166,13 +173,7 @@ bool Clock::ParseIso(const std::string& s, double& epochSeconds) {
     } else {
         return false;
     }
-    std::tm tm{};
-    tm.tm_year = l.year - 1900;
-    tm.tm_mon = l.month - 1;
-    tm.tm_mday = l.day;
-    tm.tm_hour = l.hour;
-    tm.tm_min = l.minute;
-    tm.tm_sec = l.second;
+    std::tm tm = ToTm(l);
     epochSeconds = static_cast<double>(timegm(&tm)) - offset;
     return true;
 }

@@ -6,6 +6,7 @@
 #include "platform/input/input.h"
 #include "platform/render/render.h"
 #include "platform/render/render_components.h"
+#include "platform/render/render_fixture.h"
 #include "platform/render/screen.h"
 #include "platform/render/sprite_cache.h"
 #include "platform/render/text_table.h"
@@ -14,19 +15,15 @@
 
 // A headless window at 540 x 960 with the UI types, and pointer helpers that go through the
 // engine's frame like real input.
-class UiTest : public EngineTest {
+class UiTest : public RenderTest {
   protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        sb::RegisterRenderComponents();
-        ASSERT_TRUE(sb::render::Init(true));
-        sb::Screen::SetSize(540, 960);
+        RenderTest::SetUp();
         sb::PointerDispatcher::Reset();
-        sb::SetLanguage(1);
     }
     void TearDown() override {
         sb::Engine::SetFrameStartHook(nullptr);
-        EngineTest::TearDown();
+        RenderTest::TearDown();
     }
 
     void Scene(const std::string& objectsJson) {
