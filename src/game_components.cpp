@@ -1,6 +1,9 @@
 #include "game_components.h"
 
 #include "audio/audio_components.h"
+#include "home/screens/home_screens_components.h"
+#include "match/match_components.h"
+#include "match_ui/match_ui_components.h"
 #include "state/state_components.h"
 #include "title/title_components.h"
 #include "widgets/widget_components.h"
@@ -11,5 +14,8 @@ void RegisterComponents() {
     RegisterAudioComponents();
     RegisterWidgetComponents();
     RegisterTitleComponents();
+    RegisterMatchUiComponents();
+    RegisterMatchComponents();
+    RegisterHomeScreensComponents();
 }
 }  // namespace game

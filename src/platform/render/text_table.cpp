@@ -1,5 +1,6 @@
 #include "platform/render/text_table.h"
 
+#include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -25,11 +26,8 @@ Tables& T() {
     return t;
 }
 
-void Load(int lang) {
+void LoadFile(int lang, const std::string& file) {
     Tables& t = T();
-    if (t.loaded[lang]) return;
-    t.loaded[lang] = true;
-    std::string file = std::string("text/") + kCodes[lang] + ".json";
     std::string text;
     if (!paths::ReadText(file, text)) {
         log::Error(Str("text table missing: ", file));
@@ -41,10 +39,30 @@ void Load(int lang) {
         return;
     }
     for (auto& [k, v] : j.items()) {
-        if (v.is_string())
-            t.strings[lang][k] = v.get<std::string>();
-        else
+        if (!v.is_string())
             log::Error(Str(file, ": '", k, "' is not a text"));
+        else if (!t.strings[lang].emplace(k, v.get<std::string>()).second)
+            log::Error(Str(file, ": '", k, "' is defined twice"));
+    }
+}
+
+// "text/<code>.json", then "text/<area>/<code>.json" for every area folder in name order, so
+// each part of the game keeps its strings in its own files.
+void Load(int lang) {
+    Tables& t = T();
+    if (t.loaded[lang]) return;
+    t.loaded[lang] = true;
+    LoadFile(lang, std::string("text/") + kCodes[lang] + ".json");
+    std::set<std::string> areas;
+    for (const auto& root : paths::AssetRoots()) {
+        std::error_code ec;
+        for (const auto& e :
+             std::filesystem::directory_iterator(std::filesystem::path(root) / "text", ec))
+            if (e.is_directory(ec)) areas.insert(e.path().filename().string());
+    }
+    for (const auto& area : areas) {
+        std::string file = "text/" + area + "/" + kCodes[lang] + ".json";
+        if (!paths::Resolve(file).empty()) LoadFile(lang, file);
     }
 }
 

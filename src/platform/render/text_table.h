@@ -5,7 +5,8 @@
 
 namespace sb {
 
-// The strings of each language, from "text/<code>.json" ({"key":"string",...}). Language
+// The strings of each language, from "text/<code>.json" and "text/<area>/<code>.json"
+// ({"key":"string",...}). Language
 // indexes: 0 Japanese, 1 English, 2 Simplified Chinese, 3 Korean, 4 Traditional Chinese.
 class TextTable {
   public:
