@@ -1,0 +1,34 @@
+#include "home/screens/button_play_ball_controller.h"
+
+#include "home/screens/stamina_cost_controller.h"
+#include "platform/core/log.h"
+
+namespace game {
+
+void ButtonPlayBallController::Awake() {
+    Init();
+}
+
+void ButtonPlayBallController::Init() {
+    if (initialised_) return;
+    initialised_ = true;
+    sb::GameObject* o = gameObject()->Find("numStamina");
+    staminaCostCon = o ? o->GetComponent<StaminaCostController>() : nullptr;
+    if (!staminaCostCon)
+        sb::log::Error("[ButtonPlayBallController] '" + name() + "' has no 'numStamina'");
+}
+
+void ButtonPlayBallController::SetStaminaCost(int cost) {
+    Init();
+    if (staminaCostCon) staminaCostCon->SetStaminaCost(cost);
+}
+
+void ButtonPlayBallController::Show() {
+    gameObject()->SetActive(true);
+}
+
+void ButtonPlayBallController::Hide() {
+    gameObject()->SetActive(false);
+}
+
+}  // namespace game

@@ -1,0 +1,116 @@
+#include "home/screens/map_stage_controller.h"
+
+#include "audio/sound_manager.h"
+#include "home/screens/on_off_change.h"
+#include "platform/core/log.h"
+#include "platform/time/routine.h"
+#include "platform/ui/rect_transform.h"
+#include "widgets/simple_animation.h"
+
+namespace game {
+
+namespace {
+void Show(sb::GameObject* o, bool v) {
+    if (o) o->SetActive(v);
+}
+}  // namespace
+
+void MapStageController::Awake() {
+    Init();
+}
+
+void MapStageController::Init() {
+    if (initialised_) return;
+    initialised_ = true;
+    auto child = [this](const char* n) {
+        sb::GameObject* o = gameObject()->Find(n);
+        if (!o) sb::log::Error("[MapStageController] '" + name() + "' has no '" + n + "'");
+        return o;
+    };
+    selectedLight = child("selectedLight");
+    selectedArrow = child("selectedArrow");
+    sb::GameObject* label = child("stageLabel");
+    stageLabelOnOff = label ? label->GetComponent<OnOffChange>() : nullptr;
+    sb::GameObject* num = child("stageNum");
+    stageNumOnOff = num ? num->GetComponent<OnOffChange>() : nullptr;
+    disableSheet = child("disableSheet");
+    iconLock = child("iconLock");
+    sb::GameObject* ufo = child("ufo");
+    ufoRt = ufo ? ufo->GetComponent<sb::RectTransform>() : nullptr;
+    if (ufo) {
+        ufoX = ufo->transform().localPosition.x;
+        ufoY = ufo->transform().localPosition.y;
+    }
+    openAnimation = child("openAnimation");
+    openAnimationController =
+        openAnimation ? openAnimation->GetComponent<SimpleAnimation>() : nullptr;
+    Show(openAnimation, false);
+}
+
+void MapStageController::OnPointerClick(const sb::PointerEvent&) {
+    if (isDisable || isSelected) return;
+    myEvent.Invoke();
+}
+
+void MapStageController::SetDisable(bool isD) {
+    Init();
+    isDisable = isD;
+    Show(disableSheet, isD);
+    Show(iconLock, isD);
+    if (stageLabelOnOff) stageLabelOnOff->gameObject()->SetActive(!isD);
+    if (stageNumOnOff) stageNumOnOff->gameObject()->SetActive(!isD);
+    Show(selectedArrow, false);
+}
+
+void MapStageController::StopBob() {
+    if (ufoTween) ufoTween->Kill();
+    ufoTween.reset();
+    if (ufoRt) ufoRt->gameObject()->transform().localPosition = {ufoX, ufoY, 0};
+}
+
+void MapStageController::SetStageObj(bool isS) {
+    Init();
+    if (isDisable) return;
+    isSelected = isS;
+    Show(selectedArrow, isS);
+    Show(selectedLight, isS);
+    if (stageLabelOnOff) stageLabelOnOff->SetOnOff(isS);
+    if (stageNumOnOff) stageNumOnOff->SetOnOff(isS);
+    // Never two bobs on one UFO, also when the same node is drawn selected again.
+    StopBob();
+    if (!isS || !ufoRt) return;
+    sb::GameObject* ufo = ufoRt->gameObject();
+    ufoTween = sb::tween::Float([ufo] { return ufo->transform().localPosition.y; },
+                                [ufo](float y) { ufo->transform().localPosition.y = y; },
+                                ufoY - kBobHeight, kBobTime);
+    ufoTween->SetEase(sb::Ease::InOutSine).SetLoops(-1, sb::LoopType::Yoyo).SetTarget(ufo);
+}
+
+void MapStageController::ShowOpenAnimation() {
+    Init();
+    Show(openAnimation, true);
+    Show(disableSheet, false);
+    Show(iconLock, false);
+    if (openAnimationController) {
+        openAnimationController->myEvent.Remove(openId_);
+        openId_ = openAnimationController->myEvent.Add(this, [this] { OnOpenAnimationEnd(); });
+        openAnimationController->PlayAnimation("open");
+    }
+    StartRoutine(UnlockSound());
+}
+
+sb::Routine MapStageController::UnlockSound() {
+    co_await sb::WaitForSeconds{kUnlockSoundDelay};
+    if (SoundManager* sm = SoundManager::Instance())
+        sm->PlaySE(SoundData::SE_UI_MAP_STAGE_UNLOCK, 0);
+}
+
+void MapStageController::OnOpenAnimationEnd() {
+    SetDisable(false);
+    isSelected = false;
+    if (openAnimationController) openAnimationController->myEvent.Remove(openId_);
+    openId_ = 0;
+    openAnimationEvent.Invoke();
+}
+
+}  // namespace game
