@@ -243,7 +243,7 @@ def stage_detail():
     kids = [image("panel", SPR + "detail_panel", (262, 200), (0, 0))] + tabs() + mission_panels() + [
         play_look("ButtonPlayBall", SPR + "button_play", True),
         play_look("ButtonPlayBallDisable", SPR + "button_play_disabled", False),
-        template("widgets/fukidashi", "FukidashiAd", (62, -12)),
+        template("widgets/fukidashi", "FukidashiAd", (70, -26)),
         template("widgets/ad_not_ready_yet", "AdNotReadyYet", (0, -10)),
     ]
     return obj("StageDetail", [rt((262, 200), (0, -134)), {"type": "CanvasGroup"},

@@ -1,7 +1,7 @@
 #include "home/screens/button_play_ball_controller.h"
 
 #include "home/screens/stamina_cost_controller.h"
-#include "platform/core/log.h"
+#include "platform/scene/bind.h"
 
 namespace game {
 
@@ -12,10 +12,7 @@ void ButtonPlayBallController::Awake() {
 void ButtonPlayBallController::Init() {
     if (initialised_) return;
     initialised_ = true;
-    sb::GameObject* o = gameObject()->Find("numStamina");
-    staminaCostCon = o ? o->GetComponent<StaminaCostController>() : nullptr;
-    if (!staminaCostCon)
-        sb::log::Error("[ButtonPlayBallController] '" + name() + "' has no 'numStamina'");
+    staminaCostCon = sb::Bind<StaminaCostController>(this, "numStamina");
 }
 
 void ButtonPlayBallController::SetStaminaCost(int cost) {

@@ -62,12 +62,14 @@ void MapScrollBase::GlideTo(float pos, float delay) {
     currentTween->SetEase(sb::Ease::OutQuart).SetDelay(delay).SetTarget(this);
 }
 
-void MapScrollBase::Highlight(const std::vector<MapStageController*>& nodes,
-                              MapStageController* chosen) {
+void MapScrollBase::Pick(const std::vector<MapStageController*>& nodes, MapStageController* chosen,
+                         float pos, sb::Event& tell) {
     if (SoundManager* sm = SoundManager::Instance()) sm->PlaySE(SoundData::SE_UI_MAP_SELECT, 0);
+    if (chosen) chosen->SetStageObj(true);
     for (MapStageController* n : nodes)
         if (n && n != chosen) n->SetStageObj(false);
-    if (chosen) chosen->SetStageObj(true);
+    GlideTo(pos);
+    tell.Invoke();
 }
 
 void MapScrollBase::RunOpenSequence(int stageNum, float openPos, MapStageController* node,

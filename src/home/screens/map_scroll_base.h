@@ -38,6 +38,8 @@ class MapScrollBase : public sb::Component {
     void Update() override;
 
     void SetIsDisable(bool isD) { isDisable = isD; }
+    // Unlocks the node of `openStageNum`; ends with openAnimationEvent.
+    virtual void ShowOpenAnimation(int openStageNum) = 0;
     // The scroll view's horizontal normalised position.
     float viewPosition() const;
 
@@ -49,9 +51,10 @@ class MapScrollBase : public sb::Component {
     void DrawNode(MapStageController* node, int value, bool selected, std::function<void()> onTap);
     void SetViewAt(float pos);
     void GlideTo(float pos, float delay = 0);
-    // Common part of every accepted tap: sound, highlight, glide.
     bool AcceptTap() const { return !isAnimating && !isDisable; }
-    void Highlight(const std::vector<MapStageController*>& nodes, MapStageController* chosen);
+    // An accepted tap: sound, the highlight among `nodes`, the glide to `pos`, then `tell`.
+    void Pick(const std::vector<MapStageController*>& nodes, MapStageController* chosen, float pos,
+              sb::Event& tell);
     // Unlock: glide to `openPos`, play `node`'s clip (and `companion`'s), glide to `backPos`.
     void RunOpenSequence(int stageNum, float openPos, MapStageController* node,
                          MapStageController* companion, float backPos);

@@ -69,17 +69,13 @@ void MapScrollController::SetStageRevenge3State(const std::vector<int>& stageRev
 void MapScrollController::OnTapStage(int n) {
     if (!AcceptTap() || n < 1 || n > static_cast<int>(stageList.size())) return;
     selectedStageNum = n;
-    Highlight(AllNodes(), stageList[n - 1]);
-    GlideTo(posList[n - 1]);
-    myEvent.Invoke();
+    Pick(AllNodes(), stageList[n - 1], posList[n - 1], myEvent);
 }
 
 void MapScrollController::OnTapRevenge3(int n) {
     if (!AcceptTap() || n < 1 || n > static_cast<int>(stageRevenge3List.size())) return;
     selectedStageRevenge3Num = n;
-    Highlight(AllNodes(), stageRevenge3List[n - 1]);
-    GlideTo(posRevenge3List[n - 1]);
-    myEventRevenge3.Invoke();
+    Pick(AllNodes(), stageRevenge3List[n - 1], posRevenge3List[n - 1], myEventRevenge3);
 }
 
 void MapScrollController::ShowOpenAnimation(int openStageNum) {

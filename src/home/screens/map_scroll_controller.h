@@ -37,7 +37,7 @@ class MapScrollController : public MapScrollBase {
     void SetStageState(const std::vector<int>& stageStates, int selectedStage, bool isRevenge3);
     void SetStageRevenge3State(const std::vector<int>& stageRevenge3States,
                                int selectedStageRevenge3, bool isRevenge3);
-    void ShowOpenAnimation(int openStageNum);
+    void ShowOpenAnimation(int openStageNum) override;
 
   protected:
     void FindNodes() override;

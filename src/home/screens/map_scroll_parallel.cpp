@@ -37,9 +37,7 @@ void MapScrollParallel::SetStageState(const std::vector<int>& stageStates, int s
 void MapScrollParallel::OnTapStage(int n) {
     if (!AcceptTap() || n < 0 || n >= static_cast<int>(stageList.size())) return;
     selectedStageNum = n;
-    Highlight(stageList, stageList[n]);
-    GlideTo(posList[n]);
-    myEvent.Invoke();
+    Pick(stageList, stageList[n], posList[n], myEvent);
 }
 
 void MapScrollParallel::ShowOpenAnimation(int openStageNum) {

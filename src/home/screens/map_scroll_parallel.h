@@ -24,7 +24,7 @@ class MapScrollParallel : public MapScrollBase {
     std::vector<float> posList{kPosList.begin(), kPosList.end()};
 
     void SetStageState(const std::vector<int>& stageStates, int selectedStage);
-    void ShowOpenAnimation(int openStageNum);
+    void ShowOpenAnimation(int openStageNum) override;
 
   protected:
     void FindNodes() override;

@@ -2,7 +2,7 @@
 
 #include "audio/sound_manager.h"
 #include "home/screens/on_off_change.h"
-#include "platform/core/log.h"
+#include "platform/scene/bind.h"
 #include "platform/time/routine.h"
 #include "platform/ui/rect_transform.h"
 #include "widgets/simple_animation.h"
@@ -22,28 +22,19 @@ void MapStageController::Awake() {
 void MapStageController::Init() {
     if (initialised_) return;
     initialised_ = true;
-    auto child = [this](const char* n) {
-        sb::GameObject* o = gameObject()->Find(n);
-        if (!o) sb::log::Error("[MapStageController] '" + name() + "' has no '" + n + "'");
-        return o;
-    };
-    selectedLight = child("selectedLight");
-    selectedArrow = child("selectedArrow");
-    sb::GameObject* label = child("stageLabel");
-    stageLabelOnOff = label ? label->GetComponent<OnOffChange>() : nullptr;
-    sb::GameObject* num = child("stageNum");
-    stageNumOnOff = num ? num->GetComponent<OnOffChange>() : nullptr;
-    disableSheet = child("disableSheet");
-    iconLock = child("iconLock");
-    sb::GameObject* ufo = child("ufo");
-    ufoRt = ufo ? ufo->GetComponent<sb::RectTransform>() : nullptr;
-    if (ufo) {
-        ufoX = ufo->transform().localPosition.x;
-        ufoY = ufo->transform().localPosition.y;
+    sb::BindAll(this, {{"selectedLight", selectedLight},
+                       {"selectedArrow", selectedArrow},
+                       {"stageLabel", stageLabelOnOff},
+                       {"stageNum", stageNumOnOff},
+                       {"disableSheet", disableSheet},
+                       {"iconLock", iconLock},
+                       {"ufo", ufoRt},
+                       {"openAnimation", openAnimation},
+                       {"openAnimation", openAnimationController}});
+    if (ufoRt) {
+        ufoX = ufoRt->gameObject()->transform().localPosition.x;
+        ufoY = ufoRt->gameObject()->transform().localPosition.y;
     }
-    openAnimation = child("openAnimation");
-    openAnimationController =
-        openAnimation ? openAnimation->GetComponent<SimpleAnimation>() : nullptr;
     Show(openAnimation, false);
 }
 

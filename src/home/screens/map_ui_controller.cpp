@@ -7,6 +7,7 @@
 #include "home/screens/stage_detail_parallel.h"
 #include "home/screens/stage_title_controller.h"
 #include "platform/core/log.h"
+#include "platform/scene/bind.h"
 #include "platform/system/clock.h"
 #include "platform/ui/button.h"
 #include "state/game_data.h"
@@ -33,26 +34,14 @@ void MapUiController::Awake() {
 void MapUiController::Init() {
     if (initialised_) return;
     initialised_ = true;
-    auto child = [this](const char* n) {
-        sb::GameObject* o = gameObject()->Find(n);
-        if (!o) sb::log::Error("[MapUiController] '" + name() + "' has no '" + n + "'");
-        return o;
-    };
-    auto comp = [&]<class T>(const char* n, T*) {
-        sb::GameObject* o = child(n);
-        return o ? o->GetComponent<T>() : nullptr;
-    };
-    mapScrollController = comp("MapScroll", mapScrollController);
-    mapScrollParallel = comp("MapScrollParallel", mapScrollParallel);
-    stageTitleController = comp("StageTitle", stageTitleController);
-    stageDetailController = comp("StageDetail", stageDetailController);
-    stageDetailParallel = comp("StageDetailParallel", stageDetailParallel);
-    ButtonDailyReward = comp("ButtonDailyReward", ButtonDailyReward);
-    ButtonDailyRewardWait = comp("ButtonDailyRewardWait", ButtonDailyRewardWait);
-    if (ButtonDailyReward)
-        if (sb::GameObject* p = ButtonDailyReward->gameObject()->Find("PresentAnime"))
-            PresentAnimation = p->GetComponent<SimpleAnimation>();
-    if (!PresentAnimation) sb::log::Error("[MapUiController] no 'ButtonDailyReward/PresentAnime'");
+    sb::BindAll(this, {{"MapScroll", mapScrollController},
+                       {"MapScrollParallel", mapScrollParallel},
+                       {"StageTitle", stageTitleController},
+                       {"StageDetail", stageDetailController},
+                       {"StageDetailParallel", stageDetailParallel},
+                       {"ButtonDailyReward", ButtonDailyReward},
+                       {"ButtonDailyReward/PresentAnime", PresentAnimation},
+                       {"ButtonDailyRewardWait", ButtonDailyRewardWait}});
     for (sb::Button* b : {ButtonDailyReward, ButtonDailyRewardWait})
         if (b) b->gameObject()->SetActive(false);
 }
@@ -265,40 +254,37 @@ void MapUiController::SetSelectDifficultyParallel(const GameData& g) {
 
 // ----- unlocks
 
-void MapUiController::ShowOpenAnimation(const GameData& g) {
+void MapUiController::PlayUnlock(MapScrollBase* scroll, int openStageNum) {
     Init();
     if (stageDetailController) stageDetailController->isOpenAnimating = true;
-    if (MapScrollController* m = mapScrollController) {
-        m->openAnimationEvent.Clear();
-        openId_ = m->openAnimationEvent.Add(this, [this] { OnShowOpenAnimation(); });
-        PlayPresent(false);
-        m->ShowOpenAnimation(g.lastStage + 1);
-    }
+    if (!scroll) return;
+    scroll->openAnimationEvent.Clear();
+    openId_ = scroll->openAnimationEvent.Add(this, [this, scroll] { OnUnlockEnd(scroll); });
+    PlayPresent(false);
+    scroll->ShowOpenAnimation(openStageNum);
 }
 
-void MapUiController::OnShowOpenAnimation() {
-    if (mapScrollController) mapScrollController->openAnimationEvent.Remove(openId_);
+void MapUiController::OnUnlockEnd(MapScrollBase* scroll) {
+    if (scroll) scroll->openAnimationEvent.Remove(openId_);
     if (stageDetailController) stageDetailController->isOpenAnimating = false;
     PlayPresent(true);
     EventOnShowAnimation.Invoke();
+}
+
+void MapUiController::ShowOpenAnimation(const GameData& g) {
+    PlayUnlock(mapScrollController, g.lastStage + 1);
 }
 
 void MapUiController::ShowOpenAnimationParallel(const GameData& g) {
-    Init();
-    if (stageDetailController) stageDetailController->isOpenAnimating = true;
-    if (MapScrollParallel* p = mapScrollParallel) {
-        p->openAnimationEvent.Clear();
-        openId_ = p->openAnimationEvent.Add(this, [this] { OnShowOpenAnimationParallel(); });
-        PlayPresent(false);
-        p->ShowOpenAnimation(g.parallelLastStage + 1);
-    }
+    PlayUnlock(mapScrollParallel, g.parallelLastStage + 1);
+}
+
+void MapUiController::OnShowOpenAnimation() {
+    OnUnlockEnd(mapScrollController);
 }
 
 void MapUiController::OnShowOpenAnimationParallel() {
-    if (mapScrollParallel) mapScrollParallel->openAnimationEvent.Remove(openId_);
-    if (stageDetailController) stageDetailController->isOpenAnimating = false;
-    PlayPresent(true);
-    EventOnShowAnimation.Invoke();
+    OnUnlockEnd(mapScrollParallel);
 }
 
 // ----- the player's input

@@ -10,6 +10,7 @@ class Button;
 namespace game {
 
 struct GameData;
+class MapScrollBase;
 class MapScrollController;
 class MapScrollParallel;
 class SimpleAnimation;
@@ -94,6 +95,8 @@ class MapUiController : public sb::Component {
     // Fills by `lastStage`: 1 to 10 a stage, 11 the challenge, 12 the way in.
     void FillByLastStage(const GameData& g);
     void Pay(PlayKind kind);
+    void PlayUnlock(MapScrollBase* scroll, int openStageNum);
+    void OnUnlockEnd(MapScrollBase* scroll);
     void PlayPresent(bool play);
     bool rewardShown() const;
     bool initialised_ = false;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "audio/sound_manager.h"
-#include "platform/core/log.h"
+#include "platform/scene/bind.h"
 #include "platform/ui/button.h"
 #include "widgets/mission_view_controller.h"
 #include "widgets/number_controller.h"
@@ -11,32 +11,24 @@
 namespace game {
 
 void MissionRevengeController::Find() {
-    auto child = [this](sb::GameObject* parent, const char* n) {
-        sb::GameObject* o = parent ? parent->Find(n) : nullptr;
-        if (!o) sb::log::Error("[MissionRevengeController] '" + name() + "' has no '" + n + "'");
-        return o;
-    };
-    HighScoreLabal = child(gameObject(), "HighScoreLabel");
-    HighScore = child(gameObject(), "HighScore");
-    auto digit = [&](const char* n) {
-        sb::GameObject* o = child(HighScore, n);
-        return o ? o->GetComponent<NumberController>() : nullptr;
-    };
-    HighScoreNum1 = digit("HighScoreNum1");
-    HighScoreNum10 = digit("HighScoreNum10");
-    HighScoreNum100 = digit("HighScoreNum100");
-    HighScoreNumComma1t = child(HighScore, "HighScoreNumComma1t");
-    HighScoreNum1t = digit("HighScoreNum1t");
-    HighScoreNum10t = digit("HighScoreNum10t");
-    HighScoreNum100t = digit("HighScoreNum100t");
-    HighScoreNumComma1m = child(HighScore, "HighScoreNumComma1m");
-    HighScoreNum1m = digit("HighScoreNum1m");
-    HighScoreNum10m = digit("HighScoreNum10m");
-    HighScoreNum100m = digit("HighScoreNum100m");
-    sb::GameObject* ranking = child(gameObject(), "ButtonRanking");
-    ButtonRanking = ranking ? ranking->GetComponent<sb::Button>() : nullptr;
-    mission1Con = FindStar("MissionRevenge1");
-    mission2Con = FindStar("MissionRevenge2");
+    sb::GameObject* ranking = nullptr;
+    sb::BindAll(this, {{"HighScoreLabel", HighScoreLabal},
+                       {"HighScore", HighScore},
+                       {"HighScore/HighScoreNum1", HighScoreNum1},
+                       {"HighScore/HighScoreNum10", HighScoreNum10},
+                       {"HighScore/HighScoreNum100", HighScoreNum100},
+                       {"HighScore/HighScoreNumComma1t", HighScoreNumComma1t},
+                       {"HighScore/HighScoreNum1t", HighScoreNum1t},
+                       {"HighScore/HighScoreNum10t", HighScoreNum10t},
+                       {"HighScore/HighScoreNum100t", HighScoreNum100t},
+                       {"HighScore/HighScoreNumComma1m", HighScoreNumComma1m},
+                       {"HighScore/HighScoreNum1m", HighScoreNum1m},
+                       {"HighScore/HighScoreNum10m", HighScoreNum10m},
+                       {"HighScore/HighScoreNum100m", HighScoreNum100m},
+                       {"ButtonRanking", ranking},
+                       {"ButtonRanking", ButtonRanking},
+                       {"MissionRevenge1", mission1Con},
+                       {"MissionRevenge2", mission2Con}});
     missionConList = {mission1Con, mission2Con};
     AddElement(HighScoreLabal, 0.1f);
     AddElement(HighScore, 0.1f);

@@ -1,6 +1,6 @@
 #include "home/screens/mission_star_panel.h"
 
-#include "platform/core/log.h"
+#include "platform/scene/bind.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/ui_tweens.h"
@@ -19,10 +19,7 @@ void MissionStarPanel::Init() {
 }
 
 MissionViewController* MissionStarPanel::FindStar(const char* child) {
-    sb::GameObject* o = gameObject()->Find(child);
-    auto* m = o ? o->GetComponent<MissionViewController>() : nullptr;
-    if (!m) sb::log::Error("[MissionStarPanel] '" + name() + "' has no star '" + child + "'");
-    return m;
+    return sb::Bind<MissionViewController>(this, child);
 }
 
 void MissionStarPanel::AddElement(sb::GameObject* o, float delay) {

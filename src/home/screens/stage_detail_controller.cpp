@@ -5,7 +5,7 @@
 #include "home/screens/mission_revenge_controller.h"
 #include "home/screens/mission_stage_revenge3.h"
 #include "home/screens/mission_star_panel.h"
-#include "platform/core/log.h"
+#include "platform/scene/bind.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/ui_tweens.h"
@@ -35,52 +35,36 @@ void StageDetailController::Init() {
     if (initialised_) return;
     initialised_ = true;
     isOpenAnimating = false;
-    auto child = [this](const char* n) {
-        sb::GameObject* o = gameObject()->Find(n);
-        if (!o) sb::log::Error("[StageDetailController] '" + name() + "' has no '" + n + "'");
-        return o;
-    };
-    auto button = [&](const char* n) {
-        sb::GameObject* o = child(n);
-        return o ? o->GetComponent<sb::Button>() : nullptr;
-    };
-    ButtonEasy = button("ButtonEasy");
-    ButtonNormal = button("ButtonNormal");
-    ButtonHard = button("ButtonHard");
-    ButtonEx = button("ButtonEx");
-    ButtonNormalDisable = child("ButtonNormalDisable");
-    ButtonHardDisable = child("ButtonHardDisable");
-    ButtonExDisable = child("ButtonExDisable");
-    FrameEasy = child("FrameEasy");
-    FrameNormal = child("FrameNormal");
-    FrameHard = child("FrameHard");
-    FrameEx = child("FrameEx");
-    FrameTopEasy = child("FrameTopEasy");
-    FrameTopNormal = child("FrameTopNormal");
-    FrameTopHard = child("FrameTopHard");
-    FrameTopEx = child("FrameTopEx");
-    ButtonHell = button("ButtonHell");
-    ButtonHellDisable = child("ButtonHellDisable");
-    FrameHell = child("FrameHell");
-    ButtonHeaven = button("ButtonHeaven");
-    ButtonHeavenDisable = child("ButtonHeavenDisable");
-    FrameHeaven = child("FrameHeaven");
-    auto comp = [&]<class T>(const char* n, T*) {
-        sb::GameObject* o = child(n);
-        T* c = o ? o->GetComponent<T>() : nullptr;
-        if (o && !c)
-            sb::log::Error("[StageDetailController] '" + std::string(n) + "' lacks its component");
-        return c;
-    };
-    missionStageController = comp("MissionStage", missionStageController);
-    missionRevengeController = comp("MissionRevenge", missionRevengeController);
-    missionStageParallel = comp("MissionStageParallel", missionStageParallel);
-    missionStageRevenge3 = comp("MissionStageRevenge3", missionStageRevenge3);
-    ButtonPlayBall = button("ButtonPlayBall");
-    buttonPlayBallController = comp("ButtonPlayBall", buttonPlayBallController);
-    buttonPlayBallDisController = comp("ButtonPlayBallDisable", buttonPlayBallDisController);
-    fukidashiController = comp("FukidashiAd", fukidashiController);
-    adNotReadyYet = comp("AdNotReadyYet", adNotReadyYet);
+    sb::BindAll(this, {{"ButtonEasy", ButtonEasy},
+                       {"ButtonNormal", ButtonNormal},
+                       {"ButtonHard", ButtonHard},
+                       {"ButtonEx", ButtonEx},
+                       {"ButtonNormalDisable", ButtonNormalDisable},
+                       {"ButtonHardDisable", ButtonHardDisable},
+                       {"ButtonExDisable", ButtonExDisable},
+                       {"FrameEasy", FrameEasy},
+                       {"FrameNormal", FrameNormal},
+                       {"FrameHard", FrameHard},
+                       {"FrameEx", FrameEx},
+                       {"FrameTopEasy", FrameTopEasy},
+                       {"FrameTopNormal", FrameTopNormal},
+                       {"FrameTopHard", FrameTopHard},
+                       {"FrameTopEx", FrameTopEx},
+                       {"ButtonHell", ButtonHell},
+                       {"ButtonHellDisable", ButtonHellDisable},
+                       {"FrameHell", FrameHell},
+                       {"ButtonHeaven", ButtonHeaven},
+                       {"ButtonHeavenDisable", ButtonHeavenDisable},
+                       {"FrameHeaven", FrameHeaven},
+                       {"MissionStage", missionStageController},
+                       {"MissionRevenge", missionRevengeController},
+                       {"MissionStageParallel", missionStageParallel},
+                       {"MissionStageRevenge3", missionStageRevenge3},
+                       {"ButtonPlayBall", ButtonPlayBall},
+                       {"ButtonPlayBall", buttonPlayBallController},
+                       {"ButtonPlayBallDisable", buttonPlayBallDisController},
+                       {"FukidashiAd", fukidashiController},
+                       {"AdNotReadyYet", adNotReadyYet}});
 }
 
 std::array<StageDetailController::Tab, 4> StageDetailController::Layout(bool secondSet) {

@@ -1,7 +1,7 @@
 #include "home/screens/stage_detail_parallel.h"
 
 #include "audio/sound_manager.h"
-#include "platform/core/log.h"
+#include "platform/scene/bind.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/ui_tweens.h"
@@ -15,18 +15,11 @@ void StageDetailParallel::Awake() {
 void StageDetailParallel::Init() {
     if (initialised_) return;
     initialised_ = true;
-    auto child = [this](const char* n) {
-        sb::GameObject* o = gameObject()->Find(n);
-        if (!o) sb::log::Error("[StageDetailParallel] '" + name() + "' has no '" + n + "'");
-        return o;
-    };
-    ArrowGo = child("ArrowGo");
-    ArrowBack = child("ArrowBack");
-    sb::GameObject* go = child("ButtonGo");
-    sb::GameObject* back = child("ButtonBack");
-    ButtonGo = go ? go->GetComponent<sb::Button>() : nullptr;
-    ButtonBack = back ? back->GetComponent<sb::Button>() : nullptr;
-    VeryHardMode = child("VeryHardMode");
+    sb::BindAll(this, {{"ArrowGo", ArrowGo},
+                       {"ArrowBack", ArrowBack},
+                       {"ButtonGo", ButtonGo},
+                       {"ButtonBack", ButtonBack},
+                       {"VeryHardMode", VeryHardMode}});
 }
 
 void StageDetailParallel::ClearButtons() {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/core/log.h"
+#include "platform/scene/bind.h"
 #include "platform/tween/tween.h"
 
 namespace game {
@@ -20,11 +20,7 @@ void StageTitleController::Awake() {
 void StageTitleController::Init() {
     if (initialised_) return;
     initialised_ = true;
-    auto child = [this](const std::string& n) {
-        sb::GameObject* o = gameObject()->Find(n);
-        if (!o) sb::log::Error("[StageTitleController] '" + name() + "' has no '" + n + "'");
-        return o;
-    };
+    auto child = [this](const std::string& n) { return sb::Bind<sb::GameObject>(this, n); };
     sb::GameObject** normal[] = {&title1, &title2, &title3, &title4, &title5,
                                  &title6, &title7, &title8, &title9, &title10};
     sb::GameObject** parallel[] = {&title1p, &title2p, &title3p, &title4p, &title5p,
@@ -33,16 +29,16 @@ void StageTitleController::Init() {
         *normal[i] = child("title" + std::to_string(i + 1));
         *parallel[i] = child("title" + std::to_string(i + 1) + "p");
     }
-    titleChallenge = child("titleChallenge");
-    titleParallel = child("titleParallel");
-    titleChallengeBg = child("titleChallengeBg");
-    titleParallelBg = child("titleParallelBg");
-    titleRevenge1 = child("titleRevenge1");
-    titleRevenge2 = child("titleRevenge2");
-    titleRevenge3 = child("titleRevenge3");
-    titleRevenge1Bg = child("titleRevenge1Bg");
-    titleRevenge2Bg = child("titleRevenge2Bg");
-    titleRevenge3Bg = child("titleRevenge3Bg");
+    sb::BindAll(this, {{"titleChallenge", titleChallenge},
+                       {"titleParallel", titleParallel},
+                       {"titleChallengeBg", titleChallengeBg},
+                       {"titleParallelBg", titleParallelBg},
+                       {"titleRevenge1", titleRevenge1},
+                       {"titleRevenge2", titleRevenge2},
+                       {"titleRevenge3", titleRevenge3},
+                       {"titleRevenge1Bg", titleRevenge1Bg},
+                       {"titleRevenge2Bg", titleRevenge2Bg},
+                       {"titleRevenge3Bg", titleRevenge3Bg}});
     titleList = {title1, title2, title3, title4,  title5,         title6,
                  title7, title8, title9, title10, titleChallenge, titleParallel};
     titleListP = {titleParallel, title1p, title2p, title3p, title4p, title5p,
