@@ -17,6 +17,7 @@ A = os.path.join(ROOT, "assets")
 SPR = "home/map/"
 
 MAP_W, MAP_H = 1900, 200
+TILE = 190
 VIEW = 270
 
 
@@ -139,9 +140,11 @@ def node(name, t, y, padname, labelkey, number, alien):
 
 
 def scroll(name, component, nodes, strip_sprite, active=True):
-    content = obj("Content", [rt((MAP_W, MAP_H), (0, 0), anchor=(0, 0.5), pivot=(0, 0.5)),
-                              {"type": "Image", "sprite": strip_sprite, "raycastTarget": True}],
-                  [node(n, t, y, p, k, num, i % 3) for i, (n, t, y, p, k, num) in enumerate(nodes)])
+    road = [obj(f"Road{i + 1}", [rt((TILE, MAP_H), (i * TILE, 0), anchor=(0, 0.5), pivot=(0, 0.5)),
+                                 {"type": "Image", "sprite": f"{strip_sprite}_{i + 1}", "raycastTarget": False}])
+            for i in range(MAP_W // TILE)]
+    content = obj("Content", [rt((MAP_W, MAP_H), (0, 0), anchor=(0, 0.5), pivot=(0, 0.5))],
+                  road + [node(n, t, y, p, k, num, i % 3) for i, (n, t, y, p, k, num) in enumerate(nodes)])
     return obj(name, [rt((VIEW, MAP_H), (0, 60)),
                       {"type": "ScrollView", "content": f"Canvas/MapUi/{name}/Content", "clip": True},
                       {"type": component}], [content], active)
@@ -309,7 +312,7 @@ def scene():
     bg = obj("Bg", [{"type": "SpriteRenderer", "sprite": SPR + "bg_1", "order": -10},
                     {"type": "MapBgController", "Bg": [SPR + f"bg_{i}" for i in range(1, 11)],
                      "pBG": [SPR + f"pbg_{i}" for i in range(1, 11)]}])
-    bg["position"] = [0, 0, 0]
+    bg["position"] = [0, 240 - art.BG_H / 2, 0]
     map_ui = obj("MapUi", [rt((270, 480), amin=(0, 0), amax=(1, 1)), {"type": "MapUiController"}],
                  [scroll("MapScroll", "MapScrollController", NORMAL_NODES, SPR + "map_strip"),
                   scroll("MapScrollParallel", "MapScrollParallel", PARALLEL_NODES, SPR + "map_strip_parallel",
@@ -421,8 +424,11 @@ def pictures():
         p[f"bg_{i}"] = art.background(s1, s2, f1, f2, i, False)
         p[f"pbg_{i}"] = art.background("#4B2E83", ["#6A4BA8", "#7E57C2", "#5E3C99"][i % 3],
                                        ["#7E57C2", "#9D7BD8", "#6A4BA8"][i % 3], "#3B2266", 100 + i, True)
-    p["map_strip"] = art.strip(MAP_W, MAP_H, [(n, at(t), y) for n, t, y, *_ in NORMAL_NODES], False, 7)
-    p["map_strip_parallel"] = art.strip(MAP_W, MAP_H, [(n, at(t), y) for n, t, y, *_ in PARALLEL_NODES], True, 8)
+    for name, nodes, parallel, seed in (("map_strip", NORMAL_NODES, False, 7),
+                                        ("map_strip_parallel", PARALLEL_NODES, True, 8)):
+        body = art.strip(MAP_W, MAP_H, [(n, at(t), y) for n, t, y, *_ in nodes], parallel, seed)
+        for i, tile in enumerate(art.tiles(MAP_W, MAP_H, body, TILE)):
+            p[f"{name}_{i + 1}"] = tile
     return p
 
 

@@ -7,6 +7,8 @@ OUT = "#1B2340"
 SKY = ("#22305E", "#3A4D8F")
 FIELD = ("#3FAE4A", "#2E8A3A")
 DIRT = "#D9A066"
+# The stage backdrops stop under the top of the detail panel, which hides the rest.
+BG_H = 278
 VIOLET = "#4B2E83"
 
 
@@ -102,7 +104,7 @@ def cloud(w, h, seed):
 def background(sky, sky2, field, field2, seed, parallel):
     """A stage's backdrop: sky with stars at the top, the field under the map's road."""
     rnd = random.Random(seed)
-    b = f'<rect x="0" y="0" width="270" height="480" fill="{sky}"/>\n'
+    b = f'<rect x="0" y="0" width="270" height="{BG_H}" fill="{sky}"/>\n'
     b += f'<rect x="0" y="70" width="270" height="90" fill="{sky2}"/>\n'
     for _ in range(22):
         x, y = rnd.uniform(4, 266), rnd.uniform(4, 120)
@@ -111,17 +113,23 @@ def background(sky, sky2, field, field2, seed, parallel):
     b += f'<circle cx="{rnd.uniform(150, 240):.0f}" cy="92" r="13" fill="{moon}" stroke="{OUT}" stroke-width="2"/>\n'
     hills = "M0 150 " + " ".join(
         f"Q{x + 22:.0f} {rnd.uniform(112, 132):.0f} {x + 45:.0f} {rnd.uniform(140, 150):.0f}"
-        for x in range(0, 270, 45)) + " L270 480 L0 480 Z"
+        for x in range(0, 270, 45)) + f" L270 {BG_H} L0 {BG_H} Z"
     b += f'<path d="{hills}" fill="{field2}" stroke="{OUT}" stroke-width="2"/>\n'
-    b += f'<path d="M0 172 Q135 150 270 172 L270 480 L0 480 Z" fill="{field}" stroke="{OUT}" stroke-width="2"/>\n'
+    b += f'<path d="M0 172 Q135 150 270 172 L270 {BG_H} L0 {BG_H} Z" fill="{field}" stroke="{OUT}" stroke-width="2"/>\n'
     for _ in range(16):
-        x, y = rnd.uniform(10, 260), rnd.uniform(185, 470)
+        x, y = rnd.uniform(10, 260), rnd.uniform(185, BG_H - 8)
         b += f'<path d="M{x:.0f} {y:.0f} l3 -7 l3 7" fill="none" stroke="{field2}" stroke-width="1.5"/>\n'
-    return svg(270, 480, b)
+    return svg(270, BG_H, b)
+
+
+def tiles(width, height, body, tile):
+    """The long map cut into tiles, so that drawing skips what lies outside each one."""
+    return [(f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="{x} 0 {tile} {height}" '
+             f'width="{tile}" height="{height}">\n{body}</svg>\n') for x in range(0, width, tile)]
 
 
 def strip(width, height, nodes, parallel, seed):
-    """The long map under the nodes: a road through them and things beside it."""
+    """The long map under the nodes: a road through them and things beside it (the SVG body)."""
     rnd = random.Random(seed)
     road, edge = (DIRT, "#B07A44") if not parallel else ("#B39DDB", "#7E57C2")
     main = [(x, y) for name, x, y in nodes if "Revenge" not in name]
@@ -156,7 +164,7 @@ def strip(width, height, nodes, parallel, seed):
             sd = f"M{near[0]:.0f} {height / 2 - near[1]:.0f} Q{x:.0f} {height / 2 - near[1]:.0f} {x:.0f} {height / 2 - y:.0f}"
             b += f'<path d="{sd}" fill="none" stroke="{OUT}" stroke-width="10" stroke-linecap="round"/>\n'
             b += f'<path d="{sd}" fill="none" stroke="#E63946" stroke-width="6" stroke-linecap="round"/>\n'
-    return svg(width, height, b)
+    return b
 
 
 def gift(grey=False):

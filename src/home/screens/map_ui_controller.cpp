@@ -71,8 +71,8 @@ void MapUiController::BindDetail(PlayKind play, bool ranking) {
     if (ranking) d->EventOnRanking.Add(this, [this] { OnRanking(); });
 }
 
-void MapUiController::FillNormal(const GameData& g, int s) {
-    BindDetail(PlayKind::Normal, true);
+void MapUiController::FillNormal(const GameData& g, int s, bool bind) {
+    if (bind) BindDetail(PlayKind::Normal, true);
     GameManager* gm = GameManager::Instance();
     if (!gm || !stageDetailController) return;
     stageDetailController->SetStageDetail(At(g.stageList, s - 1), At(g.starList, s - 1),
@@ -80,8 +80,8 @@ void MapUiController::FillNormal(const GameData& g, int s) {
                                           At(g.lastDifficultyList, s - 1), g.stamina);
 }
 
-void MapUiController::FillChallenge(const GameData& g) {
-    BindDetail(PlayKind::Normal, true);
+void MapUiController::FillChallenge(const GameData& g, bool bind) {
+    if (bind) BindDetail(PlayKind::Normal, true);
     GameManager* gm = GameManager::Instance();
     if (!gm || !stageDetailController) return;
     const int d = At(g.lastDifficultyList, 10);
@@ -90,8 +90,8 @@ void MapUiController::FillChallenge(const GameData& g) {
                                             d, g.stamina);
 }
 
-void MapUiController::FillRevenge3(const GameData& g, int r) {
-    BindDetail(PlayKind::Normal, true);
+void MapUiController::FillRevenge3(const GameData& g, int r, bool bind) {
+    if (bind) BindDetail(PlayKind::Normal, true);
     GameManager* gm = GameManager::Instance();
     if (!gm || !stageDetailController) return;
     stageDetailController->SetStageRevenge3Detail(
@@ -100,8 +100,8 @@ void MapUiController::FillRevenge3(const GameData& g, int r) {
         g.stamina);
 }
 
-void MapUiController::FillParallel(const GameData& g, int p) {
-    BindDetail(PlayKind::Parallel, false);
+void MapUiController::FillParallel(const GameData& g, int p, bool bind) {
+    if (bind) BindDetail(PlayKind::Parallel, false);
     GameManager* gm = GameManager::Instance();
     if (!gm || !stageDetailController) return;
     stageDetailController->SetStageDetailParallel(
@@ -120,9 +120,9 @@ void MapUiController::ShowGate(bool isGoParallel) {
 void MapUiController::FillByLastStage(const GameData& g) {
     const int s = g.lastStage;
     if (s >= 1 && s <= 10)
-        FillNormal(g, s);
+        FillNormal(g, s, true);
     else if (s == 11)
-        FillChallenge(g);
+        FillChallenge(g, true);
     else if (s == 12)
         ShowGate(true);
 }
@@ -153,7 +153,7 @@ void MapUiController::init(const GameData& g) {
     ClearPanels();
     ShowButtonDailyReward(g);
     if (revenge)
-        FillRevenge3(g, g.lastStageRevenge3);
+        FillRevenge3(g, g.lastStageRevenge3, true);
     else
         FillByLastStage(g);
 }
@@ -178,7 +178,7 @@ void MapUiController::initParallel(const GameData& g) {
     if (g.parallelLastStage <= 0)
         ShowGate(false);
     else
-        FillParallel(g, g.parallelLastStage);
+        FillParallel(g, g.parallelLastStage, true);
 }
 
 void MapUiController::SetSelectStage(const GameData& g) {
@@ -193,7 +193,7 @@ void MapUiController::SetSelectStageRevenge3(const GameData& g) {
     Init();
     if (stageTitleController) stageTitleController->SetTitleRevenge3(g.lastStageRevenge3, true);
     ClearPanels();
-    FillRevenge3(g, g.lastStageRevenge3);
+    FillRevenge3(g, g.lastStageRevenge3, true);
     if (stageDetailController) stageDetailController->ShowAnimation();
 }
 
@@ -204,52 +204,35 @@ void MapUiController::SetSelectStageParallel(const GameData& g) {
     if (g.parallelLastStage <= 0)
         ShowGate(false);
     else
-        FillParallel(g, g.parallelLastStage);
+        FillParallel(g, g.parallelLastStage, true);
     if (stageDetailController) stageDetailController->ShowAnimation();
 }
 
 // The difficulty refills go through the fills without touching the bindings.
 void MapUiController::SetSelectDifficulty(const GameData& g) {
     Init();
-    GameManager* gm = GameManager::Instance();
-    StageDetailController* d = stageDetailController;
-    if (!gm || !d) return;
-    const int s = g.lastStage;
-    if (s == 11) {
-        const int diff = At(g.lastDifficultyList, 10);
-        d->SetRevengeDetail(At(g.highScoreList, diff - 1), At(g.stageList, 10), At(g.starList, 10),
-                            At(gm->GetStageStaminaDatas(), 10), diff, g.stamina);
-        d->ShowMissionRevengeAnimation();
-        return;
+    if (!stageDetailController) return;
+    if (g.lastStage == 11) {
+        FillChallenge(g, false);
+        stageDetailController->ShowMissionRevengeAnimation();
+    } else {
+        FillNormal(g, g.lastStage, false);
+        stageDetailController->ShowMissionAnimation();
     }
-    d->SetStageDetail(At(g.stageList, s - 1), At(g.starList, s - 1),
-                      At(gm->GetStageStaminaDatas(), s - 1), At(g.lastDifficultyList, s - 1),
-                      g.stamina);
-    d->ShowMissionAnimation();
 }
 
 void MapUiController::SetSelectDifficultyRevenge3(const GameData& g) {
     Init();
-    GameManager* gm = GameManager::Instance();
-    StageDetailController* d = stageDetailController;
-    if (!gm || !d) return;
-    const int r = g.lastStageRevenge3;
-    d->SetStageRevenge3Detail(At(g.stageRevenge3List, r - 1), At(g.starRevenge3List, r - 1),
-                              At(gm->GetStageStaminaDatasRevenge3(), r - 1),
-                              At(g.lastDifficultyRevenge3List, r - 1), g.stamina);
-    d->ShowMissionRevenge3Animation();
+    if (!stageDetailController) return;
+    FillRevenge3(g, g.lastStageRevenge3, false);
+    stageDetailController->ShowMissionRevenge3Animation();
 }
 
 void MapUiController::SetSelectDifficultyParallel(const GameData& g) {
     Init();
-    GameManager* gm = GameManager::Instance();
-    StageDetailController* d = stageDetailController;
-    if (!gm || !d) return;
-    const int p = g.parallelLastStage;
-    d->SetStageDetailParallel(At(g.parallelStageList, p - 1), At(g.parallelStarList, p - 1),
-                              At(gm->GetStageStaminaDatasParallel(), p - 1),
-                              At(g.parallelLastDifficultyList, p - 1), g.stamina);
-    d->ShowMissionParallelAnimation();
+    if (!stageDetailController) return;
+    FillParallel(g, g.parallelLastStage, false);
+    stageDetailController->ShowMissionParallelAnimation();
 }
 
 // ----- unlocks

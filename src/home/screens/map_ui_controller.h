@@ -85,11 +85,11 @@ class MapUiController : public sb::Component {
     enum class PlayKind { Normal, Parallel };
     void Init();
     void ClearPanels();
-    // The fills, each with the bindings of its kind.
-    void FillNormal(const GameData& g, int s);
-    void FillChallenge(const GameData& g);
-    void FillRevenge3(const GameData& g, int r);
-    void FillParallel(const GameData& g, int p);
+    // The fills; with `bind`, the detail is shown and bound for its kind first.
+    void FillNormal(const GameData& g, int s, bool bind);
+    void FillChallenge(const GameData& g, bool bind);
+    void FillRevenge3(const GameData& g, int r, bool bind);
+    void FillParallel(const GameData& g, int p, bool bind);
     void ShowGate(bool isGoParallel);
     void BindDetail(PlayKind play, bool ranking);
     // Fills by `lastStage`: 1 to 10 a stage, 11 the challenge, 12 the way in.
