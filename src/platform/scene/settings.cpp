@@ -1,8 +1,10 @@
 #include "platform/scene/settings.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/log.h"
 #include "platform/scene/game_object.h"
-#include "platform/scene/scene_loader.h"
+#include "platform/scene/internal/scene_loader.h"
 
 namespace sb {
 
