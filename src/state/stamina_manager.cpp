@@ -38,7 +38,8 @@ GameManager* StaminaManager::Manager() const {
     GameManager* gm = GameManager::Instance();
     if (gm && gm->gameData) return gm;
     static bool said = false;
-    if (!said) sb::log::Error("[StaminaManager] no game record: stamina does not recover");
+    // A scene shown without the title (a content check, a tool) has no record yet.
+    if (!said) sb::log::Warn("[StaminaManager] no game record: stamina does not recover");
     said = true;
     return nullptr;
 }
