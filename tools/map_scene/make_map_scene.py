@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Writes the map screen's scene, pictures and clips from one description of its layout.
 
-Run from the repository root: python3 tools/map_scene/make_map_scene.py
+Run from the repository root, then lay the scene and clips out as all content is:
+    python3 tools/map_scene/make_map_scene.py
+    build/dev/skybat_content_format assets/scenes/MapScene.json assets/clips/home/map/*.json
 """
 
 import copy

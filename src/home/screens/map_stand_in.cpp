@@ -29,7 +29,7 @@ void MapStandIn::Configure(const sb::Settings& s) {
 void MapStandIn::Start() {
     if (!mapUi) sb::log::Error("[MapStandIn] no map hub");
     if (!Manager()) {
-        sb::log::Error("[MapStandIn] no game record: the map stays empty");
+        sb::log::Warn("[MapStandIn] no game record: the map stays empty");
         return;
     }
     OpenMap();
