@@ -148,7 +148,7 @@ def scroll(name, component, nodes, strip_sprite, active=True):
     content = obj("Content", [rt((MAP_W, MAP_H), (0, 0), anchor=(0, 0.5), pivot=(0, 0.5))],
                   road + [node(n, t, y, p, k, num, i % 3) for i, (n, t, y, p, k, num) in enumerate(nodes)])
     return obj(name, [rt((VIEW, MAP_H), (0, 60)),
-                      {"type": "ScrollView", "content": f"Canvas/MapUi/{name}/Content", "clip": True},
+                      {"type": "ScrollView", "content": f"Canvas/MapUi/{name}/Content", "clip": True, "elastic": True},
                       {"type": component}], [content], active)
 
 
