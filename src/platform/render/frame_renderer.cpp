@@ -64,7 +64,7 @@ void FrameRenderer::PollInput() {
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
             case SDL_QUIT:
-                Engine::Quit();
+                systems::Quit();
                 break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) SyncScreenSize();

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/core/engine.h"
+#include "platform/core/system.h"
 
 namespace sb {
 

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/core/system.h"
 #include "platform/render/frame_renderer.h"
 #include "platform/render/screen.h"
 #include "platform/render/sdl_context.h"
@@ -37,7 +37,7 @@ std::string& Font() {
 
 bool Init(bool headless, int width, int height) {
     if (SdlContext::renderer) {
-        Engine::AddSystem(&Frames());  // an engine reset drops its systems
+        systems::Add(&Frames());  // an engine reset drops its systems
         return true;
     }
     SdlContext::headless = headless;
@@ -84,7 +84,7 @@ bool Init(bool headless, int width, int height) {
     SDL_SetRenderDrawBlendMode(SdlContext::renderer, SDL_BLENDMODE_BLEND);
     Frames().SyncScreenSize();
     SpriteCache::Clear();
-    Engine::AddSystem(&Frames());
+    systems::Add(&Frames());
     static bool exitHook = false;
     if (!exitHook) {
         exitHook = true;
@@ -102,7 +102,7 @@ bool Init(bool headless, int width, int height) {
 
 void Shutdown() {
     if (!SdlContext::renderer) return;
-    Engine::RemoveSystem(&Frames());
+    systems::Remove(&Frames());
     PointerDispatcher::Reset();
     SpriteCache::Clear();
     TextRasterizer::Clear();
