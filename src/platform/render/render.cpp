@@ -13,7 +13,7 @@
 #include "platform/render/sdl_context.h"
 #include "platform/render/sprite_cache.h"
 #include "platform/render/text_rasterizer.h"
-#include "platform/ui/pointer_dispatcher.h"
+#include "platform/ui/ui_frame.h"
 
 namespace sb::render {
 namespace {
@@ -38,6 +38,7 @@ std::string& Font() {
 bool Init(bool headless, int width, int height) {
     if (SdlContext::renderer) {
         systems::Add(&Frames());  // an engine reset drops its systems
+        UiFrame::Install();
         return true;
     }
     SdlContext::headless = headless;
@@ -85,6 +86,7 @@ bool Init(bool headless, int width, int height) {
     Frames().SyncScreenSize();
     SpriteCache::Clear();
     systems::Add(&Frames());
+    UiFrame::Install();
     static bool exitHook = false;
     if (!exitHook) {
         exitHook = true;
@@ -103,7 +105,7 @@ bool Init(bool headless, int width, int height) {
 void Shutdown() {
     if (!SdlContext::renderer) return;
     systems::Remove(&Frames());
-    PointerDispatcher::Reset();
+    UiFrame::Uninstall();
     SpriteCache::Clear();
     TextRasterizer::Clear();
     SDL_DestroyRenderer(SdlContext::renderer);
@@ -121,6 +123,10 @@ bool Initialized() {
 }
 bool Headless() {
     return SdlContext::headless;
+}
+
+void SetOverlayPainter(std::function<void()> paint) {
+    Frames().SetOverlay(std::move(paint));
 }
 
 void RequestScreenshot(std::int64_t frame, const std::string& path) {
