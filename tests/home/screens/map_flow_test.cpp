@@ -125,7 +125,11 @@ class MapFlowTest : public ::testing::Test {
     Probe probe;
 };
 
-// Screen points of the map's nodes while the view stands at stage 3 (a 270 x 480 screen).
+// Script lines that act a number of frames after the home scene has come, at screen points of
+// the map while the view stands at stage 3 (a 270 x 480 screen).
+std::string AfterArrival(int frames, const std::string& verb) {
+    return "on scene name=MapScene +" + std::to_string(frames) + " " + verb + "\n";
+}
 constexpr const char* kTapStage2 = "tap 27 156";
 constexpr const char* kTapPlay = "tap 135 426";
 
@@ -133,44 +137,49 @@ TEST_F(MapFlowTest, APickedStageScrollsIntoViewItsTabSetsTheCostAndPlayPaysAndGo
     Save({{"stageList", "2,2,2,0,9,9,9,9,9,9,9,9"}}, {{"lastStage", 3}, {"stamina", 5}});
     float viewAtPick = -1;
     bool fadedBeforeMatch = false;
+    std::int64_t arrived = -1;
     probe.look = [&](std::int64_t f) {
         if (sb::World::ActiveSceneName() != "MapScene") return;
-        if (f == 170)
+        if (arrived < 0) arrived = f;
+        if (f == arrived + 100)
             if (auto* m = sb::World::FindObjectOfType<MapScrollController>())
                 viewAtPick = m->viewPosition();
         if (SoundManager* sm = sb::World::FindObjectOfType<SoundManager>(); sm && sm->isFadeOut())
             fadedBeforeMatch = true;
     };
     Trace t = Run(420,
-                  std::string("120 ") + kTapStage2 +
-                      "\n180 click Canvas/MapUi/StageDetail/ButtonHard\n"
-                      "240 click Canvas/MapUi/StageDetail/ButtonPlayBall\n",
+                  AfterArrival(50, kTapStage2) +
+                      AfterArrival(110, "click Canvas/MapUi/StageDetail/ButtonHard") +
+                      AfterArrival(170, "click Canvas/MapUi/StageDetail/ButtonPlayBall"),
                   {{110, "map_normal.png"}, {230, "map_detail.png"}});
     int map = FrameOf(t, "scene", {{"name", "MapScene"}});
     ASSERT_GT(map, 0);
     ASSERT_LT(map, 110);
-    EXPECT_EQ(FrameOf(t, "pref", {{"key", "lastStage"}, {"value", 2}}), 121);
+    EXPECT_EQ(FrameOf(t, "pref", {{"key", "lastStage"}, {"value", 2}}), map + 51);
     EXPECT_NEAR(viewAtPick, 0.046f, 1e-3);
-    EXPECT_GE(
+    EXPECT_EQ(
         FrameOf(t, "pref", {{"key", "lastDifficultyList"}, {"value", "1,3,1,1,1,1,1,1,1,1,1"}}),
-        181);
+        map + 111);
     // Stage 2 on Hard costs 2.
-    EXPECT_EQ(FrameOf(t, "pref", {{"key", "stamina"}, {"value", 3}}), 241);
+    EXPECT_EQ(FrameOf(t, "pref", {{"key", "stamina"}, {"value", 3}}), map + 171);
     EXPECT_TRUE(fadedBeforeMatch);
     int game = FrameOf(t, "scene", {{"name", "GameScene"}});
-    EXPECT_NEAR(game - 241, 90, 3);
+    EXPECT_NEAR(game - (map + 171), 90, 3);
     EXPECT_EQ(Saved("stamina"), 3);
 }
 
 TEST_F(MapFlowTest, WithTooLittleStaminaPlayIsRefusedAndTheAdvertisementBubbleShows) {
     Save({{"stageList", "2,2,2,0,9,9,9,9,9,9,9,9"}}, {{"lastStage", 3}, {"stamina", 0}});
     bool bubble = false, play = true;
+    std::int64_t arrived = -1;
     probe.look = [&](std::int64_t f) {
-        if (f != 200 || sb::World::ActiveSceneName() != "MapScene") return;
+        if (sb::World::ActiveSceneName() != "MapScene") return;
+        if (arrived < 0) arrived = f;
+        if (f != arrived + 120) return;
         bubble = Shown("Canvas/MapUi/StageDetail/FukidashiAd");
         play = Shown("Canvas/MapUi/StageDetail/ButtonPlayBall");
     };
-    Trace t = Run(300, std::string("150 ") + kTapPlay + "\n", {{190, "map_no_stamina.png"}});
+    Trace t = Run(300, AfterArrival(80, kTapPlay), {{190, "map_no_stamina.png"}});
     EXPECT_TRUE(bubble);
     EXPECT_FALSE(play);
     for (const auto& l : Lines(t, "pref", {{"key", "stamina"}})) EXPECT_EQ(l["value"], 0) << l;
@@ -180,13 +189,15 @@ TEST_F(MapFlowTest, WithTooLittleStaminaPlayIsRefusedAndTheAdvertisementBubbleSh
 TEST_F(MapFlowTest, ANewlyOpenedStageUnlocksOnceWithItsCompanionAndLeavesTheMapOpen) {
     Save({{"stageList", "1,1,1,9,9,9,9,9,9,9,9,9"}, {"stageRevenge3List", "9,9,9"}},
          {{"lastStage", 3}});
-    Trace t = Run(420, std::string("330 ") + kTapStage2 + "\n", {{180, "map_unlock.png"}});
+    // The sequence takes about 3.6 s from the arrival.
+    Trace t = Run(420, AfterArrival(260, kTapStage2), {{180, "map_unlock.png"}});
     auto clips = Lines(t, "anim", {{"object", "openAnimation"}, {"method", "EndAnimation"}});
     EXPECT_EQ(clips.size(), 2u);  // stage 4 and revenge node 1
     EXPECT_EQ(SavedText("stageList"), "1,1,1,0,9,9,9,9,9,9,9,9");
     EXPECT_EQ(SavedText("stageRevenge3List"), "0,9,9");
     // The map answers again once the sequence is over.
-    EXPECT_EQ(FrameOf(t, "pref", {{"key", "lastStage"}, {"value", 2}}), 331);
+    EXPECT_EQ(FrameOf(t, "pref", {{"key", "lastStage"}, {"value", 2}}),
+              FrameOf(t, "scene", {{"name", "MapScene"}}) + 261);
 
     Save({}, {{"lastStage", 3}});
     Trace again = Run(300, "");
