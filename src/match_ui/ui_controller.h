@@ -194,7 +194,6 @@ class UiController : public sb::Component {
     void RemoveLoseTipsEvent();
     void PlayAdInterstitial();
 
-    sb::GameObject* Child(const char* path) const;
     bool initialised_ = false;
     sb::Event::Id playBallId_ = 0, judgeId_ = 0, judgeParallelId_ = 0, pauseId_ = 0;
 };

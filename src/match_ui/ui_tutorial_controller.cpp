@@ -1,13 +1,9 @@
 #include "match_ui/ui_tutorial_controller.h"
 
-#include "match_ui/child_lookup.h"
 #include "match_ui/tutorial_controller.h"
+#include "platform/scene/bind.h"
 
 namespace game {
-
-namespace {
-constexpr const char* kTag = "[UiTutorialController]";
-}
 
 void UiTutorialController::Awake() {
     Init();
@@ -16,11 +12,11 @@ void UiTutorialController::Awake() {
 void UiTutorialController::Init() {
     if (initialised_) return;
     initialised_ = true;
-    Tutorial1 = FindChildComponent<TutorialController>(*this, kTag, "Tutorial1");
-    Tutorial2Ufo = FindChildComponent<TutorialController>(*this, kTag, "Tutorial2Ufo");
-    Tutorial2Bat = FindChildComponent<TutorialController>(*this, kTag, "Tutorial2Bat");
-    Tutorial2Ball = FindChildComponent<TutorialController>(*this, kTag, "Tutorial2Ball");
-    Tutorial3 = FindChildComponent<TutorialController>(*this, kTag, "Tutorial3");
+    Tutorial1 = sb::Bind<TutorialController>(this, "Tutorial1");
+    Tutorial2Ufo = sb::Bind<TutorialController>(this, "Tutorial2Ufo");
+    Tutorial2Bat = sb::Bind<TutorialController>(this, "Tutorial2Bat");
+    Tutorial2Ball = sb::Bind<TutorialController>(this, "Tutorial2Ball");
+    Tutorial3 = sb::Bind<TutorialController>(this, "Tutorial3");
 }
 
 std::vector<TutorialController*> UiTutorialController::Step(int num) const {

@@ -1,13 +1,9 @@
 #include "match_ui/ui_tutorial_parallel.h"
 
-#include "match_ui/child_lookup.h"
 #include "match_ui/tutorial_controller.h"
+#include "platform/scene/bind.h"
 
 namespace game {
-
-namespace {
-constexpr const char* kTag = "[UiTutorialParallel]";
-}
 
 void UiTutorialParallel::Awake() {
     Init();
@@ -16,11 +12,11 @@ void UiTutorialParallel::Awake() {
 void UiTutorialParallel::Init() {
     if (initialised_) return;
     initialised_ = true;
-    Tutorial1R = FindChildComponent<TutorialController>(*this, kTag, "Tutorial1R");
-    Tutorial1L = FindChildComponent<TutorialController>(*this, kTag, "Tutorial1L");
-    Tutorial2Ufo = FindChildComponent<TutorialController>(*this, kTag, "Tutorial2Ufo");
-    Tutorial2Bat = FindChildComponent<TutorialController>(*this, kTag, "Tutorial2Bat");
-    Tutorial2Ball = FindChildComponent<TutorialController>(*this, kTag, "Tutorial2Ball");
+    Tutorial1R = sb::Bind<TutorialController>(this, "Tutorial1R");
+    Tutorial1L = sb::Bind<TutorialController>(this, "Tutorial1L");
+    Tutorial2Ufo = sb::Bind<TutorialController>(this, "Tutorial2Ufo");
+    Tutorial2Bat = sb::Bind<TutorialController>(this, "Tutorial2Bat");
+    Tutorial2Ball = sb::Bind<TutorialController>(this, "Tutorial2Ball");
 }
 
 std::vector<TutorialController*> UiTutorialParallel::Step(int num) const {
