@@ -66,17 +66,8 @@ void BatHpGaugeController::SetMarks(bool isPlusHp, bool isPlusAtk) {
 
 void BatHpGaugeController::SetBatHpGauge(float hp, float beforeHp, float dmg, bool isAnimation) {
     Setup();
-    if (!batHpGauge) return;
-    if (!isAnimation) {
-        batHpGauge->SetValue(hp);
-        return;
-    }
-    // A drain is never stopped by a later one: the match starts one per ball.
-    StartRoutine(BatHpGaugeAnimation(hp, beforeHp, dmg));
-}
-
-sb::Routine BatHpGaugeController::BatHpGaugeAnimation(float hp, float beforeHp, float dmg) {
-    co_await GaugeDrain(batHpGauge, hp, beforeHp, dmg, [this](int n) { SetBatDamageNum(n); });
+    SetBatGauge(*this, batHpGauge, hp, beforeHp, dmg, isAnimation,
+                [this](int n) { SetBatDamageNum(n); });
 }
 
 void BatHpGaugeController::SetBatDamageNum(int value) {

@@ -55,16 +55,7 @@ void BatHpGaugeControllerParallel::ChangeBat(int maxBatHp, int batHp, int batter
 void BatHpGaugeControllerParallel::SetBatHpGauge(float hp, float beforeHp, float dmg,
                                                  bool isAnimation) {
     Setup();
-    if (!batHpGauge) return;
-    if (!isAnimation) {
-        batHpGauge->SetValue(hp);
-        return;
-    }
-    StartRoutine(BatHpGaugeAnimation(hp, beforeHp, dmg));
-}
-
-sb::Routine BatHpGaugeControllerParallel::BatHpGaugeAnimation(float hp, float beforeHp, float dmg) {
-    co_await GaugeDrain(batHpGauge, hp, beforeHp, dmg, [this](int n) {
+    SetBatGauge(*this, batHpGauge, hp, beforeHp, dmg, isAnimation, [this](int n) {
         if (batDamageNum) batDamageNum->SetBatDamageNum(n);
     });
 }

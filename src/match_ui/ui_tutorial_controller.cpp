@@ -5,18 +5,12 @@
 
 namespace game {
 
-void UiTutorialController::Awake() {
-    Init();
-}
-
-void UiTutorialController::Init() {
-    if (initialised_) return;
-    initialised_ = true;
-    Tutorial1 = sb::Bind<TutorialController>(this, "Tutorial1");
-    Tutorial2Ufo = sb::Bind<TutorialController>(this, "Tutorial2Ufo");
-    Tutorial2Bat = sb::Bind<TutorialController>(this, "Tutorial2Bat");
-    Tutorial2Ball = sb::Bind<TutorialController>(this, "Tutorial2Ball");
-    Tutorial3 = sb::Bind<TutorialController>(this, "Tutorial3");
+void UiTutorialController::BindOverlays() {
+    sb::BindAll(this, {{"Tutorial1", Tutorial1},
+                       {"Tutorial2Ufo", Tutorial2Ufo},
+                       {"Tutorial2Bat", Tutorial2Bat},
+                       {"Tutorial2Ball", Tutorial2Ball},
+                       {"Tutorial3", Tutorial3}});
 }
 
 std::vector<TutorialController*> UiTutorialController::Step(int num) const {
@@ -30,16 +24,6 @@ std::vector<TutorialController*> UiTutorialController::Step(int num) const {
         default:
             return {};
     }
-}
-
-void UiTutorialController::ShowTutorial(int num) {
-    Init();
-    TutorialController::ShowAll(Step(num));
-}
-
-void UiTutorialController::HideTutorial(int num) {
-    Init();
-    TutorialController::HideAll(Step(num));
 }
 
 }  // namespace game

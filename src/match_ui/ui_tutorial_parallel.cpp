@@ -5,18 +5,12 @@
 
 namespace game {
 
-void UiTutorialParallel::Awake() {
-    Init();
-}
-
-void UiTutorialParallel::Init() {
-    if (initialised_) return;
-    initialised_ = true;
-    Tutorial1R = sb::Bind<TutorialController>(this, "Tutorial1R");
-    Tutorial1L = sb::Bind<TutorialController>(this, "Tutorial1L");
-    Tutorial2Ufo = sb::Bind<TutorialController>(this, "Tutorial2Ufo");
-    Tutorial2Bat = sb::Bind<TutorialController>(this, "Tutorial2Bat");
-    Tutorial2Ball = sb::Bind<TutorialController>(this, "Tutorial2Ball");
+void UiTutorialParallel::BindOverlays() {
+    sb::BindAll(this, {{"Tutorial1R", Tutorial1R},
+                       {"Tutorial1L", Tutorial1L},
+                       {"Tutorial2Ufo", Tutorial2Ufo},
+                       {"Tutorial2Bat", Tutorial2Bat},
+                       {"Tutorial2Ball", Tutorial2Ball}});
 }
 
 std::vector<TutorialController*> UiTutorialParallel::Step(int num) const {
@@ -30,16 +24,6 @@ std::vector<TutorialController*> UiTutorialParallel::Step(int num) const {
         default:
             return {};
     }
-}
-
-void UiTutorialParallel::ShowTutorial(int num) {
-    Init();
-    TutorialController::ShowAll(Step(num));
-}
-
-void UiTutorialParallel::HideTutorial(int num) {
-    Init();
-    TutorialController::HideAll(Step(num));
 }
 
 }  // namespace game
