@@ -7,7 +7,6 @@
 #include "match_ui/bat_hp_gauge_controller_parallel.h"
 #include "match_ui/combo_controller.h"
 #include "match_ui/gauge_icon_controller.h"
-#include "match_ui/hud_showcase.h"
 #include "match_ui/judge_controller.h"
 #include "match_ui/result_mission_controller.h"
 #include "match_ui/result_mission_revenge_controller.h"
@@ -41,8 +40,6 @@ void RegisterMatchUiComponents() {
     sb::registry::Register<TutorialController>("TutorialController");
     sb::registry::Register<UiTutorialController>("UiTutorialController");
     sb::registry::Register<UiTutorialParallel>("UiTutorialParallel");
-    // The HUD's fixture scene.
-    sb::registry::Register<HudShowcase>("HudShowcase");
 }
 
 }  // namespace game
