@@ -24,6 +24,7 @@ void WindowShowcase::Configure(const sb::Settings& s) {
     if (s.Has("selection")) selection_ = s.Object("selection");
     if (s.Has("parallel")) parallel_ = s.Object("parallel");
     open_ = s.String("open", open_);
+    firstPlay_ = s.Int("firstPlay", firstPlay_);
 }
 
 UiGameWindowController* WindowShowcase::Windows() const {
@@ -43,6 +44,7 @@ sb::Routine WindowShowcase::Open() {
         return gm->IsAllMasterDataLoaded() && (!sm || sm->isLoadedSe);
     }};
     if (!gm->gameData) gm->SaveDataLoad();
+    if (firstPlay_ >= 0) gm->FirstPlay(firstPlay_);
     ready_ = true;
     if (open_ == "pause") Pause();
     if (open_ == "normal" || open_ == "parallel") OpenNoMoreBalls(open_ == "parallel");

@@ -14,7 +14,8 @@ class UiGameWindowController;
 // saved state is loaded. What happens is traced as "window" lines.
 //
 // Settings: {"window": path of the window canvas, "selection","parallel": paths of the bat
-//            selections, "open":"none|pause|normal|parallel"}
+//            selections, "open":"none|pause|normal|parallel", "firstPlay": the first match's
+//            saved flag to set (unset: left as saved)}
 class WindowShowcase : public sb::Component {
   public:
     void Configure(const sb::Settings& s) override;
@@ -31,6 +32,7 @@ class WindowShowcase : public sb::Component {
 
     sb::Weak<sb::GameObject> window_, selection_, parallel_;
     std::string open_ = "none";
+    int firstPlay_ = -1;
     bool ready_ = false, paused_ = false;
 };
 

@@ -298,7 +298,7 @@ def fixtures():
     win = {"name": "UiWindow", "template": "match_ui/window_game"}
     out = {}
     pauser = showcase({"window": "UiWindow", "selection": "BatSelectUi",
-                       "parallel": "BatSelectParallelUi"}, "WindowShowcase")
+                       "parallel": "BatSelectParallelUi", "firstPlay": 1}, "WindowShowcase")
     pauser["name"] = "Pauser"
     out["bat_select"] = field_scene("bat_select", False, [sel, par, win, pauser, showcase(
         {"mode": "normal", "selection": "BatSelectUi", "parallel": "BatSelectParallelUi",
