@@ -1,9 +1,7 @@
 #include "match_ui/bat_select_button_controller.h"
 
-#include "audio/sound_manager.h"
-#include "platform/core/log.h"
+#include "match_ui/ui_part.h"
 #include "platform/ui/image.h"
-#include "platform/ui/pointer_click.h"
 #include "platform/ui/slider.h"
 #include "widgets/number_controller.h"
 
@@ -11,14 +9,11 @@ namespace game {
 
 namespace {
 
+constexpr const char* kTag = "[BatSelectButtonController]";
+
 template <class T>
 T* Part(sb::GameObject* self, const char* child) {
-    sb::GameObject* o = self->Find(child);
-    T* c = o ? o->GetComponent<T>() : nullptr;
-    if (!c)
-        sb::log::Error(std::string("[BatSelectButtonController] '") + self->name() + "' has no '" +
-                       child + "'");
-    return c;
+    return UiPart<T>(self, kTag, child);
 }
 
 void Show(sb::Component* c, bool visible) {
@@ -54,9 +49,7 @@ void BatSelectButtonController::Init() {
         Cost ? NumberController::FindPlace(*this, "[BatSelectButtonController]", "Cost/NumCost")
              : nullptr;
     Show(IconPowerUp2, false);
-    eventTrigger = self->GetComponent<sb::PointerClick>();
-    if (!eventTrigger) eventTrigger = self->AddComponent<sb::PointerClick>();
-    ReSetSelectButton();
+    BindClick();
 }
 
 void BatSelectButtonController::DrawLocked() {
@@ -169,22 +162,6 @@ void BatSelectButtonController::SetEnable() {
     Show(EnableFrame, true);
     Show(OnFrame, false);
     Show(DisableFrame, false);
-}
-
-void BatSelectButtonController::OnSelect() {
-    if (isSelected || isDisable) return;
-    if (SoundManager* sm = SoundManager::Instance()) sm->PlaySE(SoundData::SE_UI_BAT_SELECT, 0);
-    myEvent.Invoke();
-}
-
-void BatSelectButtonController::OnPlayBall() {
-    if (eventTrigger && entry) eventTrigger->onClick.Remove(entry);
-    entry = 0;
-}
-
-void BatSelectButtonController::ReSetSelectButton() {
-    if (!eventTrigger || entry) return;
-    entry = eventTrigger->onClick.Add(this, [this] { OnSelect(); });
 }
 
 }  // namespace game

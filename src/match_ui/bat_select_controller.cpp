@@ -6,6 +6,7 @@
 #include "match_ui/bat_select_button_controller.h"
 #include "match_ui/bat_select_panel_slide.h"
 #include "match_ui/batter_select_button_controller.h"
+#include "match_ui/ui_part.h"
 #include "platform/core/log.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/button.h"
@@ -22,17 +23,12 @@ constexpr float kInDelay[5] = {0.4f, 0.5f, 0.6f, 0.7f, 0.8f};
 constexpr float kOutDelay[5] = {0, 0.075f, 0.15f, 0.225f, 0.3f};
 
 sb::GameObject* Child(sb::GameObject* parent, const char* name) {
-    sb::GameObject* o = parent ? parent->Find(name) : nullptr;
-    if (!o) sb::log::Error(std::string(kTag) + " no '" + name + "'");
-    return o;
+    return UiObject(parent, kTag, name);
 }
 
 template <class T>
 T* ChildComponent(sb::GameObject* parent, const char* name) {
-    sb::GameObject* o = Child(parent, name);
-    T* c = o ? o->GetComponent<T>() : nullptr;
-    if (o && !c) sb::log::Error(std::string(kTag) + " '" + name + "' lacks its component");
-    return c;
+    return UiPart<T>(parent, kTag, name);
 }
 
 // Saved lists may be shorter than the bat count; a missing entry reads as not done.
@@ -82,21 +78,14 @@ void BatSelectController::BindTiles(const std::vector<int>& batList) {
         BatSelectButtonController* tile = BatSelectButtonControllerList[i];
         if (!tile) continue;
         const int num = static_cast<int>(i) + 1;
-        tile->myEvent.Clear();
-        tile->myEvent.Add(this, [this, num] { OnSelectBat(num); });
+        tile->Listen(this, [this, num] { OnSelectBat(num); });
     }
 }
 
 void BatSelectController::BindBatters(int lastPos) {
     SetSelectBatter(lastPos);
-    if (Batter1Controller) {
-        Batter1Controller->myEvent.Clear();
-        Batter1Controller->myEvent.Add(this, [this] { OnSelectBatter(0); });
-    }
-    if (Batter2Controller) {
-        Batter2Controller->myEvent.Clear();
-        Batter2Controller->myEvent.Add(this, [this] { OnSelectBatter(1); });
-    }
+    if (Batter1Controller) Batter1Controller->Listen(this, [this] { OnSelectBatter(0); });
+    if (Batter2Controller) Batter2Controller->Listen(this, [this] { OnSelectBatter(1); });
 }
 
 void BatSelectController::BindPlay() {

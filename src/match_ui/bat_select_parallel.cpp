@@ -5,7 +5,7 @@
 #include "audio/sound_manager.h"
 #include "match_ui/bat_select_panel_slide.h"
 #include "match_ui/bat_select_parallel_tab.h"
-#include "platform/core/log.h"
+#include "match_ui/ui_part.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/button.h"
 #include "title/transition_black_controller.h"
@@ -22,10 +22,7 @@ constexpr float kOutDelay[4] = {0, 0.08f, 0.16f, 0.24f};
 
 template <class T>
 T* ChildComponent(sb::GameObject* parent, const char* name) {
-    sb::GameObject* o = parent->Find(name);
-    T* c = o ? o->GetComponent<T>() : nullptr;
-    if (!c) sb::log::Error(std::string(kTag) + " no '" + name + "' with its component");
-    return c;
+    return UiPart<T>(parent, kTag, name);
 }
 
 }  // namespace
@@ -40,16 +37,14 @@ void BatSelectParallel::Init() {
     if (initialised_) return;
     initialised_ = true;
     sb::GameObject* self = gameObject();
-    Title = self->Find("TitleBatSelect");
-    if (!Title) sb::log::Error(std::string(kTag) + " no 'TitleBatSelect'");
+    Title = UiObject(self, kTag, "TitleBatSelect");
     BatSelect = ChildComponent<BatSelectParallelTab>(self, "BatSelect");
     ButtonPlayBall = ChildComponent<sb::Button>(self, "ButtonPlayBall");
     transitionBlackController =
         ChildComponent<TransitionBlackController>(self, "TransitionBatSelect");
     adNotReadyYet = ChildComponent<AdNotReadyYet>(self, "AdNotReadyYet");
     transition_.Init(this, transitionBlackController);
-    sb::GameObject* offers = self->Find("ButtonAdPlus");
-    plus.Init(this, offers, adNotReadyYet, kTag);
+    plus.Init(this, UiObject(self, kTag, "ButtonAdPlus"), adNotReadyYet, kTag);
     for (sb::GameObject* p : Panels()) BatSelectPanelSlide::Park(p);
 }
 

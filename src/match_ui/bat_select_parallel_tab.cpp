@@ -5,6 +5,7 @@
 #include "audio/sound_manager.h"
 #include "match_ui/bat_select_button_controller.h"
 #include "match_ui/total_bat_cost_parallel.h"
+#include "match_ui/ui_part.h"
 #include "platform/core/log.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -44,32 +45,18 @@ void BatSelectParallelTab::Awake() {
 void BatSelectParallelTab::Init() {
     if (initialised_) return;
     initialised_ = true;
-    auto find = [this](const std::string& child) -> sb::GameObject* {
-        sb::GameObject* o = gameObject()->Find(child);
-        if (!o) sb::log::Error(std::string(kTag) + " '" + name() + "' has no '" + child + "'");
-        return o;
-    };
-    auto image = [&](const char* c) {
-        sb::GameObject* o = find(c);
-        return o ? o->GetComponent<sb::Image>() : nullptr;
-    };
-    auto button = [&](const char* c) {
-        sb::GameObject* o = find(c);
-        return o ? o->GetComponent<sb::Button>() : nullptr;
-    };
-    FrameR = image("FrameR");
-    FrameL = image("FrameL");
-    ButtonR = button("ButtonR");
-    ButtonL = button("ButtonL");
-    if (sb::GameObject* o = find("TotalCost")) TotalCost = o->GetComponent<TotalBatCostParallel>();
-    IconR = image("IconR");
-    IconL = image("IconL");
+    sb::GameObject* self = gameObject();
+    FrameR = UiPart<sb::Image>(self, kTag, "FrameR");
+    FrameL = UiPart<sb::Image>(self, kTag, "FrameL");
+    ButtonR = UiPart<sb::Button>(self, kTag, "ButtonR");
+    ButtonL = UiPart<sb::Button>(self, kTag, "ButtonL");
+    TotalCost = UiPart<TotalBatCostParallel>(self, kTag, "TotalCost");
+    IconR = UiPart<sb::Image>(self, kTag, "IconR");
+    IconL = UiPart<sb::Image>(self, kTag, "IconL");
     for (const auto& p : kIconPos) IconPosList.push_back({p[0], p[1], 0});
-    for (int i = 1; i <= kBatCount; ++i) {
-        sb::GameObject* o = find("BatButton" + std::to_string(i));
-        BatSelectButtonControllerList.push_back(o ? o->GetComponent<BatSelectButtonController>()
-                                                  : nullptr);
-    }
+    for (int i = 1; i <= kBatCount; ++i)
+        BatSelectButtonControllerList.push_back(
+            UiPart<BatSelectButtonController>(self, kTag, "BatButton" + std::to_string(i)));
 }
 
 BatSelectButtonController* BatSelectParallelTab::Tile(int batNum) const {
@@ -114,8 +101,7 @@ void BatSelectParallelTab::InitNormalMode(const std::vector<int>& batList,
         BatSelectButtonController* tile = BatSelectButtonControllerList[i];
         if (!tile) continue;
         const int num = static_cast<int>(i) + 1;
-        tile->myEvent.Clear();
-        tile->myEvent.Add(this, [this, num] { OnSelectBat(num); });
+        tile->Listen(this, [this, num] { OnSelectBat(num); });
         tile->InitParallel(batList[i], At(batEvoList, i) == 2, At(batEvoList2, i) == 2,
                            CostOf(num));
     }

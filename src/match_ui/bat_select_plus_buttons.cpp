@@ -1,8 +1,8 @@
 #include "match_ui/bat_select_plus_buttons.h"
 
 #include "audio/sound_manager.h"
+#include "match_ui/ui_part.h"
 #include "platform/anim/animator.h"
-#include "platform/core/log.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "widgets/ad_not_ready_yet.h"
@@ -28,21 +28,11 @@ void BatSelectPlusButtons::Init(sb::Component* owner, sb::GameObject* panel, AdN
     owner_ = owner;
     ButtonAdPlus = panel;
     adNotReadyYet = notice;
-    if (!panel) {
-        sb::log::Error(std::string(tag) + " '" + owner->name() + "' has no 'ButtonAdPlus'");
-        return;
-    }
-    auto find = [&](const char* child) -> sb::GameObject* {
-        sb::GameObject* o = panel->Find(child);
-        if (!o) sb::log::Error(std::string(tag) + " 'ButtonAdPlus' has no '" + child + "'");
-        return o;
-    };
-    auto button = [](sb::GameObject* o) { return o ? o->GetComponent<sb::Button>() : nullptr; };
-    auto image = [](sb::GameObject* o) { return o ? o->GetComponent<sb::Image>() : nullptr; };
-    ButtonPlusHp = button(find("ButtonPlusHp"));
-    ButtonPlusAtk = button(find("ButtonPlusAtk"));
-    PlusHp = image(find("PlusHp"));
-    PlusAtk = image(find("PlusAtk"));
+    if (!panel) return;
+    ButtonPlusHp = UiPart<sb::Button>(panel, tag, "ButtonPlusHp");
+    ButtonPlusAtk = UiPart<sb::Button>(panel, tag, "ButtonPlusAtk");
+    PlusHp = UiPart<sb::Image>(panel, tag, "PlusHp");
+    PlusAtk = UiPart<sb::Image>(panel, tag, "PlusAtk");
 }
 
 bool BatSelectPlusButtons::Shows(const sb::Image* marker) const {

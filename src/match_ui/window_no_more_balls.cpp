@@ -1,8 +1,8 @@
 #include "match_ui/window_no_more_balls.h"
 
 #include "audio/sound_manager.h"
+#include "match_ui/ui_part.h"
 #include "platform/anim/animator.h"
-#include "platform/core/log.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "widgets/ad_not_ready_yet.h"
@@ -41,27 +41,15 @@ void WindowNoMoreBalls::Awake() {
 void WindowNoMoreBalls::Find() {
     if (found_) return;
     found_ = true;
-    auto find = [this](const char* child) -> sb::GameObject* {
-        sb::GameObject* o = gameObject()->Find(child);
-        if (!o) sb::log::Error(std::string(kTag) + " '" + name() + "' has no '" + child + "'");
-        return o;
-    };
-    auto image = [&](const char* c) {
-        sb::GameObject* o = find(c);
-        return o ? o->GetComponent<sb::Image>() : nullptr;
-    };
-    auto button = [&](const char* c) {
-        sb::GameObject* o = find(c);
-        return o ? o->GetComponent<sb::Button>() : nullptr;
-    };
-    TitleBefore = image("TitleBefore");
-    ExpPlusBall = image("ExpPlusBall");
-    ButtonPlusBall = button("ButtonPlusBall");
-    TitleAfter = image("TitleAfter");
-    PlusBall = image("PlusBall");
-    ButtonPlay = button("ButtonPlay");
-    ButtonClose = button("ButtonClose");
-    if (sb::GameObject* o = find("AdNotReadyYet")) adNotReadyYet = o->GetComponent<AdNotReadyYet>();
+    sb::GameObject* self = gameObject();
+    TitleBefore = UiPart<sb::Image>(self, kTag, "TitleBefore");
+    ExpPlusBall = UiPart<sb::Image>(self, kTag, "ExpPlusBall");
+    ButtonPlusBall = UiPart<sb::Button>(self, kTag, "ButtonPlusBall");
+    TitleAfter = UiPart<sb::Image>(self, kTag, "TitleAfter");
+    PlusBall = UiPart<sb::Image>(self, kTag, "PlusBall");
+    ButtonPlay = UiPart<sb::Button>(self, kTag, "ButtonPlay");
+    ButtonClose = UiPart<sb::Button>(self, kTag, "ButtonClose");
+    adNotReadyYet = UiPart<AdNotReadyYet>(self, kTag, "AdNotReadyYet");
 }
 
 void WindowNoMoreBalls::Init(bool) {

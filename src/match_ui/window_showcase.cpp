@@ -36,14 +36,17 @@ void WindowShowcase::Start() {
     StartRoutine(Open());
 }
 
+bool WindowShowcase::GameRecordReady(GameManager* gm) {
+    SoundManager* sm = sb::World::FindObjectOfType<SoundManager>();
+    if (!gm->IsAllMasterDataLoaded() || (sm && !sm->isLoadedSe)) return false;
+    if (!gm->gameData) gm->SaveDataLoad();
+    return true;
+}
+
 sb::Routine WindowShowcase::Open() {
     GameManager* gm = GameManager::Instance();
     if (!gm) co_return;
-    co_await sb::WaitUntil{[gm] {
-        SoundManager* sm = sb::World::FindObjectOfType<SoundManager>();
-        return gm->IsAllMasterDataLoaded() && (!sm || sm->isLoadedSe);
-    }};
-    if (!gm->gameData) gm->SaveDataLoad();
+    co_await sb::WaitUntil{[gm] { return GameRecordReady(gm); }};
     if (firstPlay_ >= 0) gm->FirstPlay(firstPlay_);
     ready_ = true;
     if (open_ == "pause") Pause();

@@ -6,6 +6,7 @@
 
 namespace game {
 
+class GameManager;
 class UiGameWindowController;
 
 // Plays the match controller's part for the window fixtures: the back key pauses (time scale 0,
@@ -21,6 +22,10 @@ class WindowShowcase : public sb::Component {
     void Configure(const sb::Settings& s) override;
     void Start() override;
     void Update() override;
+
+    // True once the tables and sounds are in and the game record is read (as the title scene
+    // leaves them); reads the record when it is still missing.
+    static bool GameRecordReady(GameManager* gm);
 
   private:
     sb::Routine Open();
