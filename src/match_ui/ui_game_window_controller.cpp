@@ -33,7 +33,8 @@ void UiGameWindowController::Awake() {
 
 void UiGameWindowController::Start() {
     Init();
-    if (BlackAlpha) BlackAlpha->gameObject()->SetActive(false);
+    // A window opened before the first frame keeps its backdrop.
+    if (BlackAlpha && openCount() == 0) BlackAlpha->gameObject()->SetActive(false);
     for (Shown* w : {&pause_, &normal_, &parallel_})
         if (w->window && !w->open) w->window->SetActive(false);
 }
