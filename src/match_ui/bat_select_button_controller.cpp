@@ -1,6 +1,6 @@
 #include "match_ui/bat_select_button_controller.h"
 
-#include "match_ui/ui_part.h"
+#include "platform/scene/bind.h"
 #include "platform/ui/image.h"
 #include "platform/ui/slider.h"
 #include "widgets/number_controller.h"
@@ -8,13 +8,6 @@
 namespace game {
 
 namespace {
-
-constexpr const char* kTag = "[BatSelectButtonController]";
-
-template <class T>
-T* Part(sb::GameObject* self, const char* child) {
-    return UiPart<T>(self, kTag, child);
-}
 
 void Show(sb::Component* c, bool visible) {
     if (c) c->gameObject()->SetActive(visible);
@@ -29,25 +22,22 @@ void BatSelectButtonController::Awake() {
 void BatSelectButtonController::Init() {
     if (initialised_) return;
     initialised_ = true;
-    sb::GameObject* self = gameObject();
-    EnableFrame = Part<sb::Image>(self, "EnableFrame");
-    OnFrame = Part<sb::Image>(self, "OnFrame");
-    DisableFrame = Part<sb::Image>(self, "DisableFrame");
-    Bat = Part<sb::Image>(self, "Bat");
-    TxtLv = Part<sb::Image>(self, "TxtLv");
-    NumLv = Part<sb::Image>(self, "NumLv");
-    NumLvController = NumLv ? NumLv->gameObject()->GetComponent<NumberController>() : nullptr;
-    NumLv0 = Part<sb::Image>(self, "NumLv0");
-    HpGauge = Part<sb::Slider>(self, "HpGauge");
-    BatDummy = Part<sb::Image>(self, "BatDummy");
-    IconLock = Part<sb::Image>(self, "iconLock");
-    IconBatsu = Part<sb::Image>(self, "iconBatsu");
-    IconPowerUp = Part<sb::Image>(self, "iconPowerUp");
-    IconPowerUp2 = Part<sb::Image>(self, "iconPowerUp2");
-    Cost = Part<sb::Image>(self, "Cost");
-    NumCost =
-        Cost ? NumberController::FindPlace(*this, "[BatSelectButtonController]", "Cost/NumCost")
-             : nullptr;
+    sb::BindAll(this, {{"EnableFrame", EnableFrame},
+                       {"OnFrame", OnFrame},
+                       {"DisableFrame", DisableFrame},
+                       {"Bat", Bat},
+                       {"TxtLv", TxtLv},
+                       {"NumLv", NumLv},
+                       {"NumLv", NumLvController},
+                       {"NumLv0", NumLv0},
+                       {"HpGauge", HpGauge},
+                       {"BatDummy", BatDummy},
+                       {"iconLock", IconLock},
+                       {"iconBatsu", IconBatsu},
+                       {"iconPowerUp", IconPowerUp},
+                       {"iconPowerUp2", IconPowerUp2},
+                       {"Cost", Cost},
+                       {"Cost/NumCost", NumCost}});
     Show(IconPowerUp2, false);
     BindClick();
 }

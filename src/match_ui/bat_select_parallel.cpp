@@ -5,7 +5,7 @@
 #include "audio/sound_manager.h"
 #include "match_ui/bat_select_panel_slide.h"
 #include "match_ui/bat_select_parallel_tab.h"
-#include "match_ui/ui_part.h"
+#include "platform/scene/bind.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/button.h"
 #include "title/transition_black_controller.h"
@@ -15,15 +15,9 @@ namespace game {
 
 namespace {
 
-constexpr const char* kTag = "[BatSelectParallel]";
 // Slide delays of the title, the tab panel, the offers and Play.
 constexpr float kInDelay[4] = {0.4f, 0.5f, 0.6f, 0.7f};
 constexpr float kOutDelay[4] = {0, 0.08f, 0.16f, 0.24f};
-
-template <class T>
-T* ChildComponent(sb::GameObject* parent, const char* name) {
-    return UiPart<T>(parent, kTag, name);
-}
 
 }  // namespace
 
@@ -36,15 +30,13 @@ void BatSelectParallel::Awake() {
 void BatSelectParallel::Init() {
     if (initialised_) return;
     initialised_ = true;
-    sb::GameObject* self = gameObject();
-    Title = UiObject(self, kTag, "TitleBatSelect");
-    BatSelect = ChildComponent<BatSelectParallelTab>(self, "BatSelect");
-    ButtonPlayBall = ChildComponent<sb::Button>(self, "ButtonPlayBall");
-    transitionBlackController =
-        ChildComponent<TransitionBlackController>(self, "TransitionBatSelect");
-    adNotReadyYet = ChildComponent<AdNotReadyYet>(self, "AdNotReadyYet");
+    sb::BindAll(this, {{"TitleBatSelect", Title},
+                       {"BatSelect", BatSelect},
+                       {"ButtonPlayBall", ButtonPlayBall},
+                       {"TransitionBatSelect", transitionBlackController},
+                       {"AdNotReadyYet", adNotReadyYet}});
     transition_.Init(this, transitionBlackController);
-    plus.Init(this, UiObject(self, kTag, "ButtonAdPlus"), adNotReadyYet, kTag);
+    plus.Init(this, adNotReadyYet);
     for (sb::GameObject* p : Panels()) BatSelectPanelSlide::Park(p);
 }
 

@@ -5,8 +5,8 @@
 #include "audio/sound_manager.h"
 #include "match_ui/bat_select_button_controller.h"
 #include "match_ui/total_bat_cost_parallel.h"
-#include "match_ui/ui_part.h"
 #include "platform/core/log.h"
+#include "platform/scene/bind.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "state/bat_master_data.h"
@@ -45,18 +45,17 @@ void BatSelectParallelTab::Awake() {
 void BatSelectParallelTab::Init() {
     if (initialised_) return;
     initialised_ = true;
-    sb::GameObject* self = gameObject();
-    FrameR = UiPart<sb::Image>(self, kTag, "FrameR");
-    FrameL = UiPart<sb::Image>(self, kTag, "FrameL");
-    ButtonR = UiPart<sb::Button>(self, kTag, "ButtonR");
-    ButtonL = UiPart<sb::Button>(self, kTag, "ButtonL");
-    TotalCost = UiPart<TotalBatCostParallel>(self, kTag, "TotalCost");
-    IconR = UiPart<sb::Image>(self, kTag, "IconR");
-    IconL = UiPart<sb::Image>(self, kTag, "IconL");
+    sb::BindAll(this, {{"FrameR", FrameR},
+                       {"FrameL", FrameL},
+                       {"ButtonR", ButtonR},
+                       {"ButtonL", ButtonL},
+                       {"TotalCost", TotalCost},
+                       {"IconR", IconR},
+                       {"IconL", IconL}});
     for (const auto& p : kIconPos) IconPosList.push_back({p[0], p[1], 0});
     for (int i = 1; i <= kBatCount; ++i)
         BatSelectButtonControllerList.push_back(
-            UiPart<BatSelectButtonController>(self, kTag, "BatButton" + std::to_string(i)));
+            sb::Bind<BatSelectButtonController>(this, "BatButton" + std::to_string(i)));
 }
 
 BatSelectButtonController* BatSelectParallelTab::Tile(int batNum) const {
@@ -86,12 +85,16 @@ void BatSelectParallelTab::InitNormalMode(const std::vector<int>& batList,
     Init();
     // Saved numbers out of range fall back to the first two bats, which every player owns.
     if (!ValidBat(lastBatR)) {
-        sb::log::Warn(std::string(kTag) + " right bat " + std::to_string(lastBatR) + " reads as 1");
-        lastBatR = lastBatL == 1 ? 2 : 1;
+        const int fallback = lastBatL == 1 ? 2 : 1;
+        sb::log::Warn(std::string(kTag) + " right bat " + std::to_string(lastBatR) + " reads as " +
+                      std::to_string(fallback));
+        lastBatR = fallback;
     }
     if (!ValidBat(lastBatL)) {
-        sb::log::Warn(std::string(kTag) + " left bat " + std::to_string(lastBatL) + " reads as 2");
-        lastBatL = lastBatR == 2 ? 1 : 2;
+        const int fallback = lastBatR == 2 ? 1 : 2;
+        sb::log::Warn(std::string(kTag) + " left bat " + std::to_string(lastBatL) + " reads as " +
+                      std::to_string(fallback));
+        lastBatL = fallback;
     }
     selectBatNumR = lastBatR;
     selectBatNumL = lastBatL;

@@ -1,8 +1,8 @@
 #include "match_ui/bat_select_plus_buttons.h"
 
 #include "audio/sound_manager.h"
-#include "match_ui/ui_part.h"
 #include "platform/anim/animator.h"
+#include "platform/scene/bind.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "widgets/ad_not_ready_yet.h"
@@ -23,16 +23,14 @@ BatSelectPlusButtons::BatSelectPlusButtons(sb::Event& eventOnAdPlusHp, sb::Event
     offerAtk.onDeclined = [this] { OnRewardAdFailedPlusAtk(); };
 }
 
-void BatSelectPlusButtons::Init(sb::Component* owner, sb::GameObject* panel, AdNotReadyYet* notice,
-                                const char* tag) {
+void BatSelectPlusButtons::Init(sb::Component* owner, AdNotReadyYet* notice) {
     owner_ = owner;
-    ButtonAdPlus = panel;
     adNotReadyYet = notice;
-    if (!panel) return;
-    ButtonPlusHp = UiPart<sb::Button>(panel, tag, "ButtonPlusHp");
-    ButtonPlusAtk = UiPart<sb::Button>(panel, tag, "ButtonPlusAtk");
-    PlusHp = UiPart<sb::Image>(panel, tag, "PlusHp");
-    PlusAtk = UiPart<sb::Image>(panel, tag, "PlusAtk");
+    sb::BindAll(owner, {{"ButtonAdPlus", ButtonAdPlus},
+                        {"ButtonAdPlus/ButtonPlusHp", ButtonPlusHp},
+                        {"ButtonAdPlus/ButtonPlusAtk", ButtonPlusAtk},
+                        {"ButtonAdPlus/PlusHp", PlusHp},
+                        {"ButtonAdPlus/PlusAtk", PlusAtk}});
 }
 
 bool BatSelectPlusButtons::Shows(const sb::Image* marker) const {

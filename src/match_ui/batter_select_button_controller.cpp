@@ -1,6 +1,6 @@
 #include "match_ui/batter_select_button_controller.h"
 
-#include "match_ui/ui_part.h"
+#include "platform/scene/bind.h"
 #include "platform/ui/image.h"
 
 namespace game {
@@ -12,9 +12,7 @@ void BatterSelectButtonController::Awake() {
 void BatterSelectButtonController::Init() {
     if (initialised_) return;
     initialised_ = true;
-    constexpr const char* kTag = "[BatterSelectButtonController]";
-    EnableFrame = UiPart<sb::Image>(gameObject(), kTag, "EnableFrame");
-    OnFrame = UiPart<sb::Image>(gameObject(), kTag, "OnFrame");
+    sb::BindAll(this, {{"EnableFrame", EnableFrame}, {"OnFrame", OnFrame}});
     BindClick();
 }
 

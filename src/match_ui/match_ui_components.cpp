@@ -4,13 +4,11 @@
 #include "match_ui/bat_select_controller.h"
 #include "match_ui/bat_select_parallel.h"
 #include "match_ui/bat_select_parallel_tab.h"
-#include "match_ui/bat_select_showcase.h"
 #include "match_ui/batter_select_button_controller.h"
 #include "match_ui/total_bat_cost_parallel.h"
 #include "match_ui/ui_game_window_controller.h"
 #include "match_ui/window_no_more_balls.h"
 #include "match_ui/window_pause_controller.h"
-#include "match_ui/window_showcase.h"
 #include "platform/scene/registry.h"
 
 namespace game {
@@ -26,8 +24,6 @@ void RegisterMatchUiComponents() {
     Register<WindowPauseController>("WindowPauseController");
     Register<WindowNoMoreBalls>("WindowNoMoreBalls");
     Register<UiGameWindowController>("UiGameWindowController");
-    Register<BatSelectShowcase>("BatSelectShowcase");
-    Register<WindowShowcase>("WindowShowcase");
 }
 
 }  // namespace game

@@ -1,9 +1,9 @@
 #include "match_ui/ui_game_window_controller.h"
 
 #include "audio/sound_manager.h"
-#include "match_ui/ui_part.h"
 #include "match_ui/window_no_more_balls.h"
 #include "match_ui/window_pause_controller.h"
+#include "platform/scene/bind.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/ui_tweens.h"
@@ -11,8 +11,6 @@
 namespace game {
 
 namespace {
-
-constexpr const char* kTag = "[UiGameWindowController]";
 
 void PlaySe(const SoundData& sd) {
     if (SoundManager* sm = SoundManager::Instance()) sm->PlaySE(sd, 0);
@@ -42,23 +40,15 @@ void UiGameWindowController::Start() {
 void UiGameWindowController::Init() {
     if (initialised_) return;
     initialised_ = true;
-    auto find = [this](const char* child) { return UiObject(gameObject(), kTag, child); };
-    if (sb::GameObject* o = find("BlackAlpha")) {
-        BlackAlpha = o->GetComponent<sb::Image>();
-        backdrop_ = GroupOf(o);
-    }
-    if (sb::GameObject* o = find("WindowPause")) {
-        WindowPause = o->GetComponent<WindowPauseController>();
-        pause_.window = o;
-    }
-    if (sb::GameObject* o = find("WindowNoMoreBallsNormal")) {
-        WindowNoMoreBallsNormal = o->GetComponent<WindowNoMoreBalls>();
-        normal_.window = o;
-    }
-    if (sb::GameObject* o = find("WindowNoMoreBallsParallel")) {
-        WindowNoMoreBallsParallel = o->GetComponent<WindowNoMoreBalls>();
-        parallel_.window = o;
-    }
+    sb::BindAll(this, {{"BlackAlpha", BlackAlpha},
+                       {"WindowPause", WindowPause},
+                       {"WindowNoMoreBallsNormal", WindowNoMoreBallsNormal},
+                       {"WindowNoMoreBallsParallel", WindowNoMoreBallsParallel}});
+    if (BlackAlpha) backdrop_ = GroupOf(BlackAlpha->gameObject());
+    pause_.window = WindowPause ? WindowPause->gameObject() : nullptr;
+    normal_.window = WindowNoMoreBallsNormal ? WindowNoMoreBallsNormal->gameObject() : nullptr;
+    parallel_.window =
+        WindowNoMoreBallsParallel ? WindowNoMoreBallsParallel->gameObject() : nullptr;
     for (Shown* w : {&pause_, &normal_, &parallel_}) w->group = GroupOf(w->window);
 }
 

@@ -1,8 +1,8 @@
 #include "match_ui/window_no_more_balls.h"
 
 #include "audio/sound_manager.h"
-#include "match_ui/ui_part.h"
 #include "platform/anim/animator.h"
+#include "platform/scene/bind.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "widgets/ad_not_ready_yet.h"
@@ -10,8 +10,6 @@
 namespace game {
 
 namespace {
-
-constexpr const char* kTag = "[WindowNoMoreBalls]";
 
 void Show(sb::Component* c, bool visible) {
     if (c) c->gameObject()->SetActive(visible);
@@ -41,15 +39,14 @@ void WindowNoMoreBalls::Awake() {
 void WindowNoMoreBalls::Find() {
     if (found_) return;
     found_ = true;
-    sb::GameObject* self = gameObject();
-    TitleBefore = UiPart<sb::Image>(self, kTag, "TitleBefore");
-    ExpPlusBall = UiPart<sb::Image>(self, kTag, "ExpPlusBall");
-    ButtonPlusBall = UiPart<sb::Button>(self, kTag, "ButtonPlusBall");
-    TitleAfter = UiPart<sb::Image>(self, kTag, "TitleAfter");
-    PlusBall = UiPart<sb::Image>(self, kTag, "PlusBall");
-    ButtonPlay = UiPart<sb::Button>(self, kTag, "ButtonPlay");
-    ButtonClose = UiPart<sb::Button>(self, kTag, "ButtonClose");
-    adNotReadyYet = UiPart<AdNotReadyYet>(self, kTag, "AdNotReadyYet");
+    sb::BindAll(this, {{"TitleBefore", TitleBefore},
+                       {"ExpPlusBall", ExpPlusBall},
+                       {"ButtonPlusBall", ButtonPlusBall},
+                       {"TitleAfter", TitleAfter},
+                       {"PlusBall", PlusBall},
+                       {"ButtonPlay", ButtonPlay},
+                       {"ButtonClose", ButtonClose},
+                       {"AdNotReadyYet", adNotReadyYet}});
 }
 
 void WindowNoMoreBalls::Init(bool) {

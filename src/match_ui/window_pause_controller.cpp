@@ -1,7 +1,7 @@
 #include "match_ui/window_pause_controller.h"
 
 #include "audio/sound_manager.h"
-#include "match_ui/ui_part.h"
+#include "platform/scene/bind.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/button.h"
 #include "state/game_manager.h"
@@ -10,8 +10,6 @@
 namespace game {
 
 namespace {
-
-constexpr const char* kTag = "[WindowPauseController]";
 
 void Click() {
     if (SoundManager* sm = SoundManager::Instance())
@@ -41,12 +39,11 @@ void WindowPauseController::Awake() {
 void WindowPauseController::Init() {
     if (initialised_) return;
     initialised_ = true;
-    sb::GameObject* self = gameObject();
-    ToggleBgm = UiPart<OnOffToggleController>(self, kTag, "ToggleBgm");
-    ToggleSe = UiPart<OnOffToggleController>(self, kTag, "ToggleSe");
-    ButtonHome = UiPart<sb::Button>(self, kTag, "ButtonHome");
-    ButtonPlay = UiPart<sb::Button>(self, kTag, "ButtonPlay");
-    ButtonClose = UiPart<sb::Button>(self, kTag, "ButtonClose");
+    sb::BindAll(this, {{"ToggleBgm", ToggleBgm},
+                       {"ToggleSe", ToggleSe},
+                       {"ButtonHome", ButtonHome},
+                       {"ButtonPlay", ButtonPlay},
+                       {"ButtonClose", ButtonClose}});
 }
 
 void WindowPauseController::SetWindowPause() {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/fixture_components.h"
 #include "platform/core/log.h"
 #include "platform/core/paths.h"
 #include "runner/runner.h"
@@ -48,7 +49,7 @@ class PlayTest : public ::testing::Test {
         o.trace = (dir / "trace.jsonl").string();
         o.ads = ads;
         for (auto& [f, name] : shots) o.screenshots.push_back({f, (dir / name).string()});
-        const int rc = sb::Run(o);
+        const int rc = sb::Run(o, [] { game::RegisterFixtureComponents(); });
         trace.clear();
         std::ifstream in(dir / "trace.jsonl");
         std::string line;
