@@ -1,0 +1,87 @@
+#include "home/screens/unit_level_panel.h"
+
+#include <array>
+
+#include "home/screens/digit_row.h"
+#include "home/screens/unit_level_up_button.h"
+#include "platform/core/log.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "state/game_manager.h"
+#include "widgets/number_controller.h"
+
+namespace game {
+
+void UnitLevelPanel::Awake() {
+    Init();
+}
+
+sb::GameObject* UnitLevelPanel::Child(const char* child) const {
+    sb::GameObject* o = gameObject()->Find(child);
+    if (!o) sb::log::Error(std::string(Tag()) + " '" + name() + "' has no '" + child + "'");
+    return o;
+}
+
+NumberController* UnitLevelPanel::Digit(const char* child) const {
+    return NumberController::FindPlace(*this, Tag(), child);
+}
+
+void UnitLevelPanel::Init() {
+    if (initialised_) return;
+    initialised_ = true;
+    LvNum1 = Digit("LvNum1");
+    LvNum10 = Digit("LvNum10");
+    LvNum100 = Digit("LvNum100");
+    if (sb::GameObject* b = Child("ButtonLevelUp")) {
+        ButtonLevelUp = b->GetComponent<sb::Button>();
+        buttonLevelUpCost = b->GetComponent<UnitLevelUpButton>();
+    }
+    if (sb::GameObject* b = Child("ButtonLevelUpDIsable"))
+        ButtonLevelUpDisable = b->GetComponent<UnitLevelUpButton>();
+    if (sb::GameObject* m = Child("LevelMax")) LevelMax = m->GetComponent<sb::Image>();
+    FindValueParts();
+}
+
+void UnitLevelPanel::DrawLevel(int nLv) {
+    Init();
+    const std::array<NumberController*, 3> places = {LvNum100, LvNum10, LvNum1};
+    digit_row::FillFromLeft(places, nLv);
+}
+
+void UnitLevelPanel::DrawButton(int nLv, int costCoin, int costSweat) {
+    if (nLv < kMaxLevel) {
+        SetLevelUpButton(costCoin, costSweat);
+        if (LevelMax) LevelMax->gameObject()->SetActive(false);
+        return;
+    }
+    if (LevelMax) LevelMax->gameObject()->SetActive(true);
+    if (ButtonLevelUp) {
+        ButtonLevelUp->onClick.Clear();
+        ButtonLevelUp->gameObject()->SetActive(false);
+    }
+    if (ButtonLevelUpDisable) ButtonLevelUpDisable->gameObject()->SetActive(false);
+}
+
+void UnitLevelPanel::SetLevelUpButton(int costCoin, int costSweat) {
+    Init();
+    int coin = 0, sweat = 0;
+    if (GameManager* gm = GameManager::Instance(); gm && gm->gameData) {
+        coin = gm->gameData->coin;
+        sweat = gm->gameData->sweat;
+    }
+    const bool live = coin >= costCoin && sweat >= costSweat;
+    if (ButtonLevelUp) {
+        ButtonLevelUp->onClick.Clear();
+        ButtonLevelUp->gameObject()->SetActive(live);
+        if (live) ButtonLevelUp->onClick.Add(this, [this] { OnLevelUp(); });
+    }
+    if (ButtonLevelUpDisable) ButtonLevelUpDisable->gameObject()->SetActive(!live);
+    UnitLevelUpButton* cost = live ? buttonLevelUpCost : ButtonLevelUpDisable;
+    if (cost) cost->SetCost(costCoin, costSweat);
+}
+
+void UnitLevelPanel::OnLevelUp() {
+    EventLevelUp.Invoke();
+}
+
+}  // namespace game
