@@ -1,6 +1,6 @@
 #include "home/screens/gym_fixture_driver.h"
 
-#include "home/screens/fixture_save_seed.h"
+#include "home/screens/fixture_start.h"
 #include "home/screens/gym_ui_controller.h"
 #include "platform/core/log.h"
 #include "platform/scene/settings.h"
@@ -35,8 +35,8 @@ sb::Routine GymFixtureDriver::Open() {
     GameManager* gm = GameManager::Instance();
     if (!gm) co_return;
     co_await sb::WaitUntil{[gm] { return gm->IsAllMasterDataLoaded(); }};
-    FixtureSaveSeed::Apply(seed_);
-    gm->SaveDataLoad();
+    sb::GameObject* canvas = screen_.get() ? screen_.get()->parent() : nullptr;
+    FixtureStart::Load(seed_, canvas);
     sb::GameObject* o = screen_.get();
     gym_ = o ? o->GetComponent<GymUiController>() : nullptr;
     if (!gym_) {
