@@ -55,7 +55,7 @@ def fixture(name, screen_template, canvas_extra, driver):
 
 
 WEAPON_SEED = {
-    "coin": 10000,
+    "coin": 30000,
     "firstPlay": 1,
     "language": 1,
     "lastBat": 1,
@@ -65,8 +65,8 @@ WEAPON_SEED = {
 }
 
 GYM_FIRST_SEED = {"coin": 3000, "firstPlay": 1, "language": 1, "stageList": "1,1,1,0,9,9,9,9,9,9,9,9"}
-GYM_TRAINED_SEED = {"coin": 20000, "firstPlay": 1, "language": 1, "stageList": "1,1,1,1,1,0,9,9,9,9,9,9",
-                    "isGymNew": 1, "sweat": 5000, "gymLvHp": 20, "gymLvAtk": 99,
+GYM_TRAINED_SEED = {"coin": 200000, "firstPlay": 1, "language": 1, "stageList": "1,1,1,1,1,0,9,9,9,9,9,9",
+                    "isGymNew": 1, "sweat": 20000, "gymLvHp": 20, "gymLvAtk": 99,
                     "gymLvTime": 5, "gymLvGym": 37}
 
 

@@ -21,7 +21,7 @@ void GymFixtureDriver::Configure(const sb::Settings& s) {
 
 sb::GameObject* GymFixtureDriver::Part(const sb::Weak<sb::GameObject>& w, const char* child) const {
     sb::GameObject* o = w.get();
-    return o && child ? o->Find(child) : o;
+    return o && child ? o->FindDeep(child) : o;
 }
 
 void GymFixtureDriver::Start() {

@@ -137,6 +137,7 @@ void GymUiController::OnHide() {
 void GymUiController::SetGym(const GameData& gameData) {
     FindParts();
     if (SweatCurrentNum) SweatCurrentNum->SetCoin(gameData.sweat);
+    shownSweat_ = gameData.sweat;
     struct Row {
         UnitLevelPanel* panel;
         int level;
@@ -283,8 +284,11 @@ void GymUiController::ShowCountdown(bool shown) {
 }
 
 void GymUiController::Update() {
-    if (isEnableBonus || !NextSweatBonusCount) return;
-    if (GameManager* gm = GameManager::Instance(); gm && gm->gameData)
+    GameManager* gm = GameManager::Instance();
+    if (!gm || !gm->gameData) return;
+    // A catch-up on resume changes the total without a production: follow it.
+    if (gm->gameData->sweat != shownSweat_) SetGym(*gm->gameData);
+    if (!isEnableBonus && NextSweatBonusCount)
         NextSweatBonusCount->SetCount(gm->gameData->sweatBonusRestTime);
 }
 

@@ -98,6 +98,7 @@ class GymUiController : public sb::Component, public AdListener {
     void ShowCountdown(bool shown);
     bool found_ = false;
     bool adPending_ = false;
+    int shownSweat_ = -1;
 };
 
 }  // namespace game

@@ -132,6 +132,8 @@ TEST_F(SweatCountersTest, NothingTicksInTheBackgroundAndResumeCatchesUp) {
     // 100 s away: 20 periods of 2.
     EXPECT_EQ(d().sweat, 40);
     EXPECT_EQ(d().sweatBonusRestTime, rest - 100);
+    Frames(1);
+    EXPECT_EQ(Digits("GymUi/SweatCurrentNum", {"NumCoin100", "NumCoin10", "NumCoin1"}), "40");
 }
 
 TEST_F(SweatCountersTest, TheBonusIsOfferedWhenItsWaitRunsOut) {
