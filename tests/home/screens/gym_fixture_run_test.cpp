@@ -35,7 +35,9 @@ TEST_F(FixtureRun, FirstVisitExplainsTheGymAndProducesOnlyAfterTheWindowCloses) 
     for (const auto& j : trace)
         if (j["event"] == "pref" && j["key"] == "sweat") sweat.emplace_back(j["frame"], j["value"]);
     for (auto [frame, value] : sweat) {
-        if (frame < introduced) EXPECT_EQ(value, 10) << frame;
+        if (frame < introduced) {
+            EXPECT_EQ(value, 10) << frame;
+        }
     }
     EXPECT_EQ(sweat.back().second, 11);
     // The first period is shortened by the time since the record was loaded.
