@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "audio/sound_manager.h"
+#include "home/screens/child_lookup.h"
 #include "home/screens/digit_row.h"
 #include "platform/core/log.h"
 #include "platform/ui/button.h"
@@ -28,9 +29,7 @@ void AdFukidashiLong::Init() {
                             "NumCoin100",    "NumCoin10",    "NumCoin1"};
     for (int i = 0; i < 6; ++i)
         digits[i] = NumberController::FindPlace(*this, "[AdFukidashiLong]", names[i]);
-    sb::GameObject* b = gameObject()->Find("ButtonAd");
-    buttonAd = b ? b->GetComponent<sb::Button>() : nullptr;
-    if (!buttonAd) sb::log::Error("[AdFukidashiLong] '" + name() + "' has no 'ButtonAd'");
+    buttonAd = ChildComponent<sb::Button>(*this, "[AdFukidashiLong]", "ButtonAd");
     pos = transform().localPosition;
 }
 

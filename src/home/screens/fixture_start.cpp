@@ -9,6 +9,15 @@
 
 namespace game {
 
+bool FixtureStart::TablesLoaded() {
+    GameManager* gm = GameManager::Instance();
+    return gm && gm->IsAllMasterDataLoaded();
+}
+
+void FixtureStart::LogMissingScreen() {
+    sb::log::Error("[FixtureStart] the fixture has no screen to open");
+}
+
 void FixtureStart::Load(const nlohmann::json& seed, sb::GameObject* root) {
     if (seed.is_object())
         for (auto it = seed.begin(); it != seed.end(); ++it) {

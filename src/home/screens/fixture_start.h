@@ -2,9 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-namespace sb {
-class GameObject;
-}
+#include "platform/scene/game_object.h"
 
 namespace game {
 
@@ -14,7 +12,21 @@ namespace game {
 // the record's language.
 class FixtureStart {
   public:
+    // The title scene has loaded the master tables.
+    static bool TablesLoaded();
     static void Load(const nlohmann::json& seed, sb::GameObject* root);
+    // Load with the texts of the screen's canvas; the screen's component T, null (logged) when
+    // the scene lacks it.
+    template <class T>
+    static T* Open(const nlohmann::json& seed, sb::GameObject* screen) {
+        Load(seed, screen ? screen->parent() : nullptr);
+        T* t = screen ? screen->GetComponent<T>() : nullptr;
+        if (!t) LogMissingScreen();
+        return t;
+    }
+
+  private:
+    static void LogMissingScreen();
 };
 
 }  // namespace game

@@ -32,17 +32,9 @@ void GymFixtureDriver::Start() {
 }
 
 sb::Routine GymFixtureDriver::Open() {
-    GameManager* gm = GameManager::Instance();
-    if (!gm) co_return;
-    co_await sb::WaitUntil{[gm] { return gm->IsAllMasterDataLoaded(); }};
-    sb::GameObject* canvas = screen_.get() ? screen_.get()->parent() : nullptr;
-    FixtureStart::Load(seed_, canvas);
-    sb::GameObject* o = screen_.get();
-    gym_ = o ? o->GetComponent<GymUiController>() : nullptr;
-    if (!gym_) {
-        sb::log::Error("[GymFixtureDriver] no gym to open");
-        co_return;
-    }
+    co_await sb::WaitUntil{FixtureStart::TablesLoaded};
+    gym_ = FixtureStart::Open<GymUiController>(seed_, screen_.get());
+    if (!gym_) co_return;
     auto bind = [this](sb::GameObject* b, void (GymFixtureDriver::*fn)()) {
         if (auto* button = b ? b->GetComponent<sb::Button>() : nullptr) {
             button->onClick.Clear();

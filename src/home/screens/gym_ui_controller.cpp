@@ -2,6 +2,7 @@
 
 #include "audio/sound_manager.h"
 #include "home/screens/ad_fukidashi_long.h"
+#include "home/screens/child_lookup.h"
 #include "home/screens/count10m10s.h"
 #include "home/screens/sweat_bonus_counter.h"
 #include "home/screens/sweat_get_view.h"
@@ -44,9 +45,7 @@ void GymUiController::FindParts() {
     if (found_) return;
     found_ = true;
     auto find = [this]<class T>(const char* child, T*& out) {
-        sb::GameObject* o = gameObject()->Find(child);
-        out = o ? o->GetComponent<T>() : nullptr;
-        if (!out) sb::log::Error("[GymUiController] '" + name() + "' has no '" + child + "'");
+        out = ChildComponent<T>(*this, "[GymUiController]", child);
     };
     find("SweatCurrentNum", SweatCurrentNum);
     find("NextSweatBonusCount", NextSweatBonusCount);

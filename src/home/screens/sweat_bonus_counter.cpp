@@ -25,14 +25,8 @@ void SweatBonusCounter::Init(bool isFirst) {
     GameManager* gm = GameManager::Instance();
     if (!gm || !gm->gameData) return;
     const GameData& d = *gm->gameData;
-    double elapsed = 0;
-    double last = 0;
-    if (sb::Clock::ParseIso(d.lastTimeSweatBonus, last))
-        elapsed = sb::Clock::Now() - last;
-    else
-        sb::log::Warn("[SweatBonusCounter] stamp \"" + d.lastTimeSweatBonus +
-                      "\" does not parse; no time passed");
-    sweatBonusRestTime = RestAfter(d.sweatBonusRestTime, elapsed, isFirst);
+    sweatBonusRestTime =
+        RestAfter(d.sweatBonusRestTime, SecondsSince(d.lastTimeSweatBonus), isFirst);
     isEnableBonus = sweatBonusRestTime == 0;
     gm->SetGameDataSweatBonusRestTime(sweatBonusRestTime);
     gm->SetGameDataLastTimeSweatBonus(sb::Clock::FormatIso(sb::Clock::Now()));
@@ -58,9 +52,7 @@ void SweatBonusCounter::OnGetBonusRestartCount() {
 }
 
 void SweatBonusCounter::Update() {
-    GameManager* gm = GameManager::Instance();
-    if (!caughtUp_ || !gm || !gm->gameData || gm->gameData->isGymNew == 0) return;
-    UpdateData();
+    if (Running()) UpdateData();
 }
 
 void SweatBonusCounter::UpdateData() {
@@ -69,16 +61,6 @@ void SweatBonusCounter::UpdateData() {
         gm->SetGameDataSweatBonusRestTime(sweatBonusRestTime);
     std::string now = sb::Clock::FormatIso(sb::Clock::Now());
     if (gm->gameData->lastTimeSweatBonus != now) gm->SetGameDataLastTimeSweatBonus(now);
-}
-
-void SweatBonusCounter::OnDisable() {
-    caughtUp_ = false;
-}
-
-void SweatBonusCounter::OnApplicationPause(bool paused) {
-    if (paused || !isActiveAndEnabled()) return;
-    GameManager* gm = GameManager::Instance();
-    if (gm && gm->gameData && gm->gameData->isGymNew != 0 && caughtUp_) Init(false);
 }
 
 }  // namespace game

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "home/screens/sweat_counter_base.h"
 #include "platform/event/event.h"
-#include "platform/scene/component.h"
 
 namespace game {
 
 // Counts down the 1800 seconds until the sweat bonus is offered again, across absences.
-class SweatBonusCounter : public sb::Component {
+class SweatBonusCounter : public SweatCounterBase {
   public:
     static constexpr int kWait = 1800;
 
@@ -19,17 +19,12 @@ class SweatBonusCounter : public sb::Component {
     static int RestAfter(int restTime, double elapsed, bool isFirst);
 
     void Startup(bool isStart, bool isFirst);
-    void Init(bool isFirst);
+    void Init(bool isFirst) override;
     void sweatBonusRestTimeDecrease();
     void OnGetBonusRestartCount();
     void UpdateData();
 
     void Update() override;
-    void OnDisable() override;
-    void OnApplicationPause(bool paused) override;
-
-  private:
-    bool caughtUp_ = false;
 };
 
 }  // namespace game

@@ -28,20 +28,6 @@ SweatMakeCounter::CatchUp SweatMakeCounter::Compute(int sweat, int gymLvGym, int
     return {static_cast<int>(now), static_cast<int>(rest)};
 }
 
-std::int64_t SweatMakeCounter::ElapsedSince(const std::string& stamp, const char* tag) {
-    double last = 0;
-    if (!sb::Clock::ParseIso(stamp, last)) {
-        sb::log::Warn(std::string(tag) + " stamp \"" + stamp + "\" does not parse; no time passed");
-        return 0;
-    }
-    return static_cast<std::int64_t>(std::trunc(sb::Clock::Now() - last));
-}
-
-bool SweatMakeCounter::Running() const {
-    GameManager* gm = GameManager::Instance();
-    return caughtUp_ && gm && gm->gameData && gm->gameData->isGymNew != 0;
-}
-
 void SweatMakeCounter::Startup(bool isStart, bool isFirst) {
     Init(isFirst);
     if (isStart) Invoke([this] { SweatRestTimeDecrease(); }, 1.0f);
@@ -51,8 +37,9 @@ void SweatMakeCounter::Init(bool isFirst) {
     GameManager* gm = GameManager::Instance();
     if (!gm || !gm->gameData) return;
     const GameData& d = *gm->gameData;
-    const CatchUp c = Compute(d.sweat, d.gymLvGym, d.sweatRestTime,
-                              ElapsedSince(d.lastTimeSweatGet, "[SweatMakeCounter]"), isFirst);
+    const CatchUp c =
+        Compute(d.sweat, d.gymLvGym, d.sweatRestTime,
+                static_cast<std::int64_t>(std::trunc(SecondsSince(d.lastTimeSweatGet))), isFirst);
     nowSweat = c.sweat;
     sweatRestTime = c.restTime;
     gm->SetGameDataSweatDirect(nowSweat);
@@ -88,17 +75,6 @@ void SweatMakeCounter::UpdateSweat() {
     sweatRestTime = kPeriod;
     gm->SetGameDataSweatRestTime(sweatRestTime);
     EventOnGetSweat.Invoke();
-}
-
-// Hidden, the gym counts from its last stamp when it opens again.
-void SweatMakeCounter::OnDisable() {
-    caughtUp_ = false;
-}
-
-void SweatMakeCounter::OnApplicationPause(bool paused) {
-    if (paused || !isActiveAndEnabled()) return;
-    GameManager* gm = GameManager::Instance();
-    if (gm && gm->gameData && gm->gameData->isGymNew != 0 && caughtUp_) Init(false);
 }
 
 }  // namespace game

@@ -3,14 +3,14 @@
 #include <cstdint>
 #include <string>
 
+#include "home/screens/sweat_counter_base.h"
 #include "platform/event/event.h"
-#include "platform/scene/component.h"
 
 namespace game {
 
 // Makes gymLvGym sweat every 5 seconds while the gym is shown, and credits the time the gym was
 // not shown when it opens again or the app resumes.
-class SweatMakeCounter : public sb::Component {
+class SweatMakeCounter : public SweatCounterBase {
   public:
     static constexpr int kPeriod = 5;
     static constexpr int kMaxSweat = 99999999;
@@ -27,22 +27,14 @@ class SweatMakeCounter : public sb::Component {
     };
     static CatchUp Compute(int sweat, int gymLvGym, int restTime, std::int64_t elapsed,
                            bool isFirst);
-    // Whole seconds since a saved stamp; 0 (logged) when it does not read as a date.
-    static std::int64_t ElapsedSince(const std::string& stamp, const char* tag);
 
     void Startup(bool isStart, bool isFirst);
-    void Init(bool isFirst);
+    void Init(bool isFirst) override;
     void SweatRestTimeDecrease();
     void UpdateData();
     void UpdateSweat();
 
     void Update() override;
-    void OnDisable() override;
-    void OnApplicationPause(bool paused) override;
-
-  private:
-    bool Running() const;
-    bool caughtUp_ = false;  // the catch-up of this showing has run
 };
 
 }  // namespace game

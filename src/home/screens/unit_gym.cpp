@@ -1,5 +1,6 @@
 #include "home/screens/unit_gym.h"
 
+#include "home/screens/child_lookup.h"
 #include "home/screens/digit_row.h"
 #include "platform/ui/image.h"
 #include "widgets/number_controller.h"
@@ -9,8 +10,8 @@ namespace game {
 void UnitGym::FindValueParts() {
     Num1 = Digit("Num1");
     Num10 = Digit("Num10");
-    if (sb::GameObject* o = Child("Num100")) Num100 = o->GetComponent<sb::Image>();
-    if (sb::GameObject* o = Child("SweatPlus")) SweatPlus = o->GetComponent<sb::Image>();
+    Num100 = ChildComponent<sb::Image>(*this, Tag(), "Num100");
+    SweatPlus = ChildComponent<sb::Image>(*this, Tag(), "SweatPlus");
 }
 
 void UnitGym::SetUnit(int nLv, int nValue, int costCoin, int costSweat) {

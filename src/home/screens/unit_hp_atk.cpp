@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "home/screens/child_lookup.h"
 #include "home/screens/digit_row.h"
 #include "platform/ui/image.h"
 #include "widgets/number_controller.h"
@@ -10,7 +11,7 @@
 namespace game {
 
 void UnitHpAtk::FindValueParts() {
-    if (sb::GameObject* p = Child("NumPlus")) NumPlus = p->GetComponent<sb::Image>();
+    NumPlus = ChildComponent<sb::Image>(*this, Tag(), "NumPlus");
     NumPer10 = Digit("NumPer10");
     NumPer1 = Digit("NumPer1");
     NumPer01 = Digit("NumPer01");

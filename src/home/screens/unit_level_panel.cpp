@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "home/screens/child_lookup.h"
 #include "home/screens/digit_row.h"
 #include "home/screens/unit_level_up_button.h"
 #include "platform/core/log.h"
@@ -16,12 +17,6 @@ void UnitLevelPanel::Awake() {
     Init();
 }
 
-sb::GameObject* UnitLevelPanel::Child(const char* child) const {
-    sb::GameObject* o = gameObject()->Find(child);
-    if (!o) sb::log::Error(std::string(Tag()) + " '" + name() + "' has no '" + child + "'");
-    return o;
-}
-
 NumberController* UnitLevelPanel::Digit(const char* child) const {
     return NumberController::FindPlace(*this, Tag(), child);
 }
@@ -32,13 +27,10 @@ void UnitLevelPanel::Init() {
     LvNum1 = Digit("LvNum1");
     LvNum10 = Digit("LvNum10");
     LvNum100 = Digit("LvNum100");
-    if (sb::GameObject* b = Child("ButtonLevelUp")) {
-        ButtonLevelUp = b->GetComponent<sb::Button>();
-        buttonLevelUpCost = b->GetComponent<UnitLevelUpButton>();
-    }
-    if (sb::GameObject* b = Child("ButtonLevelUpDIsable"))
-        ButtonLevelUpDisable = b->GetComponent<UnitLevelUpButton>();
-    if (sb::GameObject* m = Child("LevelMax")) LevelMax = m->GetComponent<sb::Image>();
+    ButtonLevelUp = ChildComponent<sb::Button>(*this, Tag(), "ButtonLevelUp");
+    buttonLevelUpCost = ChildComponent<UnitLevelUpButton>(*this, Tag(), "ButtonLevelUp");
+    ButtonLevelUpDisable = ChildComponent<UnitLevelUpButton>(*this, Tag(), "ButtonLevelUpDIsable");
+    LevelMax = ChildComponent<sb::Image>(*this, Tag(), "LevelMax");
     FindValueParts();
 }
 

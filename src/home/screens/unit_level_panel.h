@@ -1,8 +1,8 @@
 #pragma once
 
+#include "home/screens/child_lookup.h"
 #include "platform/event/event.h"
 #include "platform/scene/component.h"
-
 namespace sb {
 class Button;
 class Image;
@@ -40,7 +40,6 @@ class UnitLevelPanel : public sb::Component {
     void DrawLevel(int nLv);
     void DrawButton(int nLv, int costCoin, int costSweat);
     NumberController* Digit(const char* child) const;
-    sb::GameObject* Child(const char* child) const;
 
   private:
     virtual void FindValueParts() = 0;

@@ -2,6 +2,7 @@
 
 #include "audio/sound_manager.h"
 #include "home/screens/button_weapon_controller.h"
+#include "home/screens/child_lookup.h"
 #include "home/screens/weapon_atk_unit_controller.h"
 #include "home/screens/weapon_cri_unit_controller.h"
 #include "home/screens/weapon_hp_unit_controller.h"
@@ -37,10 +38,7 @@ void WeaponDetailController::Init() {
     if (initialised_) return;
     initialised_ = true;
     auto find = [this]<class T>(const char* child, T*& out) {
-        sb::GameObject* o = gameObject()->Find(child);
-        out = o ? o->GetComponent<T>() : nullptr;
-        if (!out)
-            sb::log::Error("[WeaponDetailController] '" + name() + "' has no '" + child + "'");
+        out = ChildComponent<T>(*this, "[WeaponDetailController]", child);
     };
     find("WeaponName", nameCon);
     find("LvUnit", lvCon);
@@ -73,6 +71,15 @@ void WeaponDetailController::Init() {
     explainCg_ = explain ? explain->gameObject()->GetComponent<sb::CanvasGroup>() : nullptr;
 }
 
+// The bat at its level, and at level 10 with the same power-ups: the gauges' scale.
+WeaponDetailController::Records WeaponDetailController::Build(int batNum, int batLv, bool up1,
+                                                              bool up2) {
+    Records r;
+    r.now.SetBatData(batNum, batLv, up1, up2);
+    r.max.SetBatData(batNum, kMaxLevel, up1, up2);
+    return r;
+}
+
 void WeaponDetailController::SetGauges(int batNum, const BatData& now, const BatData& max) {
     if (hpCon) hpCon->SetGauge(batNum, now.HP, max.HP);
     if (atkCon) atkCon->SetGauge(batNum, now.STR, max.STR);
@@ -85,9 +92,9 @@ void WeaponDetailController::SetBatDetail(int batNum, int batLv, int currentCoin
     Init();
     const bool up1 = evolution == kDone;
     const bool up2 = evolution2 == kDone;
-    BatData now, max;
-    now.SetBatData(batNum, batLv, up1, up2);
-    max.SetBatData(batNum, kMaxLevel, up1, up2);
+    const Records r = Build(batNum, batLv, up1, up2);
+    const BatData& now = r.now;
+    const BatData& max = r.max;
     if (nameCon) nameCon->SetWeaponName(batNum);
     if (lvCon) {
         lvCon->SetLv(batLv, up1, up2);
@@ -114,9 +121,9 @@ void WeaponDetailController::SetChangeStatus(int batNum, int batLv, int currentC
     Init();
     const bool up1 = evolution == kDone;
     const bool up2 = evolution2 == kDone;
-    BatData now, max;
-    now.SetBatData(batNum, batLv, up1, up2);
-    max.SetBatData(batNum, kMaxLevel, up1, up2);
+    const Records r = Build(batNum, batLv, up1, up2);
+    const BatData& now = r.now;
+    const BatData& max = r.max;
     if (lvCon) {
         if (up1 && !up2)
             lvCon->ShowEvolutionAnimation();

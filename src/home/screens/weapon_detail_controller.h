@@ -2,6 +2,7 @@
 
 #include "platform/event/event.h"
 #include "platform/scene/component.h"
+#include "state/bat_data.h"
 
 namespace sb {
 class Button;
@@ -11,7 +12,6 @@ class Image;
 
 namespace game {
 
-class BatData;
 class ButtonWeaponController;
 class WeaponAtkUnitController;
 class WeaponCriUnitController;
@@ -74,6 +74,10 @@ class WeaponDetailController : public sb::Component {
     void SetIsAnimating(bool v) { isAnimating = v; }
 
   private:
+    struct Records {
+        BatData now, max;
+    };
+    static Records Build(int batNum, int batLv, bool up1, bool up2);
     void Init();
     void SetGauges(int batNum, const BatData& now, const BatData& max);
     void HideActions();

@@ -24,17 +24,9 @@ void WeaponFixtureDriver::Start() {
 }
 
 sb::Routine WeaponFixtureDriver::Open() {
-    GameManager* gm = GameManager::Instance();
-    if (!gm) co_return;
-    co_await sb::WaitUntil{[gm] { return gm->IsAllMasterDataLoaded(); }};
-    sb::GameObject* canvas = screen_.get() ? screen_.get()->parent() : nullptr;
-    FixtureStart::Load(seed_, canvas);
-    sb::GameObject* o = screen_.get();
-    ui_ = o ? o->GetComponent<WeaponUiController>() : nullptr;
-    if (!ui_) {
-        sb::log::Error("[WeaponFixtureDriver] no bat screen to open");
-        co_return;
-    }
+    co_await sb::WaitUntil{FixtureStart::TablesLoaded};
+    ui_ = FixtureStart::Open<WeaponUiController>(seed_, screen_.get());
+    if (!ui_) co_return;
     ui_->EventBatSelect.Clear();
     ui_->EventBatSelect.Add(this, [this] { OnBatSelect(); });
     ui_->EventBatBuy.Clear();
@@ -45,7 +37,7 @@ sb::Routine WeaponFixtureDriver::Open() {
     ui_->EventBatEvolution.Add(this, [this] { OnBatEvolution(); });
     ui_->EventBatEvolution2.Clear();
     ui_->EventBatEvolution2.Add(this, [this] { OnBatEvolution2(); });
-    ui_->Init(*gm->gameData);
+    ui_->Init(*GameManager::Instance()->gameData);
     ShowCoins();
 }
 
@@ -63,6 +55,11 @@ bool WeaponFixtureDriver::Pay(int price) {
     return true;
 }
 
+const BatMasterData* WeaponFixtureDriver::Row(int bat) {
+    const auto& rows = GameManager::Instance()->GetBatMasterDatas();
+    return bat >= 1 && bat <= static_cast<int>(rows.size()) ? &rows[bat - 1] : nullptr;
+}
+
 void WeaponFixtureDriver::OnBatSelect() {
     GameManager* gm = GameManager::Instance();
     const int bat = WeaponUiController::CheckedBat(ui_->selectedBatNum);
@@ -75,9 +72,8 @@ void WeaponFixtureDriver::OnBatBuy() {
     GameData& d = *gm->gameData;
     const int bat = WeaponUiController::CheckedBat(ui_->selectedBatNum);
     gm->SetGameDataLastBat(bat);
-    const int level = WeaponUiController::EntryOf(d.batList, bat);
-    const auto& rows = gm->GetBatMasterDatas();
-    if (level == 0 && bat <= static_cast<int>(rows.size()) && Pay(rows[bat - 1].PRICE))
+    const BatMasterData* row = Row(bat);
+    if (WeaponUiController::EntryOf(d.batList, bat) == 0 && row && Pay(row->PRICE))
         gm->SetGameDataBatList(bat, 1);
     gm->AnalyticsBatBuy();
     ui_->OnBatBuy(d);
@@ -89,42 +85,37 @@ void WeaponFixtureDriver::OnBatLevelUp() {
     const int bat = WeaponUiController::CheckedBat(ui_->selectedBatNum);
     gm->SetGameDataLastBat(bat);
     const int level = WeaponUiController::EntryOf(d.batList, bat);
-    const auto& rows = gm->GetBatMasterDatas();
+    const BatMasterData* row = Row(bat);
     // Level 10 has no level-up price: a stray request is refused, not paid past the list.
-    if (level >= kMaxLevel || bat > static_cast<int>(rows.size())) {
+    if (level >= kMaxLevel || !row) {
         sb::log::Warn("[WeaponFixtureDriver] bat " + std::to_string(bat) + " at level " +
                       std::to_string(level) + " has no level-up");
         ui_->OnBatSelect(d);
         return;
     }
-    const auto& cost = rows[bat - 1].CRI_COST;
     const int entry = level > 0 ? level - 1 : 0;
-    if (entry < static_cast<int>(cost.size()) && Pay(cost[entry]))
+    if (entry < static_cast<int>(row->CRI_COST.size()) && Pay(row->CRI_COST[entry]))
         gm->SetGameDataBatList(bat, level + 1);
     gm->AnalyticsBatLevelUp();
     ui_->OnBatLevelUp(d);
 }
 
+// The power-ups act on the last bat: they are offered only for an owned bat, stored on selection.
 void WeaponFixtureDriver::OnBatEvolution() {
     GameManager* gm = GameManager::Instance();
-    GameData& d = *gm->gameData;
-    const int bat = WeaponUiController::CheckedBat(d.lastBat);
-    const auto& rows = gm->GetBatMasterDatas();
-    if (bat <= static_cast<int>(rows.size()) && Pay(rows[bat - 1].SKILL_NUM))
+    const int bat = WeaponUiController::CheckedBat(gm->gameData->lastBat);
+    if (const BatMasterData* row = Row(bat); row && Pay(row->SKILL_NUM))
         gm->SetGameDataBatEvolutionList(bat);
     gm->AnalyticsBatPowerUp();
-    ui_->OnBatEvolution(d);
+    ui_->OnBatEvolution(*gm->gameData);
 }
 
 void WeaponFixtureDriver::OnBatEvolution2() {
     GameManager* gm = GameManager::Instance();
-    GameData& d = *gm->gameData;
-    const int bat = WeaponUiController::CheckedBat(d.lastBat);
-    const auto& rows = gm->GetBatMasterDatas();
-    if (bat <= static_cast<int>(rows.size()) && !rows[bat - 1].HP_COST.empty() &&
-        Pay(rows[bat - 1].HP_COST[0]))
+    const int bat = WeaponUiController::CheckedBat(gm->gameData->lastBat);
+    if (const BatMasterData* row = Row(bat); row && !row->HP_COST.empty() && Pay(row->HP_COST[0]))
         gm->SetGameDataBatEvolutionList2(bat);
-    ui_->OnBatEvolution2(d);
+    ui_->OnBatEvolution2(*gm->gameData);
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "home/screens/weapon_lv_unit_controller.h"
 
+#include "home/screens/child_lookup.h"
 #include "home/screens/digit_row.h"
 #include "platform/core/log.h"
 #include "platform/ui/canvas_group.h"
@@ -26,12 +27,8 @@ void WeaponLvUnitController::Awake() {
 void WeaponLvUnitController::Init() {
     if (initialised_) return;
     initialised_ = true;
-    auto image = [this](const std::string& child) -> sb::Image* {
-        sb::GameObject* o = gameObject()->Find(child);
-        sb::Image* img = o ? o->GetComponent<sb::Image>() : nullptr;
-        if (!img)
-            sb::log::Error("[WeaponLvUnitController] '" + name() + "' has no '" + child + "'");
-        return img;
+    auto image = [this](const std::string& child) {
+        return ChildComponent<sb::Image>(*this, "[WeaponLvUnitController]", child);
     };
     LvNum1 = NumberController::FindPlace(*this, "[WeaponLvUnitController]", "LvNum1");
     LvNum10 = image("LvNum10");

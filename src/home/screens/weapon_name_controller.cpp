@@ -1,5 +1,6 @@
 #include "home/screens/weapon_name_controller.h"
 
+#include "home/screens/child_lookup.h"
 #include "platform/core/log.h"
 #include "platform/ui/image.h"
 
@@ -13,11 +14,9 @@ void WeaponNameController::Init() {
     if (initialised_) return;
     initialised_ = true;
     for (int n = 1; n <= kBats; ++n) {
-        const std::string child = "WeaponName" + std::to_string(n);
-        sb::GameObject* o = gameObject()->Find(child);
-        sb::Image* img = o ? o->GetComponent<sb::Image>() : nullptr;
-        if (!img) sb::log::Error("[WeaponNameController] '" + name() + "' has no '" + child + "'");
-        if (o) o->SetActive(false);
+        sb::Image* img = ChildComponent<sb::Image>(*this, "[WeaponNameController]",
+                                                   "WeaponName" + std::to_string(n));
+        if (img) img->gameObject()->SetActive(false);
         nameImageList.push_back(img);
     }
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "home/screens/child_lookup.h"
 #include "platform/core/log.h"
 #include "platform/scene/component.h"
 #include "platform/ui/canvas_group.h"
@@ -54,12 +55,8 @@ class WeaponStatUnit : public sb::Component {
         initialised_ = true;
         cg_ = gameObject()->GetComponent<sb::CanvasGroup>();
         for (int k = 1; k <= kBats; ++k) {
-            const std::string child = std::string(Prefix()) + "Gauge" + std::to_string(k);
-            sb::GameObject* o = gameObject()->Find(child);
-            Gauge* g = o ? o->GetComponent<Gauge>() : nullptr;
-            if (!g)
-                sb::log::Error("[WeaponStatUnit] '" + name() + "' has no gauge '" + child + "'");
-            gaugeList.push_back(g);
+            gaugeList.push_back(ChildComponent<Gauge>(
+                *this, "[WeaponStatUnit]", std::string(Prefix()) + "Gauge" + std::to_string(k)));
         }
     }
     bool initialised_ = false;

@@ -1,5 +1,6 @@
 #include "home/screens/weapon_ui_controller.h"
 
+#include "home/screens/child_lookup.h"
 #include "home/screens/weapon_detail_controller.h"
 #include "home/screens/weapon_scroll_controller.h"
 #include "platform/core/log.h"
@@ -25,13 +26,10 @@ void WeaponUiController::Awake() {
 void WeaponUiController::FindParts() {
     if (found_) return;
     found_ = true;
-    sb::GameObject* s = gameObject()->Find("WeaponScroll");
-    weaponScrollController = s ? s->GetComponent<WeaponScrollController>() : nullptr;
-    sb::GameObject* d = gameObject()->Find("WeaponDetail");
-    weaponDetailController = d ? d->GetComponent<WeaponDetailController>() : nullptr;
-    if (!weaponScrollController || !weaponDetailController)
-        sb::log::Error("[WeaponUiController] '" + name() +
-                       "' needs 'WeaponScroll' and 'WeaponDetail'");
+    weaponScrollController =
+        ChildComponent<WeaponScrollController>(*this, "[WeaponUiController]", "WeaponScroll");
+    weaponDetailController =
+        ChildComponent<WeaponDetailController>(*this, "[WeaponUiController]", "WeaponDetail");
 }
 
 // Leaving the screen ends any tile effect (the tiles report it), and the gate with it.

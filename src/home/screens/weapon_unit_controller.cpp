@@ -1,6 +1,7 @@
 #include "home/screens/weapon_unit_controller.h"
 
 #include "audio/sound_manager.h"
+#include "home/screens/child_lookup.h"
 #include "platform/core/log.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -16,9 +17,7 @@ void WeaponUnitController::Init() {
     if (initialised_) return;
     initialised_ = true;
     auto find = [this]<class T>(const char* child, T*& out) {
-        sb::GameObject* o = gameObject()->Find(child);
-        out = o ? o->GetComponent<T>() : nullptr;
-        if (!out) sb::log::Error("[WeaponUnitController] '" + name() + "' has no '" + child + "'");
+        out = ChildComponent<T>(*this, "[WeaponUnitController]", child);
     };
     find("selectedArrow", selectedArrow);
     find("selectedLight", selectedLight);
