@@ -1,5 +1,7 @@
 #include "common/fixture_components.h"
 
+#include "home/screens/gym_fixture_driver.h"
+#include "home/screens/weapon_fixture_driver.h"
 #include "platform/scene/registry.h"
 #include "widgets/widget_showcase.h"
 
@@ -7,6 +9,8 @@ namespace game {
 
 void RegisterFixtureComponents() {
     sb::registry::Register<WidgetShowcase>("WidgetShowcase");
+    sb::registry::Register<WeaponFixtureDriver>("WeaponFixtureDriver");
+    sb::registry::Register<GymFixtureDriver>("GymFixtureDriver");
 }
 
 }  // namespace game

@@ -1,12 +1,14 @@
 #!/usr/bin/env python3
 """Writes the bat screen's and the gym's content under assets/: sprites, clips, templates, the
-fixture scenes that stand in for the home shell, and their strings.
+fixture scenes that stand in for the home shell, and their strings; then puts the scenes and clips
+in the content layout with the given formatter.
 
-    python3 tools/home_screens/make_home_screens.py
+    python3 tools/home_screens/make_home_screens.py build/dev/skybat_content_format
 """
 
 import json
 import os
+import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
@@ -21,8 +23,13 @@ from ui import button, image, img, obj, rt, stretch, text  # noqa: E402
 ASSETS = os.path.join(os.path.dirname(__file__), "..", "..", "assets")
 
 
+WRITTEN = []
+
+
 def write(rel, content):
     path = os.path.normpath(os.path.join(ASSETS, rel))
+    if rel.startswith(("scenes/", "clips/")):
+        WRITTEN.append(path)
     os.makedirs(os.path.dirname(path), exist_ok=True)
     if not isinstance(content, str):
         content = json.dumps(content, ensure_ascii=False, indent=1) + "\n"
@@ -120,6 +127,8 @@ def main():
     for area, langs in texts.tables().items():
         for lang, table in langs.items():
             write(f"text/{area}/{lang}.json", table)
+    if len(sys.argv) > 1:
+        subprocess.run([sys.argv[1]] + WRITTEN, check=True)
 
 
 if __name__ == "__main__":

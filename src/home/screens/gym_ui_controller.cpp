@@ -87,6 +87,7 @@ void GymUiController::StartCounters(bool isFirst) {
 
 void GymUiController::Init(const GameData& gameData) {
     FindParts();
+    opened_ = true;
     isEnableBonus = false;
     if (SweatBonusAd) SweatBonusAd->HideFukidashi();
     ShowCountdown(true);
@@ -283,6 +284,7 @@ void GymUiController::ShowCountdown(bool shown) {
 }
 
 void GymUiController::Update() {
+    if (!opened_) return;
     GameManager* gm = GameManager::Instance();
     if (!gm || !gm->gameData) return;
     // A catch-up on resume changes the total without a production: follow it.

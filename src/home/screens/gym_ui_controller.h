@@ -99,6 +99,7 @@ class GymUiController : public sb::Component, public AdListener {
     bool found_ = false;
     bool adPending_ = false;
     int shownSweat_ = -1;
+    bool opened_ = false;  // Init has run: the screen has a record to show
 };
 
 }  // namespace game

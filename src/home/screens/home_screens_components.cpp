@@ -3,7 +3,6 @@
 #include "home/screens/ad_fukidashi_long.h"
 #include "home/screens/button_weapon_controller.h"
 #include "home/screens/count10m10s.h"
-#include "home/screens/gym_fixture_driver.h"
 #include "home/screens/gym_ui_controller.h"
 #include "home/screens/status_atk_gauge_controller.h"
 #include "home/screens/status_cri_gauge_controller.h"
@@ -19,7 +18,6 @@
 #include "home/screens/weapon_atk_unit_controller.h"
 #include "home/screens/weapon_cri_unit_controller.h"
 #include "home/screens/weapon_detail_controller.h"
-#include "home/screens/weapon_fixture_driver.h"
 #include "home/screens/weapon_hp_unit_controller.h"
 #include "home/screens/weapon_lv_unit_controller.h"
 #include "home/screens/weapon_name_controller.h"
@@ -48,7 +46,6 @@ void RegisterHomeScreensComponents() {
     Register<StatusAtkGaugeController>("StatusAtkGaugeController");
     Register<StatusCriGaugeController>("StatusCriGaugeController");
     Register<StatusPrtGaugeController>("StatusPrtGaugeController");
-    Register<WeaponFixtureDriver>("WeaponFixtureDriver");
     Register<GymUiController>("GymUiController");
     Register<SweatMakeCounter>("SweatMakeCounter");
     Register<SweatBonusCounter>("SweatBonusCounter");
@@ -59,7 +56,6 @@ void RegisterHomeScreensComponents() {
     Register<SweatGetView>("SweatGetView");
     Register<AdFukidashiLong>("AdFukidashiLong");
     Register<Count10m10s>("Count10m10s");
-    Register<GymFixtureDriver>("GymFixtureDriver");
 }
 
 }  // namespace game

@@ -7,8 +7,9 @@
 namespace game {
 
 bool SweatCounterBase::Running() const {
+    if (!caughtUp_) return false;
     GameManager* gm = GameManager::Instance();
-    return caughtUp_ && gm && gm->gameData && gm->gameData->isGymNew != 0;
+    return gm && gm->gameData && gm->gameData->isGymNew != 0;
 }
 
 double SweatCounterBase::SecondsSince(const std::string& stamp) const {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/fixture_components.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/paths.h"
@@ -47,7 +48,7 @@ class FixtureRun : public ::testing::Test {
         o.input = (dir / "in.txt").string();
         o.trace = (dir / "trace.jsonl").string();
         for (auto& [frame, name] : shots) o.screenshots.emplace_back(frame, (dir / name).string());
-        const int rc = sb::Run(o);
+        const int rc = sb::Run(o, [] { RegisterFixtureComponents(); });
         trace.clear();
         std::ifstream in(dir / "trace.jsonl");
         for (std::string line; std::getline(in, line);)
