@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "audio/sound_manager.h"
-#include "home/screens/child_lookup.h"
 #include "home/screens/digit_row.h"
 #include "platform/core/log.h"
+#include "platform/scene/bind.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
@@ -29,7 +29,7 @@ void AdFukidashiLong::Init() {
                             "NumCoin100",    "NumCoin10",    "NumCoin1"};
     for (int i = 0; i < 6; ++i)
         digits[i] = NumberController::FindPlace(*this, "[AdFukidashiLong]", names[i]);
-    buttonAd = ChildComponent<sb::Button>(*this, "[AdFukidashiLong]", "ButtonAd");
+    buttonAd = sb::Bind<sb::Button>(this, "ButtonAd");
     pos = transform().localPosition;
 }
 

@@ -2,7 +2,6 @@
 
 #include "audio/sound_manager.h"
 #include "home/screens/ad_fukidashi_long.h"
-#include "home/screens/child_lookup.h"
 #include "home/screens/count10m10s.h"
 #include "home/screens/sweat_bonus_counter.h"
 #include "home/screens/sweat_get_view.h"
@@ -11,6 +10,7 @@
 #include "home/screens/unit_hp_atk.h"
 #include "home/screens/unit_time.h"
 #include "platform/core/log.h"
+#include "platform/scene/bind.h"
 #include "platform/ui/button.h"
 #include "state/game_manager.h"
 #include "widgets/ad_not_ready_yet.h"
@@ -44,23 +44,22 @@ void GymUiController::Awake() {
 void GymUiController::FindParts() {
     if (found_) return;
     found_ = true;
-    auto find = [this]<class T>(const char* child, T*& out) {
-        out = ChildComponent<T>(*this, "[GymUiController]", child);
-    };
-    find("SweatCurrentNum", SweatCurrentNum);
-    find("NextSweatBonusCount", NextSweatBonusCount);
-    find("SweatBonusAd", SweatBonusAd);
-    find("HpUnit", HpUnit);
-    find("AtkUnit", AtkUnit);
-    find("TimeUnit", TimeUnit);
-    find("GymUnit", GymUnit);
-    find("SweatGetNum", SweatGetNum);
-    find("ButtonHelp", ButtonHelp);
-    find("GetBonusEffect", GetBonusEffect);
-    find("levelUpAnimationR", levelUpAnimationR);
-    find("levelUpAnimationL", levelUpAnimationL);
-    find("levelUpAnimationG", levelUpAnimationG);
-    find("AdNotReadyYet", adNotReadyYet);
+    sb::BindAll(this, {
+                          {"SweatCurrentNum", SweatCurrentNum},
+                          {"NextSweatBonusCount", NextSweatBonusCount},
+                          {"SweatBonusAd", SweatBonusAd},
+                          {"HpUnit", HpUnit},
+                          {"AtkUnit", AtkUnit},
+                          {"TimeUnit", TimeUnit},
+                          {"GymUnit", GymUnit},
+                          {"SweatGetNum", SweatGetNum},
+                          {"ButtonHelp", ButtonHelp},
+                          {"GetBonusEffect", GetBonusEffect},
+                          {"levelUpAnimationR", levelUpAnimationR},
+                          {"levelUpAnimationL", levelUpAnimationL},
+                          {"levelUpAnimationG", levelUpAnimationG},
+                          {"AdNotReadyYet", adNotReadyYet},
+                      });
     sweatMakeCounter = gameObject()->GetComponent<SweatMakeCounter>();
     sweatBonusCounter = gameObject()->GetComponent<SweatBonusCounter>();
     if (!sweatMakeCounter || !sweatBonusCounter)

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "home/screens/child_lookup.h"
 #include "home/screens/digit_row.h"
 #include "platform/core/log.h"
+#include "platform/scene/bind.h"
 #include "platform/ui/image.h"
 #include "widgets/number_controller.h"
 
@@ -16,7 +16,7 @@ void StatusCriGaugeController::SetGauge(float currentNum, float maxNum) {
     num10Con = digits_[0];
     num01Con = digits_[1];
     num1Con = digits_[2];
-    if (!numDot) numDot = ChildComponent<sb::Image>(*this, Tag(), "CriNumDot");
+    if (!numDot) numDot = sb::Bind<sb::Image>(this, "CriNumDot");
     SetBar(currentNum, maxNum, true);
     const float v = std::clamp(currentNum, 0.0f, kMax);
     const int t = static_cast<int>(std::floor(10.0f * v));

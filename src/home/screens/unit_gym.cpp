@@ -1,7 +1,7 @@
 #include "home/screens/unit_gym.h"
 
-#include "home/screens/child_lookup.h"
 #include "home/screens/digit_row.h"
+#include "platform/scene/bind.h"
 #include "platform/ui/image.h"
 #include "widgets/number_controller.h"
 
@@ -10,8 +10,8 @@ namespace game {
 void UnitGym::FindValueParts() {
     Num1 = Digit("Num1");
     Num10 = Digit("Num10");
-    Num100 = ChildComponent<sb::Image>(*this, Tag(), "Num100");
-    SweatPlus = ChildComponent<sb::Image>(*this, Tag(), "SweatPlus");
+    Num100 = sb::Bind<sb::Image>(this, "Num100");
+    SweatPlus = sb::Bind<sb::Image>(this, "SweatPlus");
 }
 
 void UnitGym::SetUnit(int nLv, int nValue, int costCoin, int costSweat) {

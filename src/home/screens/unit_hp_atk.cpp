@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "home/screens/child_lookup.h"
 #include "home/screens/digit_row.h"
+#include "platform/scene/bind.h"
 #include "platform/ui/image.h"
 #include "widgets/number_controller.h"
 
 namespace game {
 
 void UnitHpAtk::FindValueParts() {
-    NumPlus = ChildComponent<sb::Image>(*this, Tag(), "NumPlus");
+    NumPlus = sb::Bind<sb::Image>(this, "NumPlus");
     NumPer10 = Digit("NumPer10");
     NumPer1 = Digit("NumPer1");
     NumPer01 = Digit("NumPer01");

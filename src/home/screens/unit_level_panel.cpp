@@ -2,10 +2,10 @@
 
 #include <array>
 
-#include "home/screens/child_lookup.h"
 #include "home/screens/digit_row.h"
 #include "home/screens/unit_level_up_button.h"
 #include "platform/core/log.h"
+#include "platform/scene/bind.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "state/game_manager.h"
@@ -27,10 +27,10 @@ void UnitLevelPanel::Init() {
     LvNum1 = Digit("LvNum1");
     LvNum10 = Digit("LvNum10");
     LvNum100 = Digit("LvNum100");
-    ButtonLevelUp = ChildComponent<sb::Button>(*this, Tag(), "ButtonLevelUp");
-    buttonLevelUpCost = ChildComponent<UnitLevelUpButton>(*this, Tag(), "ButtonLevelUp");
-    ButtonLevelUpDisable = ChildComponent<UnitLevelUpButton>(*this, Tag(), "ButtonLevelUpDIsable");
-    LevelMax = ChildComponent<sb::Image>(*this, Tag(), "LevelMax");
+    ButtonLevelUp = sb::Bind<sb::Button>(this, "ButtonLevelUp");
+    buttonLevelUpCost = sb::Bind<UnitLevelUpButton>(this, "ButtonLevelUp");
+    ButtonLevelUpDisable = sb::Bind<UnitLevelUpButton>(this, "ButtonLevelUpDIsable");
+    LevelMax = sb::Bind<sb::Image>(this, "LevelMax");
     FindValueParts();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "home/screens/child_lookup.h"
 #include "platform/event/event.h"
+#include "platform/scene/bind.h"
 #include "platform/scene/component.h"
 namespace sb {
 class Button;

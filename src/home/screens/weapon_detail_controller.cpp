@@ -2,7 +2,6 @@
 
 #include "audio/sound_manager.h"
 #include "home/screens/button_weapon_controller.h"
-#include "home/screens/child_lookup.h"
 #include "home/screens/weapon_atk_unit_controller.h"
 #include "home/screens/weapon_cri_unit_controller.h"
 #include "home/screens/weapon_hp_unit_controller.h"
@@ -10,6 +9,7 @@
 #include "home/screens/weapon_name_controller.h"
 #include "home/screens/weapon_prt_unit_controller.h"
 #include "platform/core/log.h"
+#include "platform/scene/bind.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
@@ -37,36 +37,35 @@ void WeaponDetailController::Awake() {
 void WeaponDetailController::Init() {
     if (initialised_) return;
     initialised_ = true;
-    auto find = [this]<class T>(const char* child, T*& out) {
-        out = ChildComponent<T>(*this, "[WeaponDetailController]", child);
-    };
-    find("WeaponName", nameCon);
-    find("LvUnit", lvCon);
-    find("HpUnit", hpCon);
-    find("AtkUnit", atkCon);
-    find("CriUnit", criCon);
-    find("PrtUnit", prtCon);
-    find("Explain", explain);
-    find("ButtonBuy", buttonBuy);
-    find("ButtonBuy", buttonBuyController);
-    find("ButtonBuyDisable", buttonBuyDisable);
-    find("ButtonBuyDisable", buttonBuyDisableController);
-    find("ButtonLevelUp", buttonLevelUp);
-    find("ButtonLevelUp", buttonLevelUpController);
-    find("ButtonLevelUpDisable", buttonLevelUpDisable);
-    find("ButtonLevelUpDisable", buttonLevelUpDisableController);
-    find("ButtonEvolution", buttonEvolution);
-    find("ButtonEvolution", buttonEvolutionController);
-    find("ButtonEvolutionDisable", buttonEvolutionDisable);
-    find("ButtonEvolutionDisable", buttonEvolutionDisableController);
-    find("ButtonEvolution2", buttonEvolution2);
-    find("ButtonEvolution2", buttonEvolutionController2);
-    find("ButtonEvolution2Disable", buttonEvolutionDisable2);
-    find("ButtonEvolution2Disable", buttonEvolutionDisableController2);
-    find("LevelMax", levelMax);
-    find("PowerMax", powerMax);
-    find("PowerMax2", powerMax2);
-    find("Day7", day7);
+    sb::BindAll(this, {
+                          {"WeaponName", nameCon},
+                          {"LvUnit", lvCon},
+                          {"HpUnit", hpCon},
+                          {"AtkUnit", atkCon},
+                          {"CriUnit", criCon},
+                          {"PrtUnit", prtCon},
+                          {"Explain", explain},
+                          {"ButtonBuy", buttonBuy},
+                          {"ButtonBuy", buttonBuyController},
+                          {"ButtonBuyDisable", buttonBuyDisable},
+                          {"ButtonBuyDisable", buttonBuyDisableController},
+                          {"ButtonLevelUp", buttonLevelUp},
+                          {"ButtonLevelUp", buttonLevelUpController},
+                          {"ButtonLevelUpDisable", buttonLevelUpDisable},
+                          {"ButtonLevelUpDisable", buttonLevelUpDisableController},
+                          {"ButtonEvolution", buttonEvolution},
+                          {"ButtonEvolution", buttonEvolutionController},
+                          {"ButtonEvolutionDisable", buttonEvolutionDisable},
+                          {"ButtonEvolutionDisable", buttonEvolutionDisableController},
+                          {"ButtonEvolution2", buttonEvolution2},
+                          {"ButtonEvolution2", buttonEvolutionController2},
+                          {"ButtonEvolution2Disable", buttonEvolutionDisable2},
+                          {"ButtonEvolution2Disable", buttonEvolutionDisableController2},
+                          {"LevelMax", levelMax},
+                          {"PowerMax", powerMax},
+                          {"PowerMax2", powerMax2},
+                          {"Day7", day7},
+                      });
     cg_ = gameObject()->GetComponent<sb::CanvasGroup>();
     explainCg_ = explain ? explain->gameObject()->GetComponent<sb::CanvasGroup>() : nullptr;
 }

@@ -1,8 +1,8 @@
 #include "home/screens/weapon_lv_unit_controller.h"
 
-#include "home/screens/child_lookup.h"
 #include "home/screens/digit_row.h"
 #include "platform/core/log.h"
+#include "platform/scene/bind.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/ui_tweens.h"
@@ -27,9 +27,7 @@ void WeaponLvUnitController::Awake() {
 void WeaponLvUnitController::Init() {
     if (initialised_) return;
     initialised_ = true;
-    auto image = [this](const std::string& child) {
-        return ChildComponent<sb::Image>(*this, "[WeaponLvUnitController]", child);
-    };
+    auto image = [this](const std::string& child) { return sb::Bind<sb::Image>(this, child); };
     LvNum1 = NumberController::FindPlace(*this, "[WeaponLvUnitController]", "LvNum1");
     LvNum10 = image("LvNum10");
     for (int k = 1; k <= kPips; ++k) lvGaugeList.push_back(image("LvGauge" + std::to_string(k)));

@@ -1,7 +1,7 @@
 #include "home/screens/weapon_name_controller.h"
 
-#include "home/screens/child_lookup.h"
 #include "platform/core/log.h"
+#include "platform/scene/bind.h"
 #include "platform/ui/image.h"
 
 namespace game {
@@ -14,8 +14,7 @@ void WeaponNameController::Init() {
     if (initialised_) return;
     initialised_ = true;
     for (int n = 1; n <= kBats; ++n) {
-        sb::Image* img = ChildComponent<sb::Image>(*this, "[WeaponNameController]",
-                                                   "WeaponName" + std::to_string(n));
+        sb::Image* img = sb::Bind<sb::Image>(this, "WeaponName" + std::to_string(n));
         if (img) img->gameObject()->SetActive(false);
         nameImageList.push_back(img);
     }

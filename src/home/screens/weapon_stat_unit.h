@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "home/screens/child_lookup.h"
 #include "platform/core/log.h"
+#include "platform/scene/bind.h"
 #include "platform/scene/component.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/ui_tweens.h"
@@ -55,8 +55,8 @@ class WeaponStatUnit : public sb::Component {
         initialised_ = true;
         cg_ = gameObject()->GetComponent<sb::CanvasGroup>();
         for (int k = 1; k <= kBats; ++k) {
-            gaugeList.push_back(ChildComponent<Gauge>(
-                *this, "[WeaponStatUnit]", std::string(Prefix()) + "Gauge" + std::to_string(k)));
+            gaugeList.push_back(
+                sb::Bind<Gauge>(this, std::string(Prefix()) + "Gauge" + std::to_string(k)));
         }
     }
     bool initialised_ = false;

@@ -1,9 +1,9 @@
 #include "home/screens/weapon_ui_controller.h"
 
-#include "home/screens/child_lookup.h"
 #include "home/screens/weapon_detail_controller.h"
 #include "home/screens/weapon_scroll_controller.h"
 #include "platform/core/log.h"
+#include "platform/scene/bind.h"
 #include "state/game_data.h"
 
 namespace game {
@@ -26,10 +26,8 @@ void WeaponUiController::Awake() {
 void WeaponUiController::FindParts() {
     if (found_) return;
     found_ = true;
-    weaponScrollController =
-        ChildComponent<WeaponScrollController>(*this, "[WeaponUiController]", "WeaponScroll");
-    weaponDetailController =
-        ChildComponent<WeaponDetailController>(*this, "[WeaponUiController]", "WeaponDetail");
+    weaponScrollController = sb::Bind<WeaponScrollController>(this, "WeaponScroll");
+    weaponDetailController = sb::Bind<WeaponDetailController>(this, "WeaponDetail");
 }
 
 // Leaving the screen ends any tile effect (the tiles report it), and the gate with it.

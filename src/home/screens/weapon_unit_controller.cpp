@@ -1,8 +1,8 @@
 #include "home/screens/weapon_unit_controller.h"
 
 #include "audio/sound_manager.h"
-#include "home/screens/child_lookup.h"
 #include "platform/core/log.h"
+#include "platform/scene/bind.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "widgets/simple_animation.h"
@@ -16,14 +16,13 @@ void WeaponUnitController::Awake() {
 void WeaponUnitController::Init() {
     if (initialised_) return;
     initialised_ = true;
-    auto find = [this]<class T>(const char* child, T*& out) {
-        out = ChildComponent<T>(*this, "[WeaponUnitController]", child);
-    };
-    find("selectedArrow", selectedArrow);
-    find("selectedLight", selectedLight);
-    find("lockOpenAnimation", lockOpenAnimation);
-    find("levelUpAnimation", levelUpAnimation);
-    find("powerUpAnimation", evolutionAnimation);
+    sb::BindAll(this, {
+                          {"selectedArrow", selectedArrow},
+                          {"selectedLight", selectedLight},
+                          {"lockOpenAnimation", lockOpenAnimation},
+                          {"levelUpAnimation", levelUpAnimation},
+                          {"powerUpAnimation", evolutionAnimation},
+                      });
     for (SimpleAnimation* a : {lockOpenAnimation, levelUpAnimation, evolutionAnimation})
         if (a) a->gameObject()->SetActive(false);
     button_ = gameObject()->GetComponent<sb::Button>();
