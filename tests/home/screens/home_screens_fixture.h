@@ -51,10 +51,12 @@ class HomeScreensTest : public GameContentTest {
     }
 
     // Builds the scene, writes `seed` to the store and loads the record, as the title would.
-    void Open(const std::string& templateName, const std::string& rootName, const Seed& seed = {}) {
+    // `extra` adds root objects (JSON, each followed by a comma).
+    void Open(const std::string& templateName, const std::string& rootName, const Seed& seed = {},
+              const std::string& extra = "") {
         std::string err;
         const std::string scene =
-            R"({"objects":[{"name":"GameManager","components":[{"type":"GameManager"}]},)"
+            R"({"objects":[{"name":"GameManager","components":[{"type":"GameManager"}]},)" + extra +
             R"({"name":"Canvas","components":[{"type":"Canvas"},)"
             R"({"type":"CanvasScaler","referenceResolution":[270,480]}],"children":[)"
             R"({"name":")" +

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "common/fixture_components.h"
 #include "home/screens/weapon_detail_controller.h"
 #include "home/screens/weapon_scroll_controller.h"
 #include "home/screens/weapon_ui_controller.h"
@@ -204,6 +205,26 @@ TEST_F(WeaponListTest, TheDisableGateDropsEveryRequest) {
     ui->SetIsDisable(false);
     ui->BatEvolution2();
     EXPECT_EQ(events, 1);
+}
+
+// The stand-in shell pays what the detail offers; a level-up asked for at level 10 has no price
+// and is refused rather than read past the price list.
+TEST_F(HomeScreensTest, TheStandInShellRefusesALevelUpPastTheLastLevel) {
+    RegisterFixtureComponents();
+    Open("home/weapon", "WeaponUi", {{"coin", 100000}, {"batList", "3,10,0,0,0,0,0,0,0,0,1,1,0"}},
+         R"({"name":"Shell","components":[{"type":"WeaponFixtureDriver",)"
+         R"("screen":"Canvas/WeaponUi"}]},)");
+    Frames(2);
+    auto* ui = Comp<WeaponUiController>("WeaponUi");
+    ui->selectedBatNum = 2;
+    ui->EventBatLevelUp.Invoke();
+    EXPECT_EQ(d().coin, 100000);
+    EXPECT_EQ(d().batList[1], 10);
+    EXPECT_FALSE(ui->isAnimating);
+    ui->selectedBatNum = 1;
+    ui->EventBatLevelUp.Invoke();
+    EXPECT_EQ(d().coin, 100000 - gm->GetBatMasterDatas()[0].CRI_COST[2]);
+    EXPECT_EQ(d().batList[0], 4);
 }
 
 }  // namespace
