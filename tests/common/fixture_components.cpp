@@ -2,6 +2,7 @@
 
 #include "home/screens/gym_fixture_driver.h"
 #include "home/screens/weapon_fixture_driver.h"
+#include "match_ui/hud_showcase.h"
 #include "platform/scene/registry.h"
 #include "widgets/widget_showcase.h"
 
@@ -9,6 +10,7 @@ namespace game {
 
 void RegisterFixtureComponents() {
     sb::registry::Register<WidgetShowcase>("WidgetShowcase");
+    sb::registry::Register<HudShowcase>("HudShowcase");
     sb::registry::Register<WeaponFixtureDriver>("WeaponFixtureDriver");
     sb::registry::Register<GymFixtureDriver>("GymFixtureDriver");
 }
