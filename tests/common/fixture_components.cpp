@@ -2,7 +2,9 @@
 
 #include "home/screens/gym_fixture_driver.h"
 #include "home/screens/weapon_fixture_driver.h"
+#include "match_ui/bat_select_showcase.h"
 #include "match_ui/hud_showcase.h"
+#include "match_ui/window_showcase.h"
 #include "platform/scene/registry.h"
 #include "widgets/widget_showcase.h"
 
@@ -11,6 +13,8 @@ namespace game {
 void RegisterFixtureComponents() {
     sb::registry::Register<WidgetShowcase>("WidgetShowcase");
     sb::registry::Register<HudShowcase>("HudShowcase");
+    sb::registry::Register<BatSelectShowcase>("BatSelectShowcase");
+    sb::registry::Register<WindowShowcase>("WindowShowcase");
     sb::registry::Register<WeaponFixtureDriver>("WeaponFixtureDriver");
     sb::registry::Register<GymFixtureDriver>("GymFixtureDriver");
 }
