@@ -6,10 +6,7 @@
 #include "match/enemy_ball_controller.h"
 #include "match/enemy_ball_manager.h"
 #include "platform/anim/animator.h"
-#include "platform/prefs/prefs.h"
 #include "state/game_data.h"
-#include "state/game_manager.h"
-#include "state/state_components.h"
 
 namespace game::test {
 namespace {
@@ -113,11 +110,7 @@ class FirstPlayBallTest : public BallTest {
   protected:
     void SetUp() override {
         BallTest::SetUp();
-        RegisterStateComponents();
-        sb::Prefs::OpenInMemory();
-        sb::Prefs::DeleteAll();
-        gm = sb::World::CreateObject("GameManager")->AddComponent<GameManager>();
-        gm->SaveDataLoad();
+        gm = AddGameManager();
     }
     GameManager* gm = nullptr;
 };

@@ -10,8 +10,11 @@
 #include "match/match_components.h"
 #include "platform/assets/assets.h"
 #include "platform/audio/audio.h"
+#include "platform/prefs/prefs.h"
 #include "platform/scene/world.h"
 #include "platform/time/time.h"
+#include "state/game_manager.h"
+#include "state/state_components.h"
 
 namespace game::test {
 
@@ -48,6 +51,15 @@ class ActorsTest : public GameContentTest {
         Frames(sb::Assets::kLatencyFrames + 1);
         EXPECT_TRUE(sm->isLoadedSe);
         return sm;
+    }
+    // The game-wide manager over an empty in-memory store (a first launch).
+    static GameManager* AddGameManager() {
+        RegisterStateComponents();
+        sb::Prefs::OpenInMemory();
+        sb::Prefs::DeleteAll();
+        auto* gm = sb::World::CreateObject("GameManager")->AddComponent<GameManager>();
+        gm->SaveDataLoad();
+        return gm;
     }
     static std::string LastSe(SoundManager* sm) { return sm->lastSe() ? sm->lastSe()->sName : ""; }
     static void Seconds(float s) { Frames(static_cast<int>(s * 60 + 0.5f)); }

@@ -6,10 +6,7 @@
 #include "match/pitcher_controller.h"
 #include "match/pitcher_manager.h"
 #include "platform/anim/animator.h"
-#include "platform/prefs/prefs.h"
 #include "state/game_data.h"
-#include "state/game_manager.h"
-#include "state/state_components.h"
 
 namespace game::test {
 namespace {
@@ -94,11 +91,7 @@ class PitchSoundTest : public PitchTest {
   protected:
     void SetUp() override {
         PitchTest::SetUp();
-        RegisterStateComponents();
-        sb::Prefs::OpenInMemory();
-        sb::Prefs::DeleteAll();
-        gm = sb::World::CreateObject("GameManager")->AddComponent<GameManager>();
-        gm->SaveDataLoad();
+        gm = AddGameManager();
     }
     GameManager* gm = nullptr;
 };
