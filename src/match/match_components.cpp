@@ -9,7 +9,6 @@
 #include "match/enemy_ball_manager.h"
 #include "match/hit_ball_controller.h"
 #include "match/hit_ball_manager.h"
-#include "match/match_actors_showcase.h"
 #include "match/number_obj_controller.h"
 #include "match/pitcher_controller.h"
 #include "match/pitcher_manager.h"
@@ -34,7 +33,6 @@ void RegisterMatchComponents() {
     sb::registry::Register<DamageNumController>("DamageNumController");
     sb::registry::Register<DamageNumManager>("DamageNumManager");
     sb::registry::Register<BackgroundController>("BackgroundController");
-    sb::registry::Register<MatchActorsShowcase>("MatchActorsShowcase");
 }
 
 }  // namespace game

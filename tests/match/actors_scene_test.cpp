@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/fixture_components.h"
 #include "platform/core/log.h"
 #include "platform/core/paths.h"
 #include "runner/runner.h"
@@ -51,7 +52,7 @@ class ActorsSceneTest : public ::testing::Test {
         o.screenshots = std::move(shots);
         o.input = (dir / "input.txt").string();
         std::ofstream(o.input) << script;
-        EXPECT_EQ(sb::Run(o), 0);
+        EXPECT_EQ(sb::Run(o, [] { RegisterFixtureComponents(); }), 0);
         Trace t;
         std::ifstream in(o.trace);
         for (std::string line; std::getline(in, line);) t.push_back(json::parse(line));
