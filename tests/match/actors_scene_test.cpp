@@ -44,11 +44,9 @@ class ActorsSceneTest : public ::testing::Test {
         o.scene = "fixtures/match_actors";
         o.dataDir = (dir / "data").string();
         o.trace = (dir / "trace.jsonl").string();
-        // Small windows draw faster; the screenshots take the default size.
-        if (shots.empty()) {
-            o.width = 270;
-            o.height = 480;
-        }
+        // One window size for every run: the renderer of the process keeps its first size.
+        o.width = 270;
+        o.height = 480;
         o.screenshots = std::move(shots);
         o.input = (dir / "input.txt").string();
         std::ofstream(o.input) << script;
