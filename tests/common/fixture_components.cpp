@@ -2,6 +2,7 @@
 
 #include "home/screens/gym_fixture_driver.h"
 #include "home/screens/weapon_fixture_driver.h"
+#include "match/match_actors_showcase.h"
 #include "match_ui/bat_select_showcase.h"
 #include "match_ui/hud_showcase.h"
 #include "match_ui/window_showcase.h"
@@ -17,6 +18,7 @@ void RegisterFixtureComponents() {
     sb::registry::Register<WindowShowcase>("WindowShowcase");
     sb::registry::Register<WeaponFixtureDriver>("WeaponFixtureDriver");
     sb::registry::Register<GymFixtureDriver>("GymFixtureDriver");
+    sb::registry::Register<MatchActorsShowcase>("MatchActorsShowcase");
 }
 
 }  // namespace game
