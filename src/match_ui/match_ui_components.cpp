@@ -10,6 +10,7 @@
 #include "match_ui/gauge_icon_controller.h"
 #include "match_ui/judge_controller.h"
 #include "match_ui/lose_tips.h"
+#include "match_ui/result_fixture.h"
 #include "match_ui/result_mission_controller.h"
 #include "match_ui/result_mission_revenge_controller.h"
 #include "match_ui/result_score_controller.h"
@@ -67,6 +68,7 @@ void RegisterMatchUiComponents() {
     sb::registry::Register<ResultScoreRevenge3>("ResultScoreRevenge3");
     sb::registry::Register<ResultScoreRevengeController>("ResultScoreRevengeController");
     sb::registry::Register<LoseTips>("LoseTips");
+    sb::registry::Register<ResultFixture>("ResultFixture");
 }
 
 }  // namespace game
