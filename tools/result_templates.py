@@ -87,8 +87,7 @@ def score_board():
              "HighScoreNum1m", "HighScoreNum10m", "HighScoreNum100m"]
     for n in order:
         if "Comma" in n:
-            x += 4
-            kids.append(obj(n, rt((6, 22), (x - 6, 0), (1, 0.5)), img(S + "comma")))
+            kids.append(obj(n, rt((8, 22), (x + 2, 0), (1, 0.5)), img(S + "comma")))
             x -= 10
         else:
             kids.append(digit(n, x))
@@ -213,7 +212,7 @@ def result_score_parallel():
 
 
 def result_score_revenge():
-    stamp = obj("HighScore", rt((96, 52), (66, 34)), img(S + "stamp_new_best"),
+    stamp = obj("HighScore", rt((96, 52), (58, -26)), img(S + "stamp_new_best"),
                 children=[label("Text", "match_result.new_best", (70, 22), (0, 0), 11)])
     return panel("ResultScoreRevenge", "ResultScoreRevengeController", "panel_revenge", (250, 410), 5,
                  195, [
@@ -221,10 +220,10 @@ def result_score_revenge():
         board_with_label("MaxCombo", "match_ui/result_coin_board", 92, "match_result.max_combo"),
         board_with_label("UfoDamage", "match_ui/result_coin_board", 64, "match_result.ufo_damage"),
         board_with_label("BatDamage", "match_ui/result_coin_board", 36, "match_result.bat_damage"),
-        instance("ScoreBoard", "match_ui/result_score_board", (0, 2),
+        instance("ScoreBoard", "match_ui/result_score_board", (0, 6),
                  [label("Label", "match_result.score", (110, 24), (-50, 0), 13, "left")]),
-        obj("LineCoin", rt((210, 6), (0, -22)), img(S + "line")),
-        coins(-44), balloon((-50, -14)), stamp, home(-150)])
+        obj("LineCoin", rt((210, 6), (0, -62)), img(S + "line")),
+        coins(-86), balloon((-50, -58)), stamp, home(-150)])
 
 
 def result_win():
@@ -235,7 +234,7 @@ def result_win():
 def lose_tips(name, is_r, is_gym):
     h = 124 if is_gym else 84
     top = h / 2
-    kids = [text_image("LoseTipsTxtTowin", "match_result.tips_title", (200, 16), (0, top - 14)),
+    kids = [text_image("LoseTipsTxtTowin", "match_result.tips_title", (220, 20), (0, top - 14)),
             obj("LoseTipsLine1", rt((220, 3), (0, top - 28)), img(S + "tips_line"))]
 
     def tip(txt, button, icon_sprite, key, button_key, y):
@@ -372,7 +371,7 @@ def fixtures():
                                       "after": [1, 0], "coins": 60,
                                       "counts": [42, 1, 9, 12, 10, 10]})
     fixture_scene("result_parallel", {"mode": "parallel", "win": True, "before": [1, 1, 1, 1],
-                                      "after": [1, 1, 1, 1], "coins": 90,
+                                      "after": [1, 1, 1, 1], "coins": 90, "pitches": 15,
                                       "counts": [2, 1, 8, 6, 5, 7, 3, 4, 0, 150]})
 
 
