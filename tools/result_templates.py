@@ -52,8 +52,12 @@ def text_image(name, key, size, pos):
     return obj(name, rt(size, pos), img("", preserveAspect=True), {"type": "TxtController", "key": key})
 
 
-def digit(name, x, anchor=(1, 0.5)):
-    return obj(name, rt((16, 22), (x, 0), anchor), img("widgets/num_0"), {"type": "NumberController"})
+def digit(name, x, anchor=(1, 0.5), size=None):
+    n = {"type": "NumberController"}
+    if size:
+        n.update({"NumWidth": size[0], "Num1Width": size[1], "NumHeight": size[2]})
+    return obj(name, rt((16, 22) if not size else (size[0], size[2]), (x, 0), anchor),
+               img("widgets/num_0"), n)
 
 
 def instance(name, template, pos, children=None):
@@ -102,9 +106,13 @@ def timing_number(name):
 
 
 def timing_number_center10(name):
-    kids = [digit("Num1", 0, (0.5, 0.5)), digit("Num10", 0, (0.5, 0.5))]
-    return obj(name, rt((30, 24)), {"type": "CanvasGroup"}, {"type": "TimingNumberCenter10"},
-               children=kids)
+    # Narrow digits: the two places sit only 8 units apart.
+    small = (9, 7, 13)
+    kids = [digit("Num1", 0, (0.5, 0.5), small), digit("Num10", 0, (0.5, 0.5), small)]
+    c = obj(name, rt((30, 24)), {"type": "CanvasGroup"}, {"type": "TimingNumberCenter10"},
+            children=kids)
+    c["scale"] = 1.5
+    return c
 
 
 ICON_SPRITES = {k: S + "timing_" + v for k, v in
@@ -206,9 +214,9 @@ def result_score_revenge3():
 
 
 def result_score_parallel():
-    return panel("ResultScoreParallel", "ResultScoreParallel", "panel_parallel", (250, 300), 30, 165, [
-        instance("TimingBoard", "match_ui/result_timing_board_parallel", (0, 80)),
-        coins(-5), balloon((40, 26)), home(-85)])
+    return panel("ResultScoreParallel", "ResultScoreParallel", "panel_parallel", (250, 290), 15, 145, [
+        instance("TimingBoard", "match_ui/result_timing_board_parallel", (0, 60)),
+        coins(-25), balloon((50, 0)), home(-100)])
 
 
 def result_score_revenge():
