@@ -202,9 +202,9 @@ def coins(y):
 
 def result_score():
     return panel("ResultScore", "ResultScoreController", "panel_normal", (250, 230), 45, 145, [
-        instance("TimingBoard", "match_ui/result_timing_board", (0, 100)),
-        instance("TimingBoardPlus", "match_ui/result_timing_board_plus", (0, 100)),
-        coins(30), balloon((50, 54)), home(-30)])
+        instance("TimingBoard", "match_ui/result_timing_board", (0, 106)),
+        instance("TimingBoardPlus", "match_ui/result_timing_board_plus", (0, 106)),
+        coins(30), balloon((60, 63)), home(-30)])
 
 
 def result_score_revenge3():
@@ -249,7 +249,7 @@ def lose_tips(name, is_r, is_gym):
         return obj(txt, rt((130, 34), (-18, y)), img("", preserveAspect=True),
                    {"type": "TxtController", "key": key}, children=[
                        obj("Icon", rt((28, 28), (-84, 0)), img(S + icon_sprite)),
-                       obj(button, rt((64, 40), (106, 0)), img("ui/button_secondary", raycastTarget=True),
+                       obj(button, rt((60, 40), (98, 0)), img("ui/button_secondary", raycastTarget=True),
                            {"type": "Button"},
                            children=[label("Text", button_key, (58, 30), (0, 2), 14)])])
     kids.append(tip("LoseTipsTxtWeapon", "LoseTipsButtonWeapon", "icon_bat", "match_result.tips_weapon",
