@@ -98,7 +98,7 @@ TEST_F(ResultRunTest, InterstitialAfterFifteenPitchesEndsOnTheMapForEveryOutcome
     };
     for (const Case& c : cases) {
         std::filesystem::remove_all(dir / "data");
-        Trace t = Run(c.scene, 1400, "900 click Canvas/ResultScoreParallel/ButtonHome\n", c.ads);
+        Trace t = Run(c.scene, 900, "600 click Canvas/ResultScoreParallel/ButtonHome\n", c.ads);
         EXPECT_TRUE(Errors(t).empty()) << c.ads << ": " << Errors(t).front();
         EXPECT_EQ(Count(t, "ad", "action", "show"), c.shows) << c.ads;
         EXPECT_EQ(Count(t, "scene", "name", "MapScene"), 1) << c.ads;
