@@ -1,4 +1,4 @@
-#include "platform/scene/scene_loader.h"
+#include "platform/scene/internal/scene_loader.h"
 
 #include <fstream>
 #include <map>

@@ -2,7 +2,7 @@
 
 #include "platform/core/log.h"
 #include "platform/scene/game_object.h"
-#include "platform/scene/scene_loader.h"
+#include "platform/scene/internal/scene_loader.h"
 
 namespace sb {
 

@@ -8,7 +8,7 @@
 #include "platform/core/log.h"
 #include "platform/core/paths.h"
 #include "platform/core/trace.h"
-#include "platform/scene/scene_loader.h"
+#include "platform/scene/internal/scene_loader.h"
 #include "platform/time/routine.h"
 #include "platform/tween/tween.h"
 
