@@ -8,10 +8,8 @@
 #include "match_ui/coin_board_controller.h"
 #include "match_ui/combo_controller.h"
 #include "match_ui/gauge_icon_controller.h"
-#include "match_ui/hud_showcase.h"
 #include "match_ui/judge_controller.h"
 #include "match_ui/lose_tips.h"
-#include "match_ui/result_fixture.h"
 #include "match_ui/result_mission_controller.h"
 #include "match_ui/result_mission_revenge_controller.h"
 #include "match_ui/result_score_controller.h"
@@ -55,8 +53,6 @@ void RegisterMatchUiComponents() {
     sb::registry::Register<TutorialController>("TutorialController");
     sb::registry::Register<UiTutorialController>("UiTutorialController");
     sb::registry::Register<UiTutorialParallel>("UiTutorialParallel");
-    // The HUD's fixture scene.
-    sb::registry::Register<HudShowcase>("HudShowcase");
     // The result boards, score panels and lose tips.
     sb::registry::Register<CoinBoardController>("CoinBoardController");
     sb::registry::Register<ScoreRevengeController>("ScoreRevengeController");
@@ -71,7 +67,6 @@ void RegisterMatchUiComponents() {
     sb::registry::Register<ResultScoreRevenge3>("ResultScoreRevenge3");
     sb::registry::Register<ResultScoreRevengeController>("ResultScoreRevengeController");
     sb::registry::Register<LoseTips>("LoseTips");
-    sb::registry::Register<ResultFixture>("ResultFixture");
 }
 
 }  // namespace game

@@ -17,6 +17,7 @@
 #include "match_ui/timing_controller.h"
 #include "platform/render/camera.h"
 #include "platform/scene/bind.h"
+#include "platform/scene/world.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -104,7 +105,9 @@ void UiController::Awake() {
 
 void UiController::Start() {
     if (!transitionBlackController) return;
-    GameManager* gm = GameManager::Instance();
+    // The manager outlives every scene from the title on; without it (the canvas on its own)
+    // this is not the first match.
+    auto* gm = sb::World::FindObjectOfType<GameManager>();
     // The first match after installation comes out of the opening's black screen.
     if (gm && gm->FirstPlay() == 0)
         transitionBlackController->OutTransition();

@@ -1,5 +1,7 @@
 #include "common/fixture_components.h"
 
+#include "match_ui/hud_showcase.h"
+#include "match_ui/result_fixture.h"
 #include "platform/scene/registry.h"
 #include "widgets/widget_showcase.h"
 
@@ -7,6 +9,8 @@ namespace game {
 
 void RegisterFixtureComponents() {
     sb::registry::Register<WidgetShowcase>("WidgetShowcase");
+    sb::registry::Register<HudShowcase>("HudShowcase");
+    sb::registry::Register<ResultFixture>("ResultFixture");
 }
 
 }  // namespace game

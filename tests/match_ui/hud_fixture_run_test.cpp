@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/fixture_components.h"
 #include "platform/core/log.h"
 #include "platform/core/paths.h"
 #include "runner/runner.h"
@@ -36,7 +37,7 @@ TEST(HudFixtureRun, PausesOncePerPressAndTheSceneRunsClean) {
     o.screenshots = {{250, (dir / "normal.png").string()},
                      {440, (dir / "run.png").string()},
                      {700, (dir / "parallel.png").string()}};
-    ASSERT_EQ(sb::Run(o), 0);
+    ASSERT_EQ(sb::Run(o, [] { game::RegisterFixtureComponents(); }), 0);
 
     std::ifstream in(dir / "trace.jsonl");
     std::string line;

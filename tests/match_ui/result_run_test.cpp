@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "audio/sound_data.h"
+#include "common/fixture_components.h"
 #include "platform/core/log.h"
 #include "platform/core/paths.h"
 #include "platform/prefs/prefs.h"
@@ -60,7 +61,7 @@ class ResultRunTest : public ::testing::Test {
         o.screenshots = std::move(shots);
         o.input = (dir / "input.txt").string();
         std::ofstream(o.input) << script;
-        EXPECT_EQ(sb::Run(o), 0) << scene;
+        EXPECT_EQ(sb::Run(o, [] { game::RegisterFixtureComponents(); }), 0) << scene;
         Trace t;
         std::ifstream in(o.trace);
         for (std::string line; std::getline(in, line);)
