@@ -201,22 +201,22 @@ def coins(y):
 
 
 def result_score():
-    return panel("ResultScore", "ResultScoreController", "panel_normal", (250, 230), 45, 145, [
-        instance("TimingBoard", "match_ui/result_timing_board", (0, 106)),
-        instance("TimingBoardPlus", "match_ui/result_timing_board_plus", (0, 106)),
-        coins(30), balloon((60, 63)), home(-30)])
+    return panel("ResultScore", "ResultScoreController", "panel_normal", (250, 230), 5, 105, [
+        instance("TimingBoard", "match_ui/result_timing_board", (0, 66)),
+        instance("TimingBoardPlus", "match_ui/result_timing_board_plus", (0, 66)),
+        coins(-10), balloon((60, 23)), home(-70)])
 
 
 def result_score_revenge3():
-    return panel("ResultScoreRevenge3", "ResultScoreRevenge3", "panel_revenge3", (250, 270), 30, 150, [
-        instance("TimingBoard", "match_ui/result_timing_board_revenge", (0, 95)),
-        coins(25), balloon((40, 56)), home(-65)])
+    return panel("ResultScoreRevenge3", "ResultScoreRevenge3", "panel_revenge3", (250, 230), 10, 110, [
+        instance("TimingBoard", "match_ui/result_timing_board_revenge", (0, 66)),
+        coins(5), balloon((50, 36)), home(-60)])
 
 
 def result_score_parallel():
-    return panel("ResultScoreParallel", "ResultScoreParallel", "panel_parallel", (250, 290), 15, 145, [
-        instance("TimingBoard", "match_ui/result_timing_board_parallel", (0, 60)),
-        coins(-25), balloon((50, 0)), home(-100)])
+    return panel("ResultScoreParallel", "ResultScoreParallel", "panel_parallel", (250, 290), -20, 110, [
+        instance("TimingBoard", "match_ui/result_timing_board_parallel", (0, 25)),
+        coins(-62), balloon((50, -36)), home(-135)])
 
 
 def result_score_revenge():
@@ -252,7 +252,7 @@ def lose_tips(name, is_r, is_gym):
     kids.append(obj("LoseTipsLine2", rt((220, 3), (0, top - 76)), img(S + "tips_line")))
     kids.append(tip("LoseTipsTxtGym", "LoseTipsButtonGym", "icon_gym", "match_result.tips_gym",
                     "match_result.tips_gym_button", top - 100))
-    return obj(name, rt((244, h), (0, -172 + (0 if is_gym else 20))), img(S + "tips_card"),
+    return obj(name, rt((244, h), (0, -175 + (0 if is_gym else 20))), img(S + "tips_card"),
                {"type": "CanvasGroup"}, {"type": "LoseTips", "isR": is_r, "isGym": is_gym}, children=kids)
 
 
