@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "platform/anim/anim_components.h"
 #include "platform/anim/animator.h"
 #include "platform/core/async_queue.h"
 #include "platform/input/input.h"
 #include "platform/scene/component.h"
-#include "platform/scene/registry.h"
 #include "platform/scene/world.h"
 #include "platform/time/routine.h"
 #include "platform/time/time.h"
@@ -82,7 +82,7 @@ bool Engine::QuitRequested() {
 }
 
 void Engine::RegisterCoreComponents() {
-    registry::Register<Animator>("Animator");
+    RegisterAnimComponents();
 }
 
 void Engine::Reset() {
