@@ -2,7 +2,10 @@
 """Writes the result screen's templates (assets/scenes/templates/match_ui/result_*.json).
 
 The layout lives here once, so the places, icons and counters of every board stay in line.
-Run it after changing the layout: python3 tools/result_templates.py
+Run it after changing the layout, then put the files in the content layout:
+    python3 tools/result_templates.py
+    build/dev/skybat_content_format assets/scenes/templates/match_ui/result_*.json \\
+        assets/scenes/fixtures/result_*.json
 """
 import json
 import os
