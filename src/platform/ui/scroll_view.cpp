@@ -12,13 +12,7 @@ namespace sb {
 
 void ScrollView::Configure(const Settings& s) {
     content_ = s.Object("content");
-    std::string axis = s.String("axis", "horizontal");
-    if (axis == "vertical")
-        axis_ = Axis::Vertical;
-    else if (axis == "horizontal")
-        axis_ = Axis::Horizontal;
-    else
-        s.Fail("\"axis\" is horizontal or vertical, not '" + axis + "'");
+    axis_ = s.Choice("axis", {"horizontal", "vertical"}) ? Axis::Vertical : Axis::Horizontal;
     clip_ = s.Bool("clip", clip_);
     inertia_ = s.Bool("inertia", inertia_);
     deceleration_ = s.Float("decelerationRate", deceleration_);
