@@ -1,5 +1,10 @@
 #include "common/fixture_components.h"
 
+#include "home/screens/gym_fixture_driver.h"
+#include "home/screens/weapon_fixture_driver.h"
+#include "match_ui/bat_select_showcase.h"
+#include "match_ui/hud_showcase.h"
+#include "match_ui/window_showcase.h"
 #include "platform/scene/registry.h"
 #include "widgets/widget_showcase.h"
 
@@ -7,6 +12,11 @@ namespace game {
 
 void RegisterFixtureComponents() {
     sb::registry::Register<WidgetShowcase>("WidgetShowcase");
+    sb::registry::Register<HudShowcase>("HudShowcase");
+    sb::registry::Register<BatSelectShowcase>("BatSelectShowcase");
+    sb::registry::Register<WindowShowcase>("WindowShowcase");
+    sb::registry::Register<WeaponFixtureDriver>("WeaponFixtureDriver");
+    sb::registry::Register<GymFixtureDriver>("GymFixtureDriver");
 }
 
 }  // namespace game
