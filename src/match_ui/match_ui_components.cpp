@@ -1,9 +1,45 @@
 #include "match_ui/match_ui_components.h"
 
+#include "match_ui/ball_count_controller.h"
+#include "match_ui/ball_count_revenge_controller.h"
+#include "match_ui/bat_damage_num.h"
+#include "match_ui/bat_hp_gauge_controller.h"
+#include "match_ui/bat_hp_gauge_controller_parallel.h"
+#include "match_ui/combo_controller.h"
+#include "match_ui/gauge_icon_controller.h"
+#include "match_ui/judge_controller.h"
+#include "match_ui/result_mission_controller.h"
+#include "match_ui/result_mission_revenge_controller.h"
+#include "match_ui/sp_gauge_controller.h"
+#include "match_ui/timing_controller.h"
+#include "match_ui/timing_icon_controller.h"
+#include "match_ui/tutorial_controller.h"
+#include "match_ui/ui_controller.h"
+#include "match_ui/ui_tutorial_controller.h"
+#include "match_ui/ui_tutorial_parallel.h"
 #include "platform/scene/registry.h"
 
 namespace game {
 
-void RegisterMatchUiComponents() {}
+void RegisterMatchUiComponents() {
+    // The match HUD and its displays.
+    sb::registry::Register<UiController>("UiController");
+    sb::registry::Register<SpGaugeController>("SpGaugeController");
+    sb::registry::Register<ComboController>("ComboController");
+    sb::registry::Register<JudgeController>("JudgeController");
+    sb::registry::Register<TimingController>("TimingController");
+    sb::registry::Register<TimingIconController>("TimingIconController");
+    sb::registry::Register<GaugeIconController>("GaugeIconController");
+    sb::registry::Register<BatHpGaugeController>("BatHpGaugeController");
+    sb::registry::Register<BatHpGaugeControllerParallel>("BatHpGaugeControllerParallel");
+    sb::registry::Register<BatDamageNum>("BatDamageNum");
+    sb::registry::Register<BallCountController>("BallCountController");
+    sb::registry::Register<BallCountRevengeController>("BallCountRevengeController");
+    sb::registry::Register<ResultMissionController>("ResultMissionController");
+    sb::registry::Register<ResultMissionRevengeController>("ResultMissionRevengeController");
+    sb::registry::Register<TutorialController>("TutorialController");
+    sb::registry::Register<UiTutorialController>("UiTutorialController");
+    sb::registry::Register<UiTutorialParallel>("UiTutorialParallel");
+}
 
 }  // namespace game

@@ -1,0 +1,69 @@
+#include "match_ui/ball_count_controller.h"
+
+#include <algorithm>
+
+#include "match_ui/child_lookup.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "widgets/number_controller.h"
+
+namespace game {
+
+namespace {
+constexpr const char* kTag = "[BallCountController]";
+}
+
+void BallCountController::Awake() {
+    Setup();
+}
+
+void BallCountController::Setup() {
+    if (initialised_) return;
+    initialised_ = true;
+    FindDigit(*this, kTag, "BallCountNum1", n1, num1C);
+    FindDigit(*this, kTag, "BallCountNum10", n10, num10C);
+    rectTransform = gameObject()->GetComponent<sb::RectTransform>();
+    MaxCountNum = FindChildComponent<sb::Image>(*this, kTag, "MaxCountNum");
+    MaxCountNumParallel = FindChildComponent<sb::Image>(*this, kTag, "MaxCountNumParallel");
+    MaxCountNumPlus = FindChildComponent<sb::Image>(*this, kTag, "MaxCountNumPlus");
+    MaxCountNumParallelPlus = FindChildComponent<sb::Image>(*this, kTag, "MaxCountNumParallelPlus");
+    SetShown(MaxCountNumParallel, false);
+    SetShown(MaxCountNumPlus, false);
+    SetShown(MaxCountNumParallelPlus, false);
+}
+
+void BallCountController::Init(bool isParallel) {
+    Setup();
+    SetShown(MaxCountNum, !isParallel);
+    SetShown(MaxCountNumParallel, isParallel);
+}
+
+void BallCountController::SetNum(int value) {
+    Setup();
+    if (!num1C || !num10C) return;
+    value = std::clamp(value, 0, kMaxShown);
+    const int tens = value / 10;
+    num10C->gameObject()->SetActive(tens > 0);
+    if (tens > 0) num10C->SetNum(tens, false);
+    num1C->SetNum(value - 10 * tens, false);
+
+    if (!rectTransform) return;
+    // A slide still running ends first, so the counter always returns to its own place.
+    if (slide_) slide_->Kill(true);
+    const sb::Vec3 home = transform().localPosition;
+    transform().localPosition.x = home.x - rectTransform->rect().w;
+    slide_ = sb::tween::LocalMove(gameObject(), home, kSlideSeconds);
+}
+
+void BallCountController::MaxCountPlus(bool isParallel) {
+    Setup();
+    if (isParallel) {
+        SetShown(MaxCountNumParallel, false);
+        SetShown(MaxCountNumParallelPlus, true);
+    } else {
+        SetShown(MaxCountNum, false);
+        SetShown(MaxCountNumPlus, true);
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,64 @@
+#include "match_ui/sp_gauge_controller.h"
+
+#include "audio/sound_manager.h"
+#include "match_ui/child_lookup.h"
+#include "platform/anim/animator.h"
+#include "platform/ui/image.h"
+
+namespace game {
+
+namespace {
+constexpr const char* kTag = "[SpGaugeController]";
+}
+
+void SpGaugeController::Awake() {
+    Init();
+}
+
+// The HUD sets a gauge while it may still be hidden, before its own Awake.
+void SpGaugeController::Init() {
+    if (initialised_) return;
+    initialised_ = true;
+    SpGaugeBar = FindChildComponent<sb::Image>(*this, kTag, "SpGaugeBar");
+    SpGaugeAnimation = FindChildComponent<sb::Image>(*this, kTag, "SpGaugeAnimation");
+    SetShown(SpGaugeAnimation, false);
+    if (SpGaugeBar) SpGaugeBar->SetFillAmount(0);
+}
+
+void SpGaugeController::SetSp(float spNum, bool isPlus) {
+    Init();
+    // A running slide is not stopped: the later-finishing one sets the last value.
+    StartRoutine(SpGaugePlus(spNum, isPlus));
+}
+
+sb::Routine SpGaugeController::SpGaugePlus(float spNum, bool isPlus) {
+    if (!SpGaugeBar) co_return;
+    float before = SpGaugeBar->fillAmount() / Length();
+    const float step = (spNum - before) / kSlideFrames;
+    if ((isPlus && step > 0) || (!isPlus && step < 0)) {
+        for (int i = 0; i < kSlideFrames; ++i) {
+            co_await sb::NextFrame{};
+            before += step;
+            SpGaugeBar->SetFillAmount(before * Length());
+        }
+    } else {
+        co_await sb::NextFrame{};
+    }
+    SpGaugeBar->SetFillAmount(spNum * Length());
+    if (spNum >= 1) {
+        ShowFullAnimation();
+        if (SoundManager* sm = SoundManager::Instance())
+            sm->PlaySE(SoundData::SE_GAME_BATTER_SP_FULL, 0);
+    } else {
+        SetShown(SpGaugeAnimation, false);
+    }
+}
+
+void SpGaugeController::ShowFullAnimation() {
+    Init();
+    if (!SpGaugeAnimation) return;
+    SetShown(SpGaugeAnimation, true);
+    if (auto* a = SpGaugeAnimation->gameObject()->GetComponent<sb::Animator>()) a->Play("spFull");
+}
+
+}  // namespace game
