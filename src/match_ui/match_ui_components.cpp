@@ -5,6 +5,11 @@
 #include "match_ui/bat_damage_num.h"
 #include "match_ui/bat_hp_gauge_controller.h"
 #include "match_ui/bat_hp_gauge_controller_parallel.h"
+#include "match_ui/bat_select_button_controller.h"
+#include "match_ui/bat_select_controller.h"
+#include "match_ui/bat_select_parallel.h"
+#include "match_ui/bat_select_parallel_tab.h"
+#include "match_ui/batter_select_button_controller.h"
 #include "match_ui/combo_controller.h"
 #include "match_ui/gauge_icon_controller.h"
 #include "match_ui/judge_controller.h"
@@ -13,10 +18,14 @@
 #include "match_ui/sp_gauge_controller.h"
 #include "match_ui/timing_controller.h"
 #include "match_ui/timing_icon_controller.h"
+#include "match_ui/total_bat_cost_parallel.h"
 #include "match_ui/tutorial_controller.h"
 #include "match_ui/ui_controller.h"
+#include "match_ui/ui_game_window_controller.h"
 #include "match_ui/ui_tutorial_controller.h"
 #include "match_ui/ui_tutorial_parallel.h"
+#include "match_ui/window_no_more_balls.h"
+#include "match_ui/window_pause_controller.h"
 #include "platform/scene/registry.h"
 
 namespace game {
@@ -40,6 +49,16 @@ void RegisterMatchUiComponents() {
     sb::registry::Register<TutorialController>("TutorialController");
     sb::registry::Register<UiTutorialController>("UiTutorialController");
     sb::registry::Register<UiTutorialParallel>("UiTutorialParallel");
+    using sb::registry::Register;
+    Register<BatSelectButtonController>("BatSelectButtonController");
+    Register<BatterSelectButtonController>("BatterSelectButtonController");
+    Register<BatSelectController>("BatSelectController");
+    Register<TotalBatCostParallel>("TotalBatCostParallel");
+    Register<BatSelectParallelTab>("BatSelectParallelTab");
+    Register<BatSelectParallel>("BatSelectParallel");
+    Register<WindowPauseController>("WindowPauseController");
+    Register<WindowNoMoreBalls>("WindowNoMoreBalls");
+    Register<UiGameWindowController>("UiGameWindowController");
 }
 
 }  // namespace game

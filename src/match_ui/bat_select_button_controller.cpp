@@ -1,0 +1,187 @@
+#include "match_ui/bat_select_button_controller.h"
+
+#include "audio/sound_manager.h"
+#include "platform/core/log.h"
+#include "platform/ui/image.h"
+#include "platform/ui/pointer_click.h"
+#include "platform/ui/slider.h"
+#include "widgets/number_controller.h"
+
+namespace game {
+
+namespace {
+
+template <class T>
+T* Part(sb::GameObject* self, const char* child) {
+    sb::GameObject* o = self->Find(child);
+    T* c = o ? o->GetComponent<T>() : nullptr;
+    if (!c)
+        sb::log::Error(std::string("[BatSelectButtonController] '") + self->name() + "' has no '" +
+                       child + "'");
+    return c;
+}
+
+void Show(sb::Component* c, bool visible) {
+    if (c) c->gameObject()->SetActive(visible);
+}
+
+}  // namespace
+
+void BatSelectButtonController::Awake() {
+    Init();
+}
+
+void BatSelectButtonController::Init() {
+    if (initialised_) return;
+    initialised_ = true;
+    sb::GameObject* self = gameObject();
+    EnableFrame = Part<sb::Image>(self, "EnableFrame");
+    OnFrame = Part<sb::Image>(self, "OnFrame");
+    DisableFrame = Part<sb::Image>(self, "DisableFrame");
+    Bat = Part<sb::Image>(self, "Bat");
+    TxtLv = Part<sb::Image>(self, "TxtLv");
+    NumLv = Part<sb::Image>(self, "NumLv");
+    NumLvController = NumLv ? NumLv->gameObject()->GetComponent<NumberController>() : nullptr;
+    NumLv0 = Part<sb::Image>(self, "NumLv0");
+    HpGauge = Part<sb::Slider>(self, "HpGauge");
+    BatDummy = Part<sb::Image>(self, "BatDummy");
+    IconLock = Part<sb::Image>(self, "iconLock");
+    IconBatsu = Part<sb::Image>(self, "iconBatsu");
+    IconPowerUp = Part<sb::Image>(self, "iconPowerUp");
+    IconPowerUp2 = Part<sb::Image>(self, "iconPowerUp2");
+    Cost = Part<sb::Image>(self, "Cost");
+    NumCost =
+        Cost ? NumberController::FindPlace(*this, "[BatSelectButtonController]", "Cost/NumCost")
+             : nullptr;
+    Show(IconPowerUp2, false);
+    eventTrigger = self->GetComponent<sb::PointerClick>();
+    if (!eventTrigger) eventTrigger = self->AddComponent<sb::PointerClick>();
+    ReSetSelectButton();
+}
+
+void BatSelectButtonController::DrawLocked() {
+    for (sb::Component* c : std::initializer_list<sb::Component*>{
+             EnableFrame, OnFrame, Bat, TxtLv, NumLv, NumLv0, IconPowerUp, IconPowerUp2})
+        Show(c, false);
+}
+
+void BatSelectButtonController::DrawOwned(int lv, bool isPowerUp, bool isPowerUp2) {
+    Show(BatDummy, false);
+    Show(IconLock, false);
+    Show(Bat, true);
+    Show(TxtLv, true);
+    Show(NumLv, true);
+    // The second power-up mark replaces the first.
+    Show(IconPowerUp, isPowerUp && !isPowerUp2);
+    Show(IconPowerUp2, isPowerUp2);
+    // One digit image: level 10 reads "1" followed by the fixed "0".
+    const bool ten = lv > 9;
+    Show(NumLv0, ten);
+    if (NumLvController) NumLvController->SetNum(ten ? 1 : lv, true);
+}
+
+void BatSelectButtonController::InitNormalMode(int lv, bool selected, bool isPowerUp,
+                                               bool isPowerUp2) {
+    Init();
+    isSelected = selected;
+    Show(IconBatsu, false);
+    Show(HpGauge, false);
+    Show(Cost, false);
+    isDisable = lv <= 0;
+    if (isDisable) {
+        DrawLocked();
+        return;
+    }
+    Show(DisableFrame, false);
+    DrawOwned(lv, isPowerUp, isPowerUp2);
+    if (selected)
+        SetSelected();
+    else
+        SetEnable();
+}
+
+void BatSelectButtonController::InitRevengeMode(int lv, int hp, int maxHp, bool selected,
+                                                bool isPowerUp, bool isPowerUp2) {
+    Init();
+    isSelected = selected;
+    Show(Cost, false);
+    isDisable = lv <= 0;
+    if (isDisable) {
+        DrawLocked();
+        Show(IconBatsu, false);
+        Show(HpGauge, false);
+        return;
+    }
+    DrawOwned(lv, isPowerUp, isPowerUp2);
+    if (HpGauge) {
+        Show(HpGauge, true);
+        HpGauge->SetRange(0, static_cast<float>(maxHp > 0 ? maxHp : 1));
+        HpGauge->SetValueWithoutNotify(static_cast<float>(hp));
+    }
+    if (hp <= 0) {
+        // Broken in this run: crossed out, no longer chosen nor clickable.
+        Show(IconBatsu, true);
+        Show(DisableFrame, true);
+        Show(EnableFrame, false);
+        Show(OnFrame, false);
+        isDisable = true;
+        return;
+    }
+    Show(IconBatsu, false);
+    Show(DisableFrame, false);
+    if (selected)
+        SetSelected();
+    else
+        SetEnable();
+}
+
+void BatSelectButtonController::InitParallel(int lv, bool isPowerUp, bool isPowerUp2, int cost) {
+    Init();
+    Show(IconBatsu, false);
+    Show(HpGauge, false);
+    isDisable = lv <= 0;
+    if (isDisable) {
+        DrawLocked();
+        Show(Cost, false);
+        return;
+    }
+    Show(DisableFrame, false);
+    DrawOwned(lv, isPowerUp, isPowerUp2);
+    SetEnable();
+    Show(Cost, true);
+    if (NumCost) NumCost->SetNum(cost, false);
+}
+
+void BatSelectButtonController::SetSelected() {
+    if (isDisable) return;
+    isSelected = true;
+    Show(OnFrame, true);
+    Show(EnableFrame, false);
+    Show(DisableFrame, false);
+}
+
+void BatSelectButtonController::SetEnable() {
+    if (isDisable) return;
+    isSelected = false;
+    Show(EnableFrame, true);
+    Show(OnFrame, false);
+    Show(DisableFrame, false);
+}
+
+void BatSelectButtonController::OnSelect() {
+    if (isSelected || isDisable) return;
+    if (SoundManager* sm = SoundManager::Instance()) sm->PlaySE(SoundData::SE_UI_BAT_SELECT, 0);
+    myEvent.Invoke();
+}
+
+void BatSelectButtonController::OnPlayBall() {
+    if (eventTrigger && entry) eventTrigger->onClick.Remove(entry);
+    entry = 0;
+}
+
+void BatSelectButtonController::ReSetSelectButton() {
+    if (!eventTrigger || entry) return;
+    entry = eventTrigger->onClick.Add(this, [this] { OnSelect(); });
+}
+
+}  // namespace game
