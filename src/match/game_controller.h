@@ -159,6 +159,7 @@ class GameController : public sb::Component {
 
   private:
     // start and set-up
+    sb::Routine WaitForGameState();
     void StartNormal();
     void ShowModeNotice(const std::string& key);
     void OnSelectBat();
