@@ -210,6 +210,15 @@ int Run(const RunOptions& o, const std::function<void()>& registerExtra) {
         log::Error(error);
         return 2;
     }
+    // Objects destroyed at the end of the run still trace: the observer must not outlive the
+    // script.
+    struct StopReacting {
+        ~StopReacting() { trace::SetObserver(nullptr); }
+    } stopReacting;
+    if (!script.reactions().empty())
+        trace::SetObserver([&script](std::string_view event, std::span<const TraceField> fields) {
+            script.OnTrace(Time::frameCount(), event, fields);
+        });
 
     // The advertisement is drawn over every scene.
     if (GameObject* ad = World::Instantiate("ad_screen")) World::DontDestroyOnLoad(ad);

@@ -99,12 +99,28 @@ TEST_F(RunnerTest, ScriptErrorsFailTheRun) {
         const char* script;
         int status;
     } cases[] = {
-        {"5 tap 10\n", 2},                // malformed line: refused before the run
-        {"5 jump\n", 2},                  // unknown verb
+        {"5 tap 10\n", 2},  // malformed line: refused before the run
+        {"5 jump\n", 2},    // unknown verb
+        {"on fixture what=tick +0 click Nowhere/Button\n", 3},
+        {"on fixture +0 jump\n", 2},
+        {"5 try click Nowhere/Button\non fixture what=tick +1 try click Nowhere/Button\n", 0},
         {"5 click Nowhere/Button\n", 3},  // a missing object fails at its frame
     };
     for (auto& c : cases) EXPECT_EQ(RunWith(c.script, "e.jsonl"), c.status) << c.script;
     EXPECT_NE(Slurp((dir / "e.jsonl").string()).find("Nowhere/Button"), std::string::npos);
+}
+
+TEST_F(RunnerTest, ReactionsTapAfterTheEventsTheyMatch) {
+    ASSERT_EQ(RunWith("on fixture what=tick i=1 +2 tap 100 100\n", "r.jsonl"), 0);
+    std::string t = Slurp((dir / "r.jsonl").string());
+    auto tick = t.find("\"what\":\"tick\",\"i\":1}");
+    ASSERT_NE(tick, std::string::npos) << t;
+    auto lineStart = t.rfind('\n', tick) + 1;
+    int frame = std::stoi(t.substr(lineStart + 9));
+    std::string tap =
+        "{\"frame\":" + std::to_string(frame + 2) + ",\"event\":\"fixture\",\"what\":\"tap\"}";
+    EXPECT_NE(t.find(tap), std::string::npos) << tap << " missing from\n" << t;
+    EXPECT_EQ(t.find("\"tap\""), t.rfind("\"tap\"")) << "only the second tick is answered\n" << t;
 }
 
 // A run that stops before its first frame still destroys its objects and closes the store, as

@@ -10,6 +10,7 @@ namespace sb::trace {
 namespace {
 std::FILE* out = nullptr;
 std::mutex mu;
+Observer observer;
 
 void Append(std::string& s, const TraceValue& v) {
     std::visit(
@@ -44,6 +45,7 @@ bool Enabled() {
 
 template <class Fields>
 void EmitFields(std::string_view event, const Fields& fields) {
+    if (observer) observer(event, std::span<const TraceField>(fields.begin(), fields.size()));
     if (!out) return;
     std::string line = "{\"frame\":" + std::to_string(Time::frameCount()) + ",\"event\":";
     Append(line, std::string(event));
@@ -59,6 +61,10 @@ void EmitFields(std::string_view event, const Fields& fields) {
         std::fwrite(line.data(), 1, line.size(), out);
         std::fflush(out);
     }
+}
+
+void SetObserver(Observer o) {
+    observer = std::move(o);
 }
 
 void Emit(std::string_view event, std::initializer_list<TraceField> fields) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -32,6 +34,9 @@ bool Enabled();
 void Emit(std::string_view event, std::initializer_list<TraceField> fields = {});
 // Fields known only at run time (analytics parameters).
 void Emit(std::string_view event, const std::vector<TraceField>& fields);
+// Sees every event, written to a file or not (the headless script reacts to them). One at a time.
+using Observer = std::function<void(std::string_view event, std::span<const TraceField> fields)>;
+void SetObserver(Observer observer);
 }  // namespace trace
 
 }  // namespace sb
