@@ -9,6 +9,7 @@
 #include "match_ui/bat_select_controller.h"
 #include "match_ui/bat_select_parallel.h"
 #include "match_ui/bat_select_parallel_tab.h"
+#include "match_ui/bat_select_showcase.h"
 #include "match_ui/batter_select_button_controller.h"
 #include "match_ui/coin_board_controller.h"
 #include "match_ui/combo_controller.h"
@@ -39,6 +40,7 @@
 #include "match_ui/ui_tutorial_parallel.h"
 #include "match_ui/window_no_more_balls.h"
 #include "match_ui/window_pause_controller.h"
+#include "match_ui/window_showcase.h"
 #include "platform/scene/registry.h"
 
 namespace game {
@@ -86,6 +88,8 @@ void RegisterMatchUiComponents() {
     Register<ResultScoreRevenge3>("ResultScoreRevenge3");
     Register<ResultScoreRevengeController>("ResultScoreRevengeController");
     Register<LoseTips>("LoseTips");
+    Register<BatSelectShowcase>("BatSelectShowcase");
+    Register<WindowShowcase>("WindowShowcase");
 }
 
 }  // namespace game

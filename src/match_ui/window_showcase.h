@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "platform/scene/component.h"
+
+namespace game {
+
+class UiGameWindowController;
+
+// Plays the match controller's part for the window fixtures: the back key pauses (time scale 0,
+// pause window) and, while paused, closes the window and resumes at once; Home leaves through
+// the active bat selection's black transition; "open" opens a no-more-balls window once the
+// saved state is loaded. What happens is traced as "window" lines.
+//
+// Settings: {"window": path of the window canvas, "selection","parallel": paths of the bat
+//            selections, "open":"none|pause|normal|parallel"}
+class WindowShowcase : public sb::Component {
+  public:
+    void Configure(const sb::Settings& s) override;
+    void Start() override;
+    void Update() override;
+
+  private:
+    sb::Routine Open();
+    void Pause();
+    void Resume();
+    void BackHome();
+    void OpenNoMoreBalls(bool parallel);
+    UiGameWindowController* Windows() const;
+
+    sb::Weak<sb::GameObject> window_, selection_, parallel_;
+    std::string open_ = "none";
+    bool ready_ = false, paused_ = false;
+};
+
+}  // namespace game
