@@ -209,9 +209,14 @@ TEST(GameRules, PitchNThrowsEntryN) {
     struct Case {
         int count, size, expected;
     } cases[] = {
-        {1, 20, 0},  {2, 20, 1},   {20, 20, 19}, {21, 20, 0},
-        {25, 20, 4}, {40, 20, 19}, {6, 5, 0},  // a short table repeats instead of reading past its
-                                               // end
+        {1, 20, 0},
+        {2, 20, 1},
+        {20, 20, 19},
+        {21, 20, 0},
+        {25, 20, 4},
+        {40, 20, 19},
+        {6, 5, 0},  // a short table repeats instead of reading past its
+                    // end
         {1, 0, -1},
     };
     for (const auto& c : cases)
