@@ -14,6 +14,7 @@
 #include "match_ui/coin_board_controller.h"
 #include "match_ui/combo_controller.h"
 #include "match_ui/gauge_icon_controller.h"
+#include "match_ui/hud_showcase.h"
 #include "match_ui/judge_controller.h"
 #include "match_ui/lose_tips.h"
 #include "match_ui/result_mission_controller.h"
@@ -90,6 +91,8 @@ void RegisterMatchUiComponents() {
     Register<LoseTips>("LoseTips");
     Register<BatSelectShowcase>("BatSelectShowcase");
     Register<WindowShowcase>("WindowShowcase");
+    // The HUD's fixture scene.
+    sb::registry::Register<HudShowcase>("HudShowcase");
 }
 
 }  // namespace game
