@@ -60,6 +60,8 @@ void BatSelectButtonController::Init() {
 }
 
 void BatSelectButtonController::DrawLocked() {
+    // A tile that cannot be chosen is never the chosen one, whatever the saved choice says.
+    isSelected = false;
     for (sb::Component* c : std::initializer_list<sb::Component*>{
              EnableFrame, OnFrame, Bat, TxtLv, NumLv, NumLv0, IconPowerUp, IconPowerUp2})
         Show(c, false);
@@ -125,6 +127,7 @@ void BatSelectButtonController::InitRevengeMode(int lv, int hp, int maxHp, bool 
         Show(EnableFrame, false);
         Show(OnFrame, false);
         isDisable = true;
+        isSelected = false;
         return;
     }
     Show(IconBatsu, false);
