@@ -27,5 +27,28 @@ TEST_F(MatchRunTest, UnbuiltModesShowTheirNoticeAndGoHome) {
     }
 }
 
+// The back key pauses only a match that could be paused from its button, and a second press
+// resumes; during bat selection and on the way home it does nothing.
+TEST_F(MatchRunTest, BackKeyPausesOnlyAPausableMatch) {
+    Save({{"firstPlay", 1}});
+    Trace t = Run(520,
+                  "60 back\n"
+                  "120 click ButtonPlayBall\n"
+                  "250 back\n"
+                  "300 back\n"
+                  "340 click ButtonPause\n"
+                  "400 click ButtonHome\n"
+                  "405 back\n");
+    Trace pauses = All(t, "match_pause");
+    ASSERT_EQ(pauses.size(), 3u);
+    EXPECT_EQ(pauses[0]["frame"], 250);
+    EXPECT_EQ(pauses[0]["paused"], true);
+    EXPECT_EQ(pauses[1]["frame"], 300);
+    EXPECT_EQ(pauses[1]["paused"], false);
+    EXPECT_EQ(pauses[2]["frame"], 341);  // a click lands on its release
+    EXPECT_EQ(pauses[2]["paused"], true);
+    EXPECT_GT(FrameOf(t, "scene", {{"name", "MapScene"}}), 400);
+}
+
 }  // namespace
 }  // namespace game::test
