@@ -30,6 +30,13 @@ void LoseTips::Configure(const sb::Settings& s) {
 }
 
 void LoseTips::Awake() {
+    Init();
+}
+
+// Runs once, whether the card was active when the scene loaded or is first shown later.
+void LoseTips::Init() {
+    if (initialised_) return;
+    initialised_ = true;
     TxtTowin = Part<sb::Image>(*this, "LoseTipsTxtTowin");
     TxtWeapon = Part<sb::Image>(*this, "LoseTipsTxtWeapon");
     ButtonWeapon = Part<sb::Button>(*this, "LoseTipsButtonWeapon");
@@ -46,6 +53,7 @@ void LoseTips::Awake() {
 }
 
 void LoseTips::ShowTips() {
+    Init();
     gameObject()->SetActive(true);
     if (group_) {
         group_->SetAlpha(0);

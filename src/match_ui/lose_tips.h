@@ -42,6 +42,8 @@ class LoseTips : public sb::Component {
   private:
     void OnWeapon();
     void OnGym();
+    void Init();
+    bool initialised_ = false;
     sb::CanvasGroup* group_ = nullptr;
 };
 

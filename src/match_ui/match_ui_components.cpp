@@ -17,6 +17,7 @@
 #include "match_ui/hud_showcase.h"
 #include "match_ui/judge_controller.h"
 #include "match_ui/lose_tips.h"
+#include "match_ui/result_fixture.h"
 #include "match_ui/result_mission_controller.h"
 #include "match_ui/result_mission_revenge_controller.h"
 #include "match_ui/result_score_controller.h"
@@ -75,24 +76,25 @@ void RegisterMatchUiComponents() {
     Register<WindowPauseController>("WindowPauseController");
     Register<WindowNoMoreBalls>("WindowNoMoreBalls");
     Register<UiGameWindowController>("UiGameWindowController");
-    using sb::registry::Register;
-    Register<CoinBoardController>("CoinBoardController");
-    Register<ScoreRevengeController>("ScoreRevengeController");
-    Register<TimingNumberController>("TimingNumberController");
-    Register<TimingNumberCenter10>("TimingNumberCenter10");
-    Register<TimingBoardController>("TimingBoardController");
-    Register<TimingBoardPlus>("TimingBoardPlus");
-    Register<TimingBoardRevengeController>("TimingBoardRevengeController");
-    Register<TimingBoardParallel>("TimingBoardParallel");
-    Register<ResultScoreController>("ResultScoreController");
-    Register<ResultScoreParallel>("ResultScoreParallel");
-    Register<ResultScoreRevenge3>("ResultScoreRevenge3");
-    Register<ResultScoreRevengeController>("ResultScoreRevengeController");
-    Register<LoseTips>("LoseTips");
     Register<BatSelectShowcase>("BatSelectShowcase");
     Register<WindowShowcase>("WindowShowcase");
     // The HUD's fixture scene.
     sb::registry::Register<HudShowcase>("HudShowcase");
+    // The result boards, score panels and lose tips.
+    sb::registry::Register<CoinBoardController>("CoinBoardController");
+    sb::registry::Register<ScoreRevengeController>("ScoreRevengeController");
+    sb::registry::Register<TimingNumberController>("TimingNumberController");
+    sb::registry::Register<TimingNumberCenter10>("TimingNumberCenter10");
+    sb::registry::Register<TimingBoardController>("TimingBoardController");
+    sb::registry::Register<TimingBoardPlus>("TimingBoardPlus");
+    sb::registry::Register<TimingBoardRevengeController>("TimingBoardRevengeController");
+    sb::registry::Register<TimingBoardParallel>("TimingBoardParallel");
+    sb::registry::Register<ResultScoreController>("ResultScoreController");
+    sb::registry::Register<ResultScoreParallel>("ResultScoreParallel");
+    sb::registry::Register<ResultScoreRevenge3>("ResultScoreRevenge3");
+    sb::registry::Register<ResultScoreRevengeController>("ResultScoreRevengeController");
+    sb::registry::Register<LoseTips>("LoseTips");
+    sb::registry::Register<ResultFixture>("ResultFixture");
 }
 
 }  // namespace game
