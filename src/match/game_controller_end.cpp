@@ -140,8 +140,8 @@ void GameController::ShowScore() {
                                   {"ballCount", ballCount},
                                   {"maxComboNum", maxComboNum},
                                   {"stars", stored}});
-    // The result panels are not in yet: go home once the view has been seen.
-    Invoke([] { GameManager::Instance()->LoadSceneMap(); }, 2.0f);
+    uiController->ShowResultNormal(beforeMissionStarList, afterMissionStarList, hitTimingList,
+                                   coins);
 }
 
 }  // namespace game
