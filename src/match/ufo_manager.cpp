@@ -1,6 +1,7 @@
 #include "match/ufo_manager.h"
 
 #include "match/numbered_settings.h"
+#include "match/once.h"
 #include "match/ufo_controller.h"
 #include "platform/core/log.h"
 #include "platform/scene/world.h"
@@ -39,11 +40,7 @@ void UfoManager::SetUfoParallel(int stageNum) {
 void UfoManager::Appear() {
     UfoController* c = ufoController.get();
     if (!c) return;
-    auto id = std::make_shared<sb::Event::Id>();
-    *id = c->myEvent.Add(this, [this, c, id] {
-        c->myEvent.Remove(*id);
-        myEvent.Invoke();
-    });
+    Once(this, c->myEvent, [this] { myEvent.Invoke(); });
     c->AppearUfo();
 }
 
@@ -54,9 +51,7 @@ void UfoManager::Damage() {
 void UfoManager::Destruction() {
     UfoController* c = ufoController.get();
     if (!c) return;
-    auto id = std::make_shared<sb::Event::Id>();
-    *id = c->myEvent.Add(this, [this, c, id] {
-        c->myEvent.Remove(*id);
+    Once(this, c->myEvent, [this, c] {
         c->SetActiveUfo(false);
         myEvent.Invoke();
     });
