@@ -136,15 +136,12 @@ void EndRun() {
 }
 }  // namespace
 
-int Run(const RunOptions& o, const std::function<void()>& registerExtra) {
+bool OpenServices(const RunOptions& o, const std::function<void()>& registerExtra) {
     Engine::Reset();
     if (!o.trace.empty() && !trace::Open(o.trace)) {
         log::Error("cannot write the trace file " + o.trace);
-        return 2;
+        return false;
     }
-    struct EndOnExit {
-        ~EndOnExit() { EndRun(); }
-    } endOnExit;
     std::string dataDir = o.dataDir;
     if (dataDir.empty()) {
         const char* home = std::getenv("HOME");
@@ -160,7 +157,7 @@ int Run(const RunOptions& o, const std::function<void()>& registerExtra) {
         double t = 0;
         if (!Clock::ParseIso(o.clock, t)) {
             log::Error("--clock needs local ISO 8601 time, e.g. 2026-12-26T09:00:00");
-            return 2;
+            return false;
         }
         Clock::SetVirtual(t);
     } else if (o.headless) {
@@ -188,7 +185,7 @@ int Run(const RunOptions& o, const std::function<void()>& registerExtra) {
 
     if (!render::Init(o.headless, o.width, o.height)) {
         log::Error("the window could not be opened");
-        return 2;
+        return false;
     }
     audio::Init(o.headless);
     for (const auto& [frame, file] : o.screenshots) render::RequestScreenshot(frame, file);
@@ -203,6 +200,18 @@ int Run(const RunOptions& o, const std::function<void()>& registerExtra) {
     audio::RegisterComponents();
     game::RegisterComponents();
     if (registerExtra) registerExtra();
+    return true;
+}
+
+void CloseServices() {
+    EndRun();
+}
+
+int Run(const RunOptions& o, const std::function<void()>& registerExtra) {
+    struct EndOnExit {
+        ~EndOnExit() { EndRun(); }
+    } endOnExit;
+    if (!OpenServices(o, registerExtra)) return 2;
 
     InputScript script;
     std::string error;

@@ -27,6 +27,12 @@ struct RunOptions {
 // Parses argv; false with a message on a bad option.
 bool ParseOptions(int argc, char** argv, RunOptions& o, std::string& error);
 
+// The services, content and component types of a run without its frame loop, for tests that
+// load scenes and step frames themselves; false (logged) when one could not start. Close them
+// with CloseServices, which also destroys every object.
+bool OpenServices(const RunOptions& o, const std::function<void()>& registerExtra = {});
+void CloseServices();
+
 // Runs the program to its end; the exit status (0: the run and its script went through).
 // `registerExtra` registers more component types (test fixtures).
 int Run(const RunOptions& o, const std::function<void()>& registerExtra = {});

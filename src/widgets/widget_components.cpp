@@ -1,7 +1,6 @@
 #include "widgets/widget_components.h"
 
 #include "platform/scene/registry.h"
-#include "state/stamina_manager.h"
 #include "widgets/ad_not_ready_yet.h"
 #include "widgets/camera_controller.h"
 #include "widgets/coin_view_controller.h"
@@ -16,7 +15,6 @@
 #include "widgets/title_text_controller.h"
 #include "widgets/title_text_manager.h"
 #include "widgets/txt_controller.h"
-#include "widgets/widget_showcase.h"
 
 namespace game {
 
@@ -36,8 +34,6 @@ void RegisterWidgetComponents() {
     Register<AdNotReadyYet>("AdNotReadyYet");
     Register<MissionViewController>("MissionViewController");
     Register<NextRestTime>("NextRestTime");
-    Register<StaminaManager>("StaminaManager");
-    Register<WidgetShowcase>("WidgetShowcase");
 }
 
 }  // namespace game

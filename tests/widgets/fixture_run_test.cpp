@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "common/fixture_components.h"
 #include "platform/core/log.h"
 #include "platform/core/paths.h"
 #include "runner/runner.h"
@@ -32,7 +33,7 @@ TEST(WidgetFixtureRun, StaminaCreditsTheAbsenceAndTheSceneRunsClean) {
     o.input = (dir / "in.txt").string();
     o.trace = (dir / "trace.jsonl").string();
     o.screenshots = {{100, (dir / "shot.png").string()}};
-    ASSERT_EQ(sb::Run(o), 0);
+    ASSERT_EQ(sb::Run(o, [] { game::RegisterFixtureComponents(); }), 0);
 
     std::ifstream in(dir / "trace.jsonl");
     std::string line;

@@ -100,8 +100,8 @@ void Animator::OnEnable() {
         Playing().push_back(this);
 }
 
-void Animator::Start() {
-    // A clip event nobody on this object receives is a content error worth a clear line.
+std::vector<std::string> Animator::UnreceivedEvents() const {
+    std::vector<std::string> out;
     for (auto& [name, st] : states_)
         for (size_t i = 0; i < st.clip->events.size(); ++i) {
             const auto& e = st.clip->events[i];
@@ -109,9 +109,15 @@ void Animator::Start() {
             for (auto& c : gameObject()->components())
                 if (c->HandlesAnimEvent(e.method)) handled = true;
             if (!handled)
-                log::Error(Str("clips/", st.clipName, ".json: event #", i, " calls '", e.method,
-                               "', which nothing on '", gameObject()->Path(), "' receives"));
+                out.push_back(Str("clips/", st.clipName, ".json: event #", i, " calls '", e.method,
+                                  "', which nothing on '", gameObject()->Path(), "' receives"));
         }
+    return out;
+}
+
+void Animator::Start() {
+    // A clip event nobody on this object receives is a content error worth a clear line.
+    for (const std::string& m : UnreceivedEvents()) log::Error(m);
 }
 
 void Animator::Play(std::string_view state) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/anim/clip.h"
 #include "platform/scene/component.h"
@@ -47,6 +48,10 @@ class Animator : public Component {
     // States can also be added in code (tests, generated objects).
     bool AddState(const std::string& name, const std::string& clipName,
                   const std::string& next = "");
+
+    // A line for each clip event of its states that no component on its object receives (the
+    // components register their events when they wake). Logged once when it starts.
+    std::vector<std::string> UnreceivedEvents() const;
 
     // Engine side: advance by the frame's time and fire crossed events.
     void Advance(float scaledDt, float unscaledDt);

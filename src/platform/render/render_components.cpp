@@ -9,8 +9,10 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/canvas_scaler.h"
+#include "platform/ui/content_size_fitter.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
+#include "platform/ui/layout_group.h"
 #include "platform/ui/pointer_click.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/scroll_view.h"
@@ -35,6 +37,8 @@ void RegisterRenderComponents() {
     registry::Register<InputField>("InputField");
     registry::Register<CanvasGroup>("CanvasGroup");
     registry::Register<PointerClick>("PointerClick");
+    registry::Register<LayoutGroup>("LayoutGroup");
+    registry::Register<ContentSizeFitter>("ContentSizeFitter");
 }
 
 }  // namespace sb

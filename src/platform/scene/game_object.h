@@ -105,6 +105,8 @@ class GameObject final : public Object {
     Scene* scene_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    std::shared_ptr<const void> source_;  // the data entry it was built from, for copies
+    friend struct LoaderAccess;
     friend class World;
     friend struct WorldImpl;
     friend class Scene;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 
 namespace sb {
 
@@ -14,9 +15,13 @@ class Component;
 namespace registry {
 using Factory = std::function<std::unique_ptr<Component>()>;
 void Register(const std::string& type, Factory f);
+// The name a C++ type was registered under (messages); its compiler name when unregistered.
+void Name(const std::type_info& t, const std::string& type);
+std::string NameOf(const std::type_info& t);
 template <class T>
 void Register(const std::string& type) {
     Register(type, [] { return std::unique_ptr<Component>(new T()); });
+    Name(typeid(T), type);
 }
 std::unique_ptr<Component> Create(std::string_view type);
 bool Known(std::string_view type);

@@ -2,6 +2,7 @@
 
 #include "platform/core/log.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/internal/scene_loader.h"
 
 namespace sb {
 
@@ -134,6 +135,25 @@ GameObject* Settings::Resolve(const std::string& path, const std::string& key) c
         o = resolve_(path);
     if (!o) log::Error(Str(where_, ": reference '", key, "' = '", path, "' not found"));
     return o;
+}
+
+std::string Settings::Template(const std::string& key) const {
+    std::string name = String(key);
+    std::string error;
+    if (!name.empty() && !loader::CheckTemplate(name, error))
+        Fail("template '" + key + "': " + error);
+    return name;
+}
+
+std::vector<std::string> Settings::Templates(const std::string& key) const {
+    std::vector<std::string> names = Strings(key);
+    std::string error;
+    for (const std::string& n : names)
+        if (!loader::CheckTemplate(n, error)) {
+            Fail("template '" + key + "': " + error);
+            break;
+        }
+    return names;
 }
 
 GameObject* Settings::Object(const std::string& key) const {

@@ -33,6 +33,10 @@ class Settings {
     Vec3 GetVec3(const std::string& key, Vec3 def = {}) const;
     Color GetColor(const std::string& key, Color def = {}) const;  // [r,g,b,a] or "#RRGGBB[AA]"
 
+    // The name of a template to instantiate later; the load fails when it would not build.
+    std::string Template(const std::string& key) const;
+    std::vector<std::string> Templates(const std::string& key) const;
+
     GameObject* Object(const std::string& key) const;
     std::vector<GameObject*> Objects(const std::string& key) const;
     template <class T>

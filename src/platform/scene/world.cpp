@@ -2,17 +2,13 @@
 
 #include <algorithm>
 #include <deque>
-#include <fstream>
-#include <map>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "platform/core/async_queue.h"
 #include "platform/core/log.h"
 #include "platform/core/paths.h"
 #include "platform/core/trace.h"
-#include "platform/scene/registry.h"
-#include "platform/scene/settings.h"
+#include "platform/scene/internal/scene_loader.h"
 #include "platform/time/routine.h"
 #include "platform/tween/tween.h"
 
@@ -25,16 +21,12 @@ struct WorldImpl {
     static void MarkPending(GameObject* o);
     static void ActivateTree(GameObject* o);
     static void DeactivateTree(GameObject* o);
+    static void TrimChildren(GameObject* parent, int keep) {
+        while (parent->ChildCount() > keep) parent->children_.pop_back();
+    }
 };
 
 namespace {
-
-struct PendingConfigure {
-    Component* c;
-    const json* j;
-    std::string where;
-    GameObject* contextRoot;  // template root, or null for scene-root paths
-};
 
 struct AsyncLoadState {
     std::shared_ptr<SceneLoad> load;
@@ -55,8 +47,6 @@ struct State {
     bool hasPendingLoad = false;
     std::string pendingLoad;
     std::vector<AsyncLoadState> asyncLoads;
-    std::map<std::string, std::shared_ptr<json>> templates;
-    std::vector<std::shared_ptr<json>> sceneDocs;  // kept while their components configure
 };
 
 State& S() {
@@ -68,203 +58,6 @@ std::string SceneFile(const std::string& name) {
     return "scenes/" + name + ".json";
 }
 
-// `path` is the resolved `file` (empty when missing). Safe on a worker: it touches no shared
-// state, so the content roots are resolved on the main thread beforehand.
-bool ReadSceneAt(const std::string& file, const std::string& path, json& out, std::string& error) {
-    std::ifstream f(path, std::ios::binary);
-    if (path.empty() || !f) {
-        error = file + ": missing or unreadable";
-        return false;
-    }
-    std::ostringstream text;
-    text << f.rdbuf();
-    out = json::parse(text.str(), nullptr, false);
-    if (out.is_discarded() || !out.is_object()) {
-        error = file + ": malformed JSON";
-        return false;
-    }
-    return true;
-}
-
-bool ReadScene(const std::string& name, json& out, std::string& error) {
-    const std::string file = SceneFile(name);
-    return ReadSceneAt(file, paths::Resolve(file), out, error);
-}
-
-// Builds one object entry (and its children) without calling any hook.
-GameObject* BuildObject(const json& j, GameObject* parent, Scene* scene, const std::string& file,
-                        const std::string& parentPath, GameObject* contextRoot,
-                        std::vector<PendingConfigure>& configs, std::string& error);
-
-bool ApplyPlacement(const json& j, GameObject* o, const std::string& where, std::string& error) {
-    auto vec = [&](const char* key, Vec3& out, bool uniform) -> bool {
-        if (!j.contains(key)) return true;
-        const json& v = j[key];
-        if (uniform && v.is_number()) {
-            float f = v.get<float>();
-            out = {f, f, 1};
-            return true;
-        }
-        if (!v.is_array() || v.size() < 2 || v.size() > 3) {
-            error = where + ": '" + key + "' must be [x, y] or [x, y, z]";
-            return false;
-        }
-        for (auto& e : v)
-            if (!e.is_number()) {
-                error = where + ": '" + key + "' must hold numbers";
-                return false;
-            }
-        out.x = v[0].get<float>();
-        out.y = v[1].get<float>();
-        if (v.size() == 3) out.z = v[2].get<float>();
-        return true;
-    };
-    if (!vec("position", o->transform().localPosition, false)) return false;
-    if (!vec("scale", o->transform().localScale, true)) return false;
-    if (j.contains("rotation")) {
-        if (!j["rotation"].is_number()) {
-            error = where + ": 'rotation' must be a number";
-            return false;
-        }
-        o->transform().localRotation = j["rotation"].get<float>();
-    }
-    if (j.contains("active")) {
-        if (!j["active"].is_boolean()) {
-            error = where + ": 'active' must be true or false";
-            return false;
-        }
-        o->SetActive(j["active"].get<bool>());
-    }
-    return true;
-}
-
-std::shared_ptr<json> TemplateDoc(const std::string& name, std::string& error) {
-    auto& cache = S().templates;
-    if (auto it = cache.find(name); it != cache.end()) return it->second;
-    std::string file = "scenes/templates/" + name + ".json";
-    std::string text;
-    if (!paths::ReadText(file, text)) {
-        error = file + ": missing or unreadable";
-        return nullptr;
-    }
-    auto doc = std::make_shared<json>(json::parse(text, nullptr, false));
-    if (doc->is_discarded() || !doc->is_object()) {
-        error = file + ": malformed JSON";
-        return nullptr;
-    }
-    if (doc->contains("objects")) {
-        const json& objs = (*doc)["objects"];
-        if (!objs.is_array() || objs.size() != 1 || !objs[0].is_object()) {
-            error = file + ": a template holds exactly one root object";
-            return nullptr;
-        }
-        doc = std::make_shared<json>(objs[0]);
-    }
-    cache[name] = doc;
-    return doc;
-}
-
-GameObject* BuildObject(const json& j, GameObject* parent, Scene* scene, const std::string& file,
-                        const std::string& parentPath, GameObject* contextRoot,
-                        std::vector<PendingConfigure>& configs, std::string& error) {
-    if (!j.is_object()) {
-        error = file + ": object entry under '" + parentPath + "' is not an object";
-        return nullptr;
-    }
-    std::string name = j.value("name", std::string("Object"));
-    if (j.contains("name") && !j["name"].is_string()) {
-        error = file + ": object name under '" + parentPath + "' is not a text";
-        return nullptr;
-    }
-    std::string path = parentPath.empty() ? name : parentPath + "/" + name;
-    std::string where = file + ": object '" + path + "'";
-
-    GameObject* o = nullptr;
-    if (j.contains("template")) {
-        if (!j["template"].is_string()) {
-            error = where + ": 'template' is not a text";
-            return nullptr;
-        }
-        std::string tname = j["template"].get<std::string>();
-        auto doc = TemplateDoc(tname, error);
-        if (!doc) {
-            error = where + ": " + error;
-            return nullptr;
-        }
-        // The template's own references are relative to its root.
-        o = BuildObject(*doc, parent, scene, "scenes/templates/" + tname + ".json", parentPath,
-                        nullptr, configs, error);
-        if (!o) return nullptr;
-        o->set_name(name == "Object" ? o->name() : name);
-    } else {
-        o = parent ? parent->AddChild(name) : scene->CreateRoot(name);
-        if (!contextRoot && file.rfind("scenes/templates/", 0) == 0) contextRoot = o;
-    }
-    if (!ApplyPlacement(j, o, where, error)) return nullptr;
-
-    if (j.contains("components")) {
-        const json& comps = j["components"];
-        if (!comps.is_array()) {
-            error = where + ": 'components' is not a list";
-            return nullptr;
-        }
-        int idx = 0;
-        for (const json& cj : comps) {
-            std::string cwhere = where + " component #" + std::to_string(idx++);
-            if (!cj.is_object() || !cj.contains("type") || !cj["type"].is_string()) {
-                error = cwhere + ": needs a \"type\"";
-                return nullptr;
-            }
-            std::string type = cj["type"].get<std::string>();
-            auto c = registry::Create(type);
-            if (!c) {
-                error = cwhere + ": unknown component type '" + type + "'";
-                return nullptr;
-            }
-            Component* raw = o->AddComponent(std::move(c));
-            configs.push_back({raw, &cj, cwhere + " (" + type + ")", contextRoot});
-        }
-    }
-    if (j.contains("children")) {
-        const json& ch = j["children"];
-        if (!ch.is_array()) {
-            error = where + ": 'children' is not a list";
-            return nullptr;
-        }
-        for (const json& cj : ch)
-            if (!BuildObject(cj, o, scene, file, path, contextRoot, configs, error)) return nullptr;
-    }
-    return o;
-}
-
-// Returns false with `error` set when a component failed the load.
-bool ConfigureAll(std::vector<PendingConfigure>& configs, Scene* scene, std::string& error) {
-    for (auto& pc : configs) {
-        GameObject* ctx = pc.contextRoot;
-        Settings::Resolver resolve = [scene, ctx](const std::string& p) -> GameObject* {
-            if (ctx) {
-                if (p.empty() || p == ctx->name()) return ctx;
-                if (p.rfind(ctx->name() + "/", 0) == 0)
-                    if (auto* o = ctx->Find(p.substr(ctx->name().size() + 1))) return o;
-                if (auto* o = ctx->Find(p)) return o;
-            }
-            if (scene)
-                if (auto* o = scene->Find(p)) return o;
-            if (auto* o = World::PersistentScene()->Find(p)) return o;
-            return nullptr;
-        };
-        Settings s(*pc.j, pc.where, pc.c->gameObject(), resolve);
-        std::string failure;
-        s.SetFailureSink(&failure);
-        pc.c->Configure(s);
-        if (!failure.empty()) {
-            error = failure;
-            return false;
-        }
-    }
-    return true;
-}
-
 void DestroySceneNow(std::unique_ptr<Scene>& scene) {
     if (!scene) return;
     for (auto& r : scene->roots()) WorldImpl::MarkPending(r.get());
@@ -272,28 +65,30 @@ void DestroySceneNow(std::unique_ptr<Scene>& scene) {
     scene.reset();
 }
 
-bool SwitchTo(const std::string& name, const json& doc, std::string& error) {
+bool SwitchTo(const std::string& name, const std::shared_ptr<const json>& doc, std::string& error) {
     auto& st = S();
     auto scene = std::make_unique<Scene>(name);
-    std::vector<PendingConfigure> configs;
+    LoadContext ctx;
+    ctx.scene = scene.get();
     st.building = true;
     bool ok = true;
-    std::string file = "scenes/" + name + ".json";
-    if (doc.contains("objects")) {
-        if (!doc["objects"].is_array()) {
-            error = file + ": 'objects' is not a list";
+    std::string file = SceneFile(name);
+    if (doc->contains("objects")) {
+        if (!(*doc)["objects"].is_array()) {
+            ctx.error = file + ": 'objects' is not a list";
             ok = false;
         } else {
-            for (const json& oj : doc["objects"])
-                if (!BuildObject(oj, nullptr, scene.get(), file, "", nullptr, configs, error)) {
+            for (const json& oj : (*doc)["objects"])
+                if (!loader::Build(ctx, doc, oj, nullptr, file, "", nullptr)) {
                     ok = false;
                     break;
                 }
         }
     }
-    if (ok) ok = ConfigureAll(configs, scene.get(), error);
+    if (ok) ok = loader::ConfigureAll(ctx);
     st.building = false;
     if (!ok) {
+        error = ctx.error;
         scene.reset();  // nothing was woken
         return false;
     }
@@ -401,16 +196,16 @@ std::shared_ptr<SceneLoad> World::LoadSceneAsync(const std::string& name) {
     auto err = st.error;
     S().asyncLoads.push_back(st);
     const std::string file = SceneFile(name);
-    AsyncQueue::Run(
-        [file, path = paths::Resolve(file), doc, err] { ReadSceneAt(file, path, *doc, *err); },
-        [load] {
-            for (auto& a : S().asyncLoads)
-                if (a.load == load) {
-                    a.parsed = true;
-                    load->progress = 0.9f;
-                }
-        },
-        3);
+    AsyncQueue::Run([file, path = paths::Resolve(file), doc,
+                     err] { loader::ReadScene(file, path, *doc, *err); },
+                    [load] {
+                        for (auto& a : S().asyncLoads)
+                            if (a.load == load) {
+                                a.parsed = true;
+                                load->progress = 0.9f;
+                            }
+                    },
+                    3);
     return load;
 }
 
@@ -425,9 +220,11 @@ std::string World::ActiveSceneName() {
 }
 
 bool World::LoadSceneNow(const std::string& name) {
-    json doc;
+    auto doc = std::make_shared<json>();
     std::string error;
-    if (!ReadScene(name, doc, error) || !SwitchTo(name, doc, error)) {
+    const std::string file = SceneFile(name);
+    if (!loader::ReadScene(file, paths::Resolve(file), *doc, error) ||
+        !SwitchTo(name, doc, error)) {
         log::Error(error);
         return false;
     }
@@ -436,14 +233,12 @@ bool World::LoadSceneNow(const std::string& name) {
 
 bool World::LoadSceneFromText(const std::string& name, const std::string& text,
                               std::string* error) {
-    json doc = json::parse(text, nullptr, false);
+    auto doc = std::make_shared<json>(json::parse(text, nullptr, false));
     std::string err;
-    if (doc.is_discarded() || !doc.is_object()) {
-        err = "scenes/" + name + ".json: malformed JSON";
-    } else {
-        auto keep = std::make_shared<json>(std::move(doc));
-        S().sceneDocs.push_back(keep);
-        if (SwitchTo(name, *keep, err)) return true;
+    if (doc->is_discarded() || !doc->is_object()) {
+        err = SceneFile(name) + ": malformed JSON";
+    } else if (SwitchTo(name, doc, err)) {
+        return true;
     }
     log::Error(err);
     if (error) *error = err;
@@ -462,39 +257,80 @@ GameObject* World::CreateObject(const std::string& name, GameObject* parent) {
     return S().active->CreateRoot(name);
 }
 
-GameObject* World::Instantiate(const std::string& templateName, GameObject* parent) {
+namespace {
+// Builds one object from data under `parent` (or as a root of the active scene) and wakes it,
+// unless a scene is being built around it. On failure nothing of it is left.
+GameObject* BuildLive(LoadContext& ctx, const std::shared_ptr<const json>& doc,
+                      const std::string& file, GameObject* parent,
+                      const std::function<void(GameObject*)>& beforeWake = {}) {
     auto& st = S();
     if (!st.active) st.active = std::make_unique<Scene>("Untitled");
-    std::string error;
-    auto doc = TemplateDoc(templateName, error);
-    if (!doc) {
-        log::Error(error);
-        return nullptr;
-    }
-    std::vector<PendingConfigure> configs;
     bool wasBuilding = st.building;
     st.building = true;
     Scene* scene = parent ? parent->scene() : st.active.get();
-    std::string file = "scenes/templates/" + templateName + ".json";
+    ctx.scene = scene;
     size_t rootsBefore = scene ? scene->roots().size() : 0;
     int childrenBefore = parent ? parent->ChildCount() : 0;
-    GameObject* o = BuildObject(*doc, parent, scene, file, parent ? parent->Path() : "", nullptr,
-                                configs, error);
-    bool ok = o && ConfigureAll(configs, scene, error);
+    GameObject* o =
+        loader::Build(ctx, doc, *doc, parent, file, parent ? parent->Path() : "", nullptr);
+    ctx.copy = o;
+    bool ok = o && loader::ConfigureAll(ctx);
+    if (ok && beforeWake) beforeWake(o);
     st.building = wasBuilding;
     if (!ok) {
-        log::Error(error);
+        log::Error(ctx.error);
         // Drop the partly built tree; none of its hooks ran.
         if (parent) {
-            while (parent->ChildCount() > childrenBefore) parent->children_.pop_back();
+            WorldImpl::TrimChildren(parent, childrenBefore);
         } else if (scene) {
             while (scene->roots().size() > rootsBefore)
                 scene->ReleaseRoot(scene->roots().back().get());
         }
         return nullptr;
     }
-    if (o->activeInHierarchy() && !wasBuilding) OnActivated(o);
+    if (o->activeInHierarchy() && !wasBuilding) World::OnActivated(o);
     return o;
+}
+
+// Gives a fresh copy the names, places and active flags its original has now, object by object
+// where the two trees still match.
+void TakeLiveState(const GameObject* from, GameObject* to) {
+    to->set_name(from->name());
+    to->transform() = from->transform();
+    to->SetActive(from->activeSelf());
+    int n = std::min(from->ChildCount(), to->ChildCount());
+    for (int i = 0; i < n; ++i)
+        if (from->Child(i)->name() == to->Child(i)->name())
+            TakeLiveState(from->Child(i), to->Child(i));
+}
+}  // namespace
+
+GameObject* World::Instantiate(const std::string& templateName, GameObject* parent) {
+    std::string error;
+    auto doc = loader::Template(templateName, error);
+    if (!doc) {
+        log::Error(error);
+        return nullptr;
+    }
+    LoadContext ctx;
+    return BuildLive(ctx, doc, "scenes/templates/" + templateName + ".json", parent);
+}
+
+GameObject* World::Instantiate(const GameObject* original, GameObject* parent) {
+    if (!original || original->IsDestroyPending()) {
+        log::Error("Instantiate: no object to copy");
+        return nullptr;
+    }
+    auto doc = loader::SourceOf(original);
+    std::string path = original->Path();
+    if (!doc) {
+        log::Error(Str("Instantiate: '", path, "' was made in code, not from scene data"));
+        return nullptr;
+    }
+    LoadContext ctx;
+    ctx.copyOf = path;
+    return BuildLive(ctx, doc, "copy of '" + path + "'", parent,
+                     [original](GameObject* copy) { TakeLiveState(original, copy); });
 }
 
 void World::Destroy(GameObject* o) {
@@ -643,7 +479,7 @@ void World::EndOfFrame() {
         st.asyncLoads.erase(st.asyncLoads.begin() + static_cast<long>(i));
         --i;
         std::string error = *a.error;
-        if (error.empty() && SwitchTo(a.load->name, *a.doc, error)) {
+        if (error.empty() && SwitchTo(a.load->name, a.doc, error)) {
             a.load->progress = 1;
             a.load->isDone = true;
         } else {
@@ -683,8 +519,7 @@ void World::Shutdown() {
     st.destroyComps.clear();
     st.asyncLoads.clear();
     st.hasPendingLoad = false;
-    st.templates.clear();
-    st.sceneDocs.clear();
+    loader::ClearTemplates();
 }
 
 void World::OnComponentAdded(Component* c) {

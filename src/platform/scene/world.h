@@ -46,6 +46,10 @@ class World {
     // Instantiates "scenes/templates/<name>.json" under `parent` (null: a root of the active
     // scene).
     static GameObject* Instantiate(const std::string& templateName, GameObject* parent = nullptr);
+    // A copy of a live object built from the same scene or template data, with the original's
+    // current names, places and active flags; references into the original's subtree point into
+    // the copy. Objects and components added in code are not copied.
+    static GameObject* Instantiate(const GameObject* original, GameObject* parent = nullptr);
     // Destruction takes effect at the end of the frame; routines, delayed calls and event
     // handlers of the object stop at once.
     static void Destroy(GameObject* o);

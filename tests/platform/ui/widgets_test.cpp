@@ -1,3 +1,4 @@
+#include <cmath>
 #include <filesystem>
 
 #include "platform/time/time.h"
@@ -204,4 +205,61 @@ TEST_F(UiTest, UiTweensAnimateAndDieWithTheirComponent) {
     ui::Fade(img, 0, 1);
     World::Destroy(Obj("Canvas/G"));
     Frames(3);  // the tween's target is gone: no touch of freed memory
+}
+
+namespace {
+// A 60-unit-tall viewport over 200 units of content pinned to its top.
+const char* kVertical = R"([{"name":"View","components":[{"type":"RectTransform","size":[100,60]},
+    {"type":"Image"},{"type":"ScrollView","content":"Canvas/View/Content","axis":"vertical",
+     "inertia":false,"elastic":ELASTIC}],
+  "children":[{"name":"Content","components":[{"type":"RectTransform","anchorMin":[0,1],
+    "anchorMax":[1,1],"pivot":[0.5,1],"size":[0,200]}]}]}])";
+
+std::string Vertical(bool elastic) {
+    std::string s = kVertical;
+    s.replace(s.find("ELASTIC"), 7, elastic ? "true" : "false");
+    return s;
+}
+float ContentY() {
+    return Obj("Canvas/View/Content")->transform().localPosition.y;
+}
+}  // namespace
+
+// Window pixels are two reference units here; dragging up scrolls towards the bottom end.
+TEST_F(UiTest, VerticalScrollViewFollowsTheDragAndClampsAtBothEnds) {
+    Scene("[" + CanvasJson(Vertical(false)) + "]");
+    auto* sv = Obj("Canvas/View")->GetComponent<ScrollView>();
+    Vec2 c = render::ReferenceToWindow({135, 240});
+    Drag(c, {c.x, c.y - 100}, 5);
+    EXPECT_NEAR(ContentY(), 50, 1e-3);
+    EXPECT_NEAR(sv->normalizedPosition(), 50.0f / 140, 1e-4);
+    Drag(c, {c.x, c.y - 1000}, 5);
+    EXPECT_NEAR(ContentY(), 140, 1e-3);
+    Drag(c, {c.x, c.y + 1000}, 5);
+    EXPECT_NEAR(ContentY(), 0, 1e-3);
+    sv->SetNormalizedPosition(0.5f);
+    EXPECT_NEAR(ContentY(), 70, 1e-3);
+}
+
+TEST_F(UiTest, ElasticScrollViewStretchesPastAnEndAndSpringsBack) {
+    Scene("[" + CanvasJson(Vertical(true)) + "]");
+    Vec2 c = render::ReferenceToWindow({135, 240});
+    Press(c);
+    for (int i = 1; i <= 5; ++i) Move({c.x, c.y + 20.0f * i});  // 50 units down, past the top
+    float pulled = ContentY();
+    EXPECT_LT(pulled, 0) << "it gives";
+    EXPECT_GT(pulled, -50) << "but less than the pointer moved";
+    EXPECT_NEAR(pulled, -ScrollView::RubberBand(50, 60), 1e-3);
+    Release({c.x, c.y + 100});
+    Frames(3);
+    EXPECT_GT(ContentY(), pulled) << "let go, it springs back";
+    Frames(30);
+    EXPECT_NEAR(ContentY(), 0, 1e-3);
+
+    for (float over : {0.0f, 10.0f, 1000.0f, -30.0f}) {
+        float shown = ScrollView::RubberBand(over, 60);
+        EXPECT_LE(std::fabs(shown), std::fabs(over)) << over;
+        EXPECT_LT(std::fabs(shown), 60) << over;
+        EXPECT_EQ(shown < 0, over < 0) << over;
+    }
 }

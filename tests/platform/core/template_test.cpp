@@ -1,0 +1,131 @@
+#include "engine_fixture.h"
+#include "platform/scene/registry.h"
+#include "platform/scene/settings.h"
+
+using namespace sb;
+
+namespace {
+class Tuned : public Component {
+  public:
+    int hp = 0;
+    GameObject* target = nullptr;
+    std::string spawn;
+    void Configure(const Settings& s) override {
+        hp = s.Int("hp", -1);
+        target = s.Object("target");
+        spawn = s.Template("spawn");
+    }
+};
+
+int Hp(GameObject* o) {
+    auto* t = o ? o->GetComponent<Tuned>() : nullptr;
+    return t ? t->hp : -100;
+}
+}  // namespace
+
+class TemplateTest : public EngineTest {
+  protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        registry::Register<Tuned>("Tuned");
+    }
+};
+
+TEST_F(TemplateTest, AVariantIsItsBaseWithItsOwnOverrides) {
+    GameObject* fast = World::Instantiate("variants/fast_pitcher");
+    ASSERT_NE(fast, nullptr);
+    EXPECT_EQ(fast->name(), "FastPitcher");
+    EXPECT_EQ(fast->transform().localPosition.x, 5);
+    EXPECT_EQ(Hp(fast), 20);
+    EXPECT_EQ(Hp(fast->Find("Arm")), 2);
+    EXPECT_EQ(Hp(fast->Find("Hold")), 3) << "set reaches into a nested template";
+    EXPECT_EQ(fast->GetComponent<Tuned>()->target, fast->Find("Arm"));
+    EXPECT_NE(fast->Find("Cap"), nullptr) << "a variant adds children";
+    EXPECT_NE(fast->Find("Hold/Second"), nullptr);
+
+    GameObject* plain = World::Instantiate("variants/pitcher");
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(Hp(plain), 10) << "the base is left as it was";
+    EXPECT_EQ(Hp(plain->Find("Arm")), 1);
+    EXPECT_EQ(Hp(plain->Find("Hold")), 1);
+    EXPECT_EQ(plain->Find("Cap"), nullptr);
+}
+
+TEST_F(TemplateTest, InstanceOverridesApplyPerInstance) {
+    ASSERT_TRUE(World::LoadSceneFromText("Fix", R"({"objects":[
+        {"name":"Left","template":"variants/pitcher","set":{"Tuned":{"hp":5}}},
+        {"name":"Right","template":"variants/fast_pitcher",
+         "set":{"Arm/Tuned":{"hp":7},"Hold/Tuned":{"hp":8}}},
+        {"name":"Plain","template":"variants/pitcher"}]})"));
+    Scene* s = World::ActiveScene();
+    EXPECT_EQ(Hp(s->Find("Left")), 5);
+    EXPECT_EQ(Hp(s->Find("Left/Arm")), 1);
+    EXPECT_EQ(Hp(s->Find("Right")), 20) << "what the instance leaves alone comes from the variant";
+    EXPECT_EQ(Hp(s->Find("Right/Arm")), 7);
+    EXPECT_EQ(Hp(s->Find("Right/Hold")), 8);
+    EXPECT_EQ(Hp(s->Find("Plain")), 10);
+    EXPECT_EQ(s->Find("Right")->GetComponent<Tuned>()->target, s->Find("Right/Arm"));
+}
+
+TEST_F(TemplateTest, BrokenVariantsAndOverridesFailTheLoadNamingTheCulprit) {
+    struct {
+        const char* scene;
+        const char* mentions;
+    } cases[] = {
+        {R"({"objects":[{"name":"A","template":"variants/pitcher","set":{"Arm/Image":{"x":1}}}]})",
+         "object 'A': set 'Arm/Image': no Image component there"},
+        {R"({"objects":[{"name":"A","template":"variants/pitcher","set":{"Leg/Tuned":{"hp":1}}}]})",
+         "set 'Leg/Tuned': no child 'Leg'"},
+        {R"({"objects":[{"name":"A","template":"variants/pitcher","set":{"Tuned":3}}]})",
+         "set 'Tuned': the settings must be an object"},
+        {R"({"objects":[{"name":"A","template":"variants/pitcher","set":[1]}]})", "'set' must map"},
+        {R"({"objects":[{"name":"A","template":"variants/cycle_a"}]})", "leads back to itself"},
+        {R"({"objects":[{"name":"A","template":"variants/bad_set"}]})",
+         "scenes/templates/variants/bad_set.json: set 'Leg/Tuned': no child 'Leg'"},
+        {R"({"objects":[{"name":"A","components":[{"type":"Tuned","spawn":"variants/nothing"}]}]})",
+         "template 'spawn': scenes/templates/variants/nothing.json: missing"},
+        {R"({"objects":[{"name":"A","components":[{"type":"Tuned","spawn":"variants/unknown_type"}]}]})",
+         "unknown component type 'NoSuchComponent'"},
+    };
+    for (auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(World::LoadSceneFromText("Bad", c.scene, &error)) << c.scene;
+        EXPECT_NE(error.find(c.mentions), std::string::npos) << error;
+    }
+    ASSERT_TRUE(World::LoadSceneFromText(
+        "Good",
+        R"({"objects":[{"name":"A","components":[{"type":"Tuned","spawn":"variants/pair"}]}]})"));
+    EXPECT_EQ(World::ActiveScene()->Find("A")->GetComponent<Tuned>()->spawn, "variants/pair");
+}
+
+TEST_F(TemplateTest, ACopyOfALiveObjectIsBuiltAfreshAndPlacedLikeTheOriginal) {
+    ASSERT_TRUE(World::LoadSceneFromText("Fix", R"({"objects":[
+        {"name":"Canvas","children":[
+            {"name":"Proto","active":false,"components":[{"type":"Tuned","hp":4,"target":"Canvas/Proto/Label"}],
+             "children":[{"name":"Label"}]},
+            {"name":"Fast","template":"variants/pitcher","set":{"Tuned":{"hp":6}}}]}]})"));
+    GameObject* proto = World::ActiveScene()->Find("Canvas/Proto");
+    ASSERT_NE(proto, nullptr);
+    proto->transform().localPosition = {12, 3, 0};
+    proto->Find("Label")->SetActive(false);
+    GameObject* holder = World::CreateObject("Holder");
+
+    GameObject* copy = World::Instantiate(proto, holder);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->parent(), holder);
+    EXPECT_EQ(copy->name(), "Proto");
+    EXPECT_FALSE(copy->activeSelf()) << "a copy of a hidden prototype is hidden";
+    EXPECT_EQ(copy->transform().localPosition, (Vec3{12, 3, 0}));
+    EXPECT_FALSE(copy->Find("Label")->activeSelf());
+    EXPECT_EQ(Hp(copy), 4);
+    EXPECT_EQ(copy->GetComponent<Tuned>()->target, copy->Find("Label"))
+        << "a reference into the original's subtree points into the copy";
+
+    GameObject* fast = World::Instantiate(World::ActiveScene()->Find("Canvas/Fast"));
+    ASSERT_NE(fast, nullptr);
+    EXPECT_EQ(Hp(fast), 6) << "an instance's overrides come along";
+    EXPECT_EQ(fast->GetComponent<Tuned>()->target, fast->Find("Arm"));
+
+    EXPECT_EQ(World::Instantiate(holder), nullptr) << "made in code: nothing to build from";
+    EXPECT_EQ(World::Instantiate(static_cast<GameObject*>(nullptr)), nullptr);
+}

@@ -1,0 +1,104 @@
+// The include rules, kept by a scan of the sources: the engine never reaches into the game,
+// SDL and SQLite stay inside the engine, and nobody includes another folder's internals.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Include {
+    std::string file;  // relative to src/
+    int line;
+    std::string target;
+    bool angled;
+};
+
+std::vector<Include> IncludesUnder(const fs::path& src) {
+    static const std::regex re(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
+    std::vector<Include> out;
+    for (auto& e : fs::recursive_directory_iterator(src)) {
+        auto ext = e.path().extension();
+        if (!e.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
+        std::ifstream in(e.path());
+        std::string line;
+        int n = 0;
+        std::smatch m;
+        while (std::getline(in, line)) {
+            ++n;
+            if (std::regex_search(line, m, re))
+                out.push_back({fs::relative(e.path(), src).generic_string(), n, m[2], m[1] == "<"});
+        }
+    }
+    return out;
+}
+
+// "home/screens/map.cpp" -> "home"; the top folder of a source or of an included header.
+std::string Top(const std::string& path) {
+    return path.substr(0, path.find('/'));
+}
+
+// The folder that owns an "internal/" header ("platform/scene/internal/x.h" -> "platform"), or
+// "" when the header is public.
+std::string InternalOwner(const std::string& header) {
+    auto at = header.find("/internal/");
+    return at == std::string::npos ? "" : Top(header);
+}
+
+// The broken rule, or "" when the include is fine.
+std::string Broken(const Include& i) {
+    std::string from = Top(i.file);
+    bool engine = from == "platform";
+    if (i.angled) {
+        bool system = i.target.rfind("SDL", 0) == 0 || i.target.rfind("sqlite3", 0) == 0;
+        if (system && !engine) return "SDL and SQLite headers belong to platform/";
+        return "";
+    }
+    if (engine && Top(i.target) != "platform") return "platform/ includes a game header";
+    std::string owner = InternalOwner(i.target);
+    // The runner starts and stops the engine, so it may use the engine side.
+    if (!owner.empty() && owner != from && !(owner == "platform" && from == "runner"))
+        return "an internal header of " + owner + "/";
+    return "";
+}
+
+}  // namespace
+
+TEST(IncludeRules, TheSourcesKeepTheLayers) {
+    auto includes = IncludesUnder(fs::path(SKYBAT_TEST_DIR) / ".." / "src");
+    ASSERT_GT(includes.size(), 100u);
+    std::string broken;
+    for (const Include& i : includes)
+        if (std::string why = Broken(i); !why.empty())
+            broken += "\n  src/" + i.file + ":" + std::to_string(i.line) + " includes " +
+                      (i.angled ? "<" : "\"") + i.target + (i.angled ? ">" : "\"") + ": " + why;
+    EXPECT_TRUE(broken.empty()) << "include rules broken:" << broken;
+}
+
+TEST(IncludeRules, EachRuleCatchesWhatItIsFor) {
+    struct {
+        Include include;
+        bool broken;
+    } cases[] = {
+        {{"platform/ui/button.cpp", 1, "widgets/txt_controller.h", false}, true},
+        {{"platform/ui/button.cpp", 1, "platform/ui/image.h", false}, false},
+        {{"platform/render/render.cpp", 1, "SDL.h", true}, false},
+        {{"widgets/txt_controller.cpp", 1, "SDL.h", true}, true},
+        {{"state/prefs_bridge.cpp", 1, "sqlite3.h", true}, true},
+        {{"match/ball.cpp", 1, "vector", true}, false},
+        {{"match/ball.cpp", 1, "platform/scene/internal/scene_loader.h", false}, true},
+        {{"runner/runner.cpp", 1, "platform/scene/internal/scene_loader.h", false}, false},
+        {{"platform/scene/world.cpp", 1, "platform/scene/internal/scene_loader.h", false}, false},
+        {{"match/ball.cpp", 1, "match_ui/internal/layout.h", false}, true},
+        {{"match_ui/gauge.cpp", 1, "match_ui/internal/layout.h", false}, false},
+        {{"match/ball.cpp", 1, "match_ui/gauge.h", false}, false},
+    };
+    for (auto& c : cases)
+        EXPECT_EQ(!Broken(c.include).empty(), c.broken)
+            << c.include.file << " -> " << c.include.target;
+}
