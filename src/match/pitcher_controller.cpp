@@ -58,34 +58,38 @@ std::vector<const SoundData*> PitcherController::ThrowSoundList(bool parallel) {
     return l;
 }
 
+void PitcherController::Play(const char* state) {
+    if (animator) animator->Play(state);
+}
+
 void PitcherController::ShowPitcher() {
     gameObject()->SetActive(true);
 }
 
 void PitcherController::Appear() {
-    if (animator) animator->Play("Idle");
+    Play("Idle");
 }
 void PitcherController::Idle() {
-    if (animator) animator->Play("Form");
+    Play("Form");
 }
 void PitcherController::Hit() {
-    if (animator) animator->Play("Hit");
+    Play("Hit");
 }
 void PitcherController::Damage() {
-    if (animator) animator->Play("Damage");
+    Play("Damage");
 }
 void PitcherController::Lose() {
-    if (animator) animator->Play("Lose");
+    Play("Lose");
 }
 void PitcherController::Strike() {
-    if (animator) animator->Play("Strike");
+    Play("Strike");
 }
 void PitcherController::FirstAnimationLaugh() {
-    if (animator) animator->Play("Laugh");
+    Play("Laugh");
 }
 
 void PitcherController::Win() {
-    if (animator) animator->Play("Win");
+    Play("Win");
     StartRoutine(ShowKira());
 }
 
@@ -129,7 +133,7 @@ void PitcherController::PitchStage8(const std::string& ballId, const std::string
 
 void PitcherController::Pitching(const std::string& ballId) {
     if (stageNum != 8) {
-        if (animator) animator->Play("Pitching");
+        Play("Pitching");
         return;
     }
     PitchStage8(ballId, "");

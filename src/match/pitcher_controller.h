@@ -58,6 +58,7 @@ class PitcherController : public sb::Component {
                             std::string& state, int& soundIndex);
 
   private:
+    void Play(const char* state);
     sb::Routine ShowKira();
     void PlayThrowSound();
     void PitchStage8(const std::string& ballId, const std::string& suffix);

@@ -146,8 +146,8 @@ void SharedPitcherClips(Content& out) {
         Clip c(0.9, false);
         c.Track("Body", "position",
                 {{0, 0, 0}, {0.2, 0, 10}, {0.4, 0, 0}, {0.6, 0, 6}, {0.8, 0, 0}});
-        c.Track("Arm", "rotation", {{0, -40}, {0.15, 120}, {0.9, 110}});
-        c.Track("ArmL", "rotation", {{0, 40}, {0.15, -120}, {0.9, -110}});
+        c.Track("Arm", "rotation", {{0, -40}, {0.15, 80}, {0.45, 60}, {0.9, 75}});
+        c.Track("ArmL", "rotation", {{0, 40}, {0.15, -80}, {0.45, -60}, {0.9, -75}});
         Put(out, "match/pitcher_strike", c, kPitcherRest);
     }
     {
@@ -155,8 +155,8 @@ void SharedPitcherClips(Content& out) {
         c.Track("Body", "position", {{0, 0, 0}, {0.35, 0, 10}, {0.7, 0, 0}});
         c.Track("Body", "scale",
                 {{0, 1.08, 0.92}, {0.2, 0.95, 1.06}, {0.5, 1, 1}, {0.7, 1.08, 0.92}});
-        c.Track("Arm", "rotation", {{0, 110}, {0.35, 140}, {0.7, 110}});
-        c.Track("ArmL", "rotation", {{0, -110}, {0.35, -140}, {0.7, -110}});
+        c.Track("Arm", "rotation", {{0, 65}, {0.35, 95}, {0.7, 65}});
+        c.Track("ArmL", "rotation", {{0, -65}, {0.35, -95}, {0.7, -65}});
         Put(out, "match/pitcher_win", c, kPitcherRest);
     }
     {
