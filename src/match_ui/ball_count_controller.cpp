@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "match_ui/child_lookup.h"
+#include "platform/scene/bind.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "widgets/number_controller.h"
@@ -23,10 +24,10 @@ void BallCountController::Setup() {
     FindDigit(*this, kTag, "BallCountNum1", n1, num1C);
     FindDigit(*this, kTag, "BallCountNum10", n10, num10C);
     rectTransform = gameObject()->GetComponent<sb::RectTransform>();
-    MaxCountNum = FindChildComponent<sb::Image>(*this, kTag, "MaxCountNum");
-    MaxCountNumParallel = FindChildComponent<sb::Image>(*this, kTag, "MaxCountNumParallel");
-    MaxCountNumPlus = FindChildComponent<sb::Image>(*this, kTag, "MaxCountNumPlus");
-    MaxCountNumParallelPlus = FindChildComponent<sb::Image>(*this, kTag, "MaxCountNumParallelPlus");
+    MaxCountNum = sb::Bind<sb::Image>(this, "MaxCountNum");
+    MaxCountNumParallel = sb::Bind<sb::Image>(this, "MaxCountNumParallel");
+    MaxCountNumPlus = sb::Bind<sb::Image>(this, "MaxCountNumPlus");
+    MaxCountNumParallelPlus = sb::Bind<sb::Image>(this, "MaxCountNumParallelPlus");
     SetShown(MaxCountNumParallel, false);
     SetShown(MaxCountNumPlus, false);
     SetShown(MaxCountNumParallelPlus, false);

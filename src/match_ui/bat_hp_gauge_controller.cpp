@@ -7,6 +7,7 @@
 #include "match_ui/child_lookup.h"
 #include "match_ui/gauge_drain.h"
 #include "match_ui/gauge_icon_controller.h"
+#include "platform/scene/bind.h"
 #include "platform/ui/image.h"
 #include "platform/ui/slider.h"
 #include "widgets/number_controller.h"
@@ -25,15 +26,14 @@ void BatHpGaugeController::Awake() {
 void BatHpGaugeController::Setup() {
     if (initialised_) return;
     initialised_ = true;
-    batHpGauge = gameObject()->GetComponent<sb::Slider>();
-    if (!batHpGauge) sb::log::Error(std::string(kTag) + " '" + name() + "' has no Slider");
-    batIconController = FindChildComponent<GaugeIconController>(*this, kTag, "IconBat");
+    batHpGauge = sb::Bind<sb::Slider>(this, "");
+    batIconController = sb::Bind<GaugeIconController>(this, "IconBat");
     FindDigit(*this, kTag, "BatDamageNum1", BatDamageNum1, BatDamageNum1Con);
     FindDigit(*this, kTag, "BatDamageNum10", BatDamageNum10, BatDamageNum10Con);
     FindDigit(*this, kTag, "BatDamageNum100", BatDamageNum100, BatDamageNum100Con);
     FindDigit(*this, kTag, "BatDamageNum1000", BatDamageNum1000, BatDamageNum1000Con);
-    IconPlusHp = FindChildComponent<sb::Image>(*this, kTag, "IconPlusHp");
-    IconPlusAtk = FindChildComponent<sb::Image>(*this, kTag, "IconPlusAtk");
+    IconPlusHp = sb::Bind<sb::Image>(this, "IconPlusHp");
+    IconPlusAtk = sb::Bind<sb::Image>(this, "IconPlusAtk");
     SetShown(IconPlusHp, false);
     SetShown(IconPlusAtk, false);
     HideBatDamageNum();
@@ -66,17 +66,8 @@ void BatHpGaugeController::SetMarks(bool isPlusHp, bool isPlusAtk) {
 
 void BatHpGaugeController::SetBatHpGauge(float hp, float beforeHp, float dmg, bool isAnimation) {
     Setup();
-    if (!batHpGauge) return;
-    if (!isAnimation) {
-        batHpGauge->SetValue(hp);
-        return;
-    }
-    // A drain is never stopped by a later one: the match starts one per ball.
-    StartRoutine(BatHpGaugeAnimation(hp, beforeHp, dmg));
-}
-
-sb::Routine BatHpGaugeController::BatHpGaugeAnimation(float hp, float beforeHp, float dmg) {
-    co_await GaugeDrain(batHpGauge, hp, beforeHp, dmg, [this](int n) { SetBatDamageNum(n); });
+    SetBatGauge(*this, batHpGauge, hp, beforeHp, dmg, isAnimation,
+                [this](int n) { SetBatDamageNum(n); });
 }
 
 void BatHpGaugeController::SetBatDamageNum(int value) {

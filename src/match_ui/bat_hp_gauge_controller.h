@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/scene/component.h"
-#include "platform/time/routine.h"
 
 namespace sb {
 class Image;
@@ -44,7 +43,6 @@ class BatHpGaugeController : public sb::Component {
   private:
     void Setup();
     void SetMarks(bool isPlusHp, bool isPlusAtk);
-    sb::Routine BatHpGaugeAnimation(float hp, float beforeHp, float dmg);
     bool initialised_ = false;
 };
 

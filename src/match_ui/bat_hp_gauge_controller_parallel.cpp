@@ -5,14 +5,11 @@
 #include "match_ui/child_lookup.h"
 #include "match_ui/gauge_drain.h"
 #include "match_ui/gauge_icon_controller.h"
+#include "platform/scene/bind.h"
 #include "platform/ui/image.h"
 #include "platform/ui/slider.h"
 
 namespace game {
-
-namespace {
-constexpr const char* kTag = "[BatHpGaugeControllerParallel]";
-}
 
 void BatHpGaugeControllerParallel::Awake() {
     Setup();
@@ -21,12 +18,11 @@ void BatHpGaugeControllerParallel::Awake() {
 void BatHpGaugeControllerParallel::Setup() {
     if (initialised_) return;
     initialised_ = true;
-    batHpGauge = gameObject()->GetComponent<sb::Slider>();
-    if (!batHpGauge) sb::log::Error(std::string(kTag) + " '" + name() + "' has no Slider");
-    batIconController = FindChildComponent<GaugeIconController>(*this, kTag, "IconBat");
-    batDamageNum = FindChildComponent<BatDamageNum>(*this, kTag, "BatDamageNum");
-    IconPlusHp = FindChildComponent<sb::Image>(*this, kTag, "IconPlusHp");
-    IconPlusAtk = FindChildComponent<sb::Image>(*this, kTag, "IconPlusAtk");
+    batHpGauge = sb::Bind<sb::Slider>(this, "");
+    batIconController = sb::Bind<GaugeIconController>(this, "IconBat");
+    batDamageNum = sb::Bind<BatDamageNum>(this, "BatDamageNum");
+    IconPlusHp = sb::Bind<sb::Image>(this, "IconPlusHp");
+    IconPlusAtk = sb::Bind<sb::Image>(this, "IconPlusAtk");
     SetShown(IconPlusHp, false);
     SetShown(IconPlusAtk, false);
 }
@@ -59,16 +55,7 @@ void BatHpGaugeControllerParallel::ChangeBat(int maxBatHp, int batHp, int batter
 void BatHpGaugeControllerParallel::SetBatHpGauge(float hp, float beforeHp, float dmg,
                                                  bool isAnimation) {
     Setup();
-    if (!batHpGauge) return;
-    if (!isAnimation) {
-        batHpGauge->SetValue(hp);
-        return;
-    }
-    StartRoutine(BatHpGaugeAnimation(hp, beforeHp, dmg));
-}
-
-sb::Routine BatHpGaugeControllerParallel::BatHpGaugeAnimation(float hp, float beforeHp, float dmg) {
-    co_await GaugeDrain(batHpGauge, hp, beforeHp, dmg, [this](int n) {
+    SetBatGauge(*this, batHpGauge, hp, beforeHp, dmg, isAnimation, [this](int n) {
         if (batDamageNum) batDamageNum->SetBatDamageNum(n);
     });
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/scene/component.h"
-#include "platform/time/routine.h"
 
 namespace sb {
 class Image;
@@ -32,7 +31,6 @@ class BatHpGaugeControllerParallel : public sb::Component {
 
   private:
     void Setup();
-    sb::Routine BatHpGaugeAnimation(float hp, float beforeHp, float dmg);
     bool initialised_ = false;
 };
 

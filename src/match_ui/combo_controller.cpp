@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "match_ui/child_lookup.h"
 #include "platform/ui/rect_transform.h"
 #include "widgets/number_controller.h"
 

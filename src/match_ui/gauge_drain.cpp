@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/scene/component.h"
 #include "platform/ui/slider.h"
 
 namespace game {
@@ -23,6 +24,16 @@ sb::Routine GaugeDrain(sb::Slider* gauge, float hp, float beforeHp, float dmg,
     }
     gauge->SetValue(hp);
     if (onDamage) onDamage(whole);
+}
+
+void SetBatGauge(sb::Component& owner, sb::Slider* gauge, float hp, float beforeHp, float dmg,
+                 bool isAnimation, std::function<void(int counted)> onDamage) {
+    if (!gauge) return;
+    if (!isAnimation) {
+        gauge->SetValue(hp);
+        return;
+    }
+    owner.StartRoutine(GaugeDrain(gauge, hp, beforeHp, dmg, std::move(onDamage)));
 }
 
 }  // namespace game

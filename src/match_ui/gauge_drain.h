@@ -5,8 +5,9 @@
 #include "platform/time/routine.h"
 
 namespace sb {
+class Component;
 class Slider;
-}
+}  // namespace sb
 
 namespace game {
 
@@ -16,5 +17,10 @@ namespace game {
 // hp and the whole damage. It counts frames, so it also finishes while the game is paused.
 sb::Routine GaugeDrain(sb::Slider* gauge, float hp, float beforeHp, float dmg,
                        std::function<void(int counted)> onDamage);
+
+// A bat gauge's update: at once, or a drain run by `owner` that no later drain stops (the match
+// starts one per gauge and ball).
+void SetBatGauge(sb::Component& owner, sb::Slider* gauge, float hp, float beforeHp, float dmg,
+                 bool isAnimation, std::function<void(int counted)> onDamage);
 
 }  // namespace game

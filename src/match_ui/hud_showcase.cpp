@@ -64,10 +64,11 @@ void HudShowcase::Start() {
     ui_->EndPlayBallAnimationEvent.Add(this, [] { sb::trace::Emit("hud_play_ball_end"); });
 }
 
+// Every EventPause is traced, so a second raise during one pause shows.
 void HudShowcase::Pause(const char* by) {
+    sb::trace::Emit("hud_pause", {{"by", by}});
     if (paused_) return;
     paused_ = true;
-    sb::trace::Emit("hud_pause", {{"by", by}});
     sb::Time::SetTimeScale(0);
     // The pause window closes and the match calls Resume.
     Invoke(
@@ -81,7 +82,7 @@ void HudShowcase::Pause(const char* by) {
 
 void HudShowcase::Update() {
     if (!ui_) return;
-    if (sb::Input::GetBackKeyDown()) Pause("back");
+    if (sb::Input::GetBackKeyDown() && !paused_) Pause("back");
     ++frame_;
     while (next_ < script_.size() && script_[next_].value("frame", 0) <= frame_)
         Run(script_[next_++]);

@@ -14,7 +14,6 @@
 #include "match_ui/coin_board_controller.h"
 #include "match_ui/combo_controller.h"
 #include "match_ui/gauge_icon_controller.h"
-#include "match_ui/hud_showcase.h"
 #include "match_ui/judge_controller.h"
 #include "match_ui/lose_tips.h"
 #include "match_ui/result_fixture.h"
@@ -78,8 +77,6 @@ void RegisterMatchUiComponents() {
     Register<UiGameWindowController>("UiGameWindowController");
     Register<BatSelectShowcase>("BatSelectShowcase");
     Register<WindowShowcase>("WindowShowcase");
-    // The HUD's fixture scene.
-    sb::registry::Register<HudShowcase>("HudShowcase");
     // The result boards, score panels and lose tips.
     sb::registry::Register<CoinBoardController>("CoinBoardController");
     sb::registry::Register<ScoreRevengeController>("ScoreRevengeController");

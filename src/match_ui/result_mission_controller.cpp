@@ -4,7 +4,6 @@ namespace game {
 
 ResultMissionController::ResultMissionController()
     : ResultMissionPanel(
-          "[ResultMissionController]",
           {{"Mission1", 0}, {"Mission2", 0.1f}, {"Mission3", 0.15f}, {"Mission4", 0.2f}}) {}
 
 void ResultMissionController::OnRowsFound(const std::vector<sb::Vec3>& positions) {

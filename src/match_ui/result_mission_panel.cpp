@@ -2,6 +2,7 @@
 
 #include "audio/sound_manager.h"
 #include "match_ui/child_lookup.h"
+#include "platform/scene/bind.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
@@ -19,8 +20,7 @@ constexpr float kNextOutDelay = 0.2f;
 constexpr float kNextOutSeconds = 0.15f;
 }  // namespace
 
-ResultMissionPanel::ResultMissionPanel(const char* tag, std::initializer_list<Row> rows)
-    : tag_(tag), rows_(rows) {}
+ResultMissionPanel::ResultMissionPanel(std::initializer_list<Row> rows) : rows_(rows) {}
 
 void ResultMissionPanel::Awake() {
     Init();
@@ -30,12 +30,12 @@ void ResultMissionPanel::Init() {
     if (initialised_) return;
     initialised_ = true;
     for (const Row& r : rows_) {
-        auto* row = FindChildComponent<MissionViewController>(*this, tag_, r.name);
+        auto* row = sb::Bind<MissionViewController>(this, r.name);
         missionConList.push_back(row);
         positions_.push_back(row ? row->transform().localPosition : sb::Vec3{});
         if (row) row->transform().localPosition.x = kParkedX;
     }
-    ButtonNext = FindChildComponent<sb::Button>(*this, tag_, "ButtonNext");
+    ButtonNext = sb::Bind<sb::Button>(this, "ButtonNext");
     SetShown(ButtonNext, false);
     OnRowsFound(positions_);
 }

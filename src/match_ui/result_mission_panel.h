@@ -39,7 +39,7 @@ class ResultMissionPanel : public sb::Component {
         const char* name;
         float delay;  // of its slide, after the first row's
     };
-    ResultMissionPanel(const char* tag, std::initializer_list<Row> rows);
+    explicit ResultMissionPanel(std::initializer_list<Row> rows);
     // The subclass's named fields, once the rows are found.
     virtual void OnRowsFound(const std::vector<sb::Vec3>& positions) = 0;
 
@@ -51,7 +51,6 @@ class ResultMissionPanel : public sb::Component {
     void OnHide();
     static int Entry(const std::vector<int>& list, size_t i);
 
-    const char* tag_;
     std::vector<Row> rows_;
     std::vector<sb::Vec3> positions_;
     bool initialised_ = false;

@@ -3,8 +3,7 @@
 namespace game {
 
 ResultMissionRevengeController::ResultMissionRevengeController()
-    : ResultMissionPanel("[ResultMissionRevengeController]",
-                         {{"MissionRevenge1", 0}, {"MissionRevenge2", 0.15f}}) {}
+    : ResultMissionPanel({{"MissionRevenge1", 0}, {"MissionRevenge2", 0.15f}}) {}
 
 void ResultMissionRevengeController::OnRowsFound(const std::vector<sb::Vec3>& positions) {
     mission1Con = missionConList[0];

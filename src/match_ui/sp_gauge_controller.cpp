@@ -3,13 +3,10 @@
 #include "audio/sound_manager.h"
 #include "match_ui/child_lookup.h"
 #include "platform/anim/animator.h"
+#include "platform/scene/bind.h"
 #include "platform/ui/image.h"
 
 namespace game {
-
-namespace {
-constexpr const char* kTag = "[SpGaugeController]";
-}
 
 void SpGaugeController::Awake() {
     Init();
@@ -19,8 +16,8 @@ void SpGaugeController::Awake() {
 void SpGaugeController::Init() {
     if (initialised_) return;
     initialised_ = true;
-    SpGaugeBar = FindChildComponent<sb::Image>(*this, kTag, "SpGaugeBar");
-    SpGaugeAnimation = FindChildComponent<sb::Image>(*this, kTag, "SpGaugeAnimation");
+    SpGaugeBar = sb::Bind<sb::Image>(this, "SpGaugeBar");
+    SpGaugeAnimation = sb::Bind<sb::Image>(this, "SpGaugeAnimation");
     SetShown(SpGaugeAnimation, false);
     if (SpGaugeBar) SpGaugeBar->SetFillAmount(0);
 }

@@ -69,14 +69,4 @@ void TutorialController::Hide() {
     });
 }
 
-void TutorialController::ShowAll(const std::vector<TutorialController*>& step) {
-    for (TutorialController* t : step)
-        if (t) t->Show();
-}
-
-void TutorialController::HideAll(const std::vector<TutorialController*>& step) {
-    for (TutorialController* t : step)
-        if (t) t->Hide();
-}
-
 }  // namespace game

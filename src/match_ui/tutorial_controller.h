@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "platform/scene/component.h"
 
 namespace sb {
@@ -35,9 +33,6 @@ class TutorialController : public sb::Component {
 
     void Show();
     void Hide();
-    // The overlays of one step, in order; missing ones are skipped.
-    static void ShowAll(const std::vector<TutorialController*>& step);
-    static void HideAll(const std::vector<TutorialController*>& step);
 
   private:
     void Init();

@@ -16,6 +16,8 @@
 #include "match_ui/sp_gauge_controller.h"
 #include "match_ui/timing_controller.h"
 #include "platform/render/camera.h"
+#include "platform/scene/bind.h"
+#include "platform/scene/world.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -65,58 +67,47 @@ bool Shown(const sb::Component* c) {
 }
 }  // namespace
 
-sb::GameObject* UiController::Child(const char* path) const {
-    return FindChild(*this, kTag, path);
-}
-
 void UiController::Awake() {
     if (initialised_) return;
     initialised_ = true;
-    uiCanvas = gameObject()->GetComponent<sb::Canvas>();
-    enemyHpGauge = FindChildComponent<sb::Slider>(*this, kTag, "EnemyHpGauge");
-    ufoIconController =
-        FindChildComponent<GaugeIconController>(*this, kTag, "EnemyHpGauge/IconUfo");
-    batHpGaugeController = FindChildComponent<BatHpGaugeController>(*this, kTag, "BatHpGauge");
-    PlayBall = FindChildComponent<sb::Image>(*this, kTag, "PlayBall");
-    PlayBallAnimationContoroller = FindChildComponent<SimpleAnimation>(*this, kTag, "PlayBall");
-    BallCount = FindChildComponent<sb::Image>(*this, kTag, "BallCount");
-    ballCountController = FindChildComponent<BallCountController>(*this, kTag, "BallCount");
-    ballCountRevengeController =
-        FindChildComponent<BallCountRevengeController>(*this, kTag, "BallCountRevenge");
-    judge = FindChildComponent<sb::Image>(*this, kTag, "Judge");
-    judgeController = FindChildComponent<JudgeController>(*this, kTag, "Judge");
-    timingController = FindChildComponent<TimingController>(*this, kTag, "Timing");
-    combo = FindChildComponent<sb::Image>(*this, kTag, "Combo");
-    comboController = FindChildComponent<ComboController>(*this, kTag, "Combo");
-    spGaugeController = FindChildComponent<SpGaugeController>(*this, kTag, "SpGauge");
-    ButtonPause = FindChildComponent<sb::Button>(*this, kTag, "SafeArea/ButtonPause");
-    resultMissionController =
-        FindChildComponent<ResultMissionController>(*this, kTag, "ResultMissionNormal");
-    Win = FindChildComponent<sb::Image>(*this, kTag, "Win");
-    transitionBlackController =
-        FindChildComponent<TransitionBlackController>(*this, kTag, "TransitionUi");
-    resultMissionRevengeController =
-        FindChildComponent<ResultMissionRevengeController>(*this, kTag, "ResultMissionRevenge");
-    resultMissionRevenge3 =
-        FindChildComponent<ResultMissionRevengeController>(*this, kTag, "ResultMissionRevenge3");
-    batHpGaugeParallelR =
-        FindChildComponent<BatHpGaugeControllerParallel>(*this, kTag, "BatHpGaugeParallelR");
-    batHpGaugeParallelL =
-        FindChildComponent<BatHpGaugeControllerParallel>(*this, kTag, "BatHpGaugeParallelL");
-    spGaugeParallelR = FindChildComponent<SpGaugeController>(*this, kTag, "SpGaugeParallelR");
-    spGaugeParallelL = FindChildComponent<SpGaugeController>(*this, kTag, "SpGaugeParallelL");
-    judgeParallel = FindChildComponent<JudgeController>(*this, kTag, "JudgeParallel");
-    timingParallel = FindChildComponent<TimingController>(*this, kTag, "TimingParallel");
-    resultMissionParallel =
-        FindChildComponent<ResultMissionController>(*this, kTag, "ResultMissionParallel");
+    uiCanvas = sb::Bind<sb::Canvas>(this, "");
+    sb::BindAll(this, {{"EnemyHpGauge", enemyHpGauge},
+                       {"EnemyHpGauge/IconUfo", ufoIconController},
+                       {"BatHpGauge", batHpGaugeController},
+                       {"PlayBall", PlayBall},
+                       {"PlayBall", PlayBallAnimationContoroller},
+                       {"BallCount", BallCount},
+                       {"BallCount", ballCountController},
+                       {"BallCountRevenge", ballCountRevengeController},
+                       {"Judge", judge},
+                       {"Judge", judgeController},
+                       {"Timing", timingController},
+                       {"Combo", combo},
+                       {"Combo", comboController},
+                       {"SpGauge", spGaugeController},
+                       {"SafeArea/ButtonPause", ButtonPause},
+                       {"ResultMissionNormal", resultMissionController},
+                       {"Win", Win},
+                       {"TransitionUi", transitionBlackController},
+                       {"ResultMissionRevenge", resultMissionRevengeController},
+                       {"ResultMissionRevenge3", resultMissionRevenge3},
+                       {"BatHpGaugeParallelR", batHpGaugeParallelR},
+                       {"BatHpGaugeParallelL", batHpGaugeParallelL},
+                       {"SpGaugeParallelR", spGaugeParallelR},
+                       {"SpGaugeParallelL", spGaugeParallelL},
+                       {"JudgeParallel", judgeParallel},
+                       {"TimingParallel", timingParallel},
+                       {"ResultMissionParallel", resultMissionParallel}});
     // The score panels and the lose-tip cards are taken by the result flow.
     for (const char* path : kHiddenAtStart)
-        if (sb::GameObject* o = Child(path)) o->SetActive(false);
+        if (auto* o = sb::Bind<sb::GameObject>(this, path)) o->SetActive(false);
 }
 
 void UiController::Start() {
     if (!transitionBlackController) return;
-    GameManager* gm = GameManager::Instance();
+    // The manager outlives every scene from the title on; without it (the canvas on its own)
+    // this is not the first match.
+    auto* gm = sb::World::FindObjectOfType<GameManager>();
     // The first match after installation comes out of the opening's black screen.
     if (gm && gm->FirstPlay() == 0)
         transitionBlackController->OutTransition();

@@ -223,7 +223,6 @@ class UiController : public sb::Component, public AdListener {
     sb::Event::Id missionId_ = 0, transitionId_ = 0;
     sb::InvokeHandle adTimeout_;
 
-    sb::GameObject* Child(const char* path) const;
     bool initialised_ = false;
     sb::Event::Id playBallId_ = 0, judgeId_ = 0, judgeParallelId_ = 0, pauseId_ = 0;
 };

@@ -1,16 +1,12 @@
 #pragma once
 
-#include <vector>
-
-#include "platform/scene/component.h"
+#include "match_ui/tutorial_canvas.h"
 
 namespace game {
 
-class TutorialController;
-
 // The overlays of the first match's tutorial, by step: 1 how to hit, 2 the UFO, the bat and the
 // ball, 3 the special gauge.
-class UiTutorialController : public sb::Component {
+class UiTutorialController : public TutorialCanvas {
   public:
     TutorialController* Tutorial1 = nullptr;
     TutorialController* Tutorial2Ufo = nullptr;
@@ -18,16 +14,9 @@ class UiTutorialController : public sb::Component {
     TutorialController* Tutorial2Ball = nullptr;
     TutorialController* Tutorial3 = nullptr;
 
-    void Awake() override;
-
-    // Any other step does nothing.
-    void ShowTutorial(int num);
-    void HideTutorial(int num);
-
-  private:
-    void Init();
-    std::vector<TutorialController*> Step(int num) const;
-    bool initialised_ = false;
+  protected:
+    void BindOverlays() override;
+    std::vector<TutorialController*> Step(int num) const override;
 };
 
 }  // namespace game

@@ -1,16 +1,12 @@
 #pragma once
 
-#include <vector>
-
-#include "platform/scene/component.h"
+#include "match_ui/tutorial_canvas.h"
 
 namespace game {
 
-class TutorialController;
-
 // The overlays of the first parallel match's tutorial, by step: 1 the right lane, 2 the left
 // lane, 3 the UFO, the bats and the balls.
-class UiTutorialParallel : public sb::Component {
+class UiTutorialParallel : public TutorialCanvas {
   public:
     TutorialController* Tutorial1R = nullptr;
     TutorialController* Tutorial1L = nullptr;
@@ -18,16 +14,9 @@ class UiTutorialParallel : public sb::Component {
     TutorialController* Tutorial2Bat = nullptr;
     TutorialController* Tutorial2Ball = nullptr;
 
-    void Awake() override;
-
-    // Any other step does nothing.
-    void ShowTutorial(int num);
-    void HideTutorial(int num);
-
-  private:
-    void Init();
-    std::vector<TutorialController*> Step(int num) const;
-    bool initialised_ = false;
+  protected:
+    void BindOverlays() override;
+    std::vector<TutorialController*> Step(int num) const override;
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "common/fixture_components.h"
 
+#include "match_ui/hud_showcase.h"
 #include "platform/scene/registry.h"
 #include "widgets/widget_showcase.h"
 
@@ -7,6 +8,7 @@ namespace game {
 
 void RegisterFixtureComponents() {
     sb::registry::Register<WidgetShowcase>("WidgetShowcase");
+    sb::registry::Register<HudShowcase>("HudShowcase");
 }
 
 }  // namespace game
