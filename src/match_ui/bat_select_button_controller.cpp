@@ -1,25 +1,13 @@
 #include "match_ui/bat_select_button_controller.h"
 
-#include "audio/sound_manager.h"
-#include "platform/core/log.h"
+#include "platform/scene/bind.h"
 #include "platform/ui/image.h"
-#include "platform/ui/pointer_click.h"
 #include "platform/ui/slider.h"
 #include "widgets/number_controller.h"
 
 namespace game {
 
 namespace {
-
-template <class T>
-T* Part(sb::GameObject* self, const char* child) {
-    sb::GameObject* o = self->Find(child);
-    T* c = o ? o->GetComponent<T>() : nullptr;
-    if (!c)
-        sb::log::Error(std::string("[BatSelectButtonController] '") + self->name() + "' has no '" +
-                       child + "'");
-    return c;
-}
 
 void Show(sb::Component* c, bool visible) {
     if (c) c->gameObject()->SetActive(visible);
@@ -34,29 +22,24 @@ void BatSelectButtonController::Awake() {
 void BatSelectButtonController::Init() {
     if (initialised_) return;
     initialised_ = true;
-    sb::GameObject* self = gameObject();
-    EnableFrame = Part<sb::Image>(self, "EnableFrame");
-    OnFrame = Part<sb::Image>(self, "OnFrame");
-    DisableFrame = Part<sb::Image>(self, "DisableFrame");
-    Bat = Part<sb::Image>(self, "Bat");
-    TxtLv = Part<sb::Image>(self, "TxtLv");
-    NumLv = Part<sb::Image>(self, "NumLv");
-    NumLvController = NumLv ? NumLv->gameObject()->GetComponent<NumberController>() : nullptr;
-    NumLv0 = Part<sb::Image>(self, "NumLv0");
-    HpGauge = Part<sb::Slider>(self, "HpGauge");
-    BatDummy = Part<sb::Image>(self, "BatDummy");
-    IconLock = Part<sb::Image>(self, "iconLock");
-    IconBatsu = Part<sb::Image>(self, "iconBatsu");
-    IconPowerUp = Part<sb::Image>(self, "iconPowerUp");
-    IconPowerUp2 = Part<sb::Image>(self, "iconPowerUp2");
-    Cost = Part<sb::Image>(self, "Cost");
-    NumCost =
-        Cost ? NumberController::FindPlace(*this, "[BatSelectButtonController]", "Cost/NumCost")
-             : nullptr;
+    sb::BindAll(this, {{"EnableFrame", EnableFrame},
+                       {"OnFrame", OnFrame},
+                       {"DisableFrame", DisableFrame},
+                       {"Bat", Bat},
+                       {"TxtLv", TxtLv},
+                       {"NumLv", NumLv},
+                       {"NumLv", NumLvController},
+                       {"NumLv0", NumLv0},
+                       {"HpGauge", HpGauge},
+                       {"BatDummy", BatDummy},
+                       {"iconLock", IconLock},
+                       {"iconBatsu", IconBatsu},
+                       {"iconPowerUp", IconPowerUp},
+                       {"iconPowerUp2", IconPowerUp2},
+                       {"Cost", Cost},
+                       {"Cost/NumCost", NumCost}});
     Show(IconPowerUp2, false);
-    eventTrigger = self->GetComponent<sb::PointerClick>();
-    if (!eventTrigger) eventTrigger = self->AddComponent<sb::PointerClick>();
-    ReSetSelectButton();
+    BindClick();
 }
 
 void BatSelectButtonController::DrawLocked() {
@@ -169,22 +152,6 @@ void BatSelectButtonController::SetEnable() {
     Show(EnableFrame, true);
     Show(OnFrame, false);
     Show(DisableFrame, false);
-}
-
-void BatSelectButtonController::OnSelect() {
-    if (isSelected || isDisable) return;
-    if (SoundManager* sm = SoundManager::Instance()) sm->PlaySE(SoundData::SE_UI_BAT_SELECT, 0);
-    myEvent.Invoke();
-}
-
-void BatSelectButtonController::OnPlayBall() {
-    if (eventTrigger && entry) eventTrigger->onClick.Remove(entry);
-    entry = 0;
-}
-
-void BatSelectButtonController::ReSetSelectButton() {
-    if (!eventTrigger || entry) return;
-    entry = eventTrigger->onClick.Add(this, [this] { OnSelect(); });
 }
 
 }  // namespace game

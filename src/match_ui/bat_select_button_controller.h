@@ -1,11 +1,9 @@
 #pragma once
 
-#include "platform/event/event.h"
-#include "platform/scene/component.h"
+#include "match_ui/select_button.h"
 
 namespace sb {
 class Image;
-class PointerClick;
 class Slider;
 }  // namespace sb
 
@@ -17,7 +15,7 @@ class NumberController;
 // lock of a bat not owned, a broken bat's cross and hit-point gauge in a run, and the cost plate
 // of the parallel selection. A click on a tile that can be chosen and is not chosen raises
 // myEvent; the tile never marks itself.
-class BatSelectButtonController : public sb::Component {
+class BatSelectButtonController : public SelectButton {
   public:
     static constexpr int kMaxLevel = 10;
 
@@ -37,11 +35,7 @@ class BatSelectButtonController : public sb::Component {
     sb::Image* IconPowerUp2 = nullptr;
     sb::Image* Cost = nullptr;
     NumberController* NumCost = nullptr;
-    bool isSelected = false;
     bool isDisable = false;
-    sb::Event myEvent;
-    sb::PointerClick* eventTrigger = nullptr;
-    sb::Event::Id entry = 0;
 
     void Awake() override;
 
@@ -52,10 +46,9 @@ class BatSelectButtonController : public sb::Component {
 
     void SetSelected();
     void SetEnable();
-    void OnSelect();
-    // Ignores clicks from now on; ReSetSelectButton answers them again (armed once).
-    void OnPlayBall();
-    void ReSetSelectButton();
+
+  protected:
+    bool Blocked() const override { return isDisable; }
 
   private:
     void Init();

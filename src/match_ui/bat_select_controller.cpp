@@ -7,6 +7,7 @@
 #include "match_ui/bat_select_panel_slide.h"
 #include "match_ui/batter_select_button_controller.h"
 #include "platform/core/log.h"
+#include "platform/scene/bind.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/button.h"
 #include "title/transition_black_controller.h"
@@ -20,20 +21,6 @@ constexpr const char* kTag = "[BatSelectController]";
 // Slide delays of the title, tiles, sides, offers and Play.
 constexpr float kInDelay[5] = {0.4f, 0.5f, 0.6f, 0.7f, 0.8f};
 constexpr float kOutDelay[5] = {0, 0.075f, 0.15f, 0.225f, 0.3f};
-
-sb::GameObject* Child(sb::GameObject* parent, const char* name) {
-    sb::GameObject* o = parent ? parent->Find(name) : nullptr;
-    if (!o) sb::log::Error(std::string(kTag) + " no '" + name + "'");
-    return o;
-}
-
-template <class T>
-T* ChildComponent(sb::GameObject* parent, const char* name) {
-    sb::GameObject* o = Child(parent, name);
-    T* c = o ? o->GetComponent<T>() : nullptr;
-    if (o && !c) sb::log::Error(std::string(kTag) + " '" + name + "' lacks its component");
-    return c;
-}
 
 // Saved lists may be shorter than the bat count; a missing entry reads as not done.
 int At(const std::vector<int>& list, std::size_t i) {
@@ -51,23 +38,19 @@ void BatSelectController::Awake() {
 void BatSelectController::Init() {
     if (initialised_) return;
     initialised_ = true;
-    sb::GameObject* self = gameObject();
-    Title = Child(self, "TitleBatSelect");
-    BatSelect = Child(self, "BatSelect");
-    BatterSelect = Child(self, "BatterSelect");
-    for (int i = 1; i <= kBatCount; ++i) {
-        const std::string n = "BatButton" + std::to_string(i);
+    sb::BindAll(this, {{"TitleBatSelect", Title},
+                       {"BatSelect", BatSelect},
+                       {"BatterSelect", BatterSelect},
+                       {"BatterSelect/RightHanded", Batter1Controller},
+                       {"BatterSelect/LeftHanded", Batter2Controller},
+                       {"ButtonPlayBall", ButtonPlayBall},
+                       {"AdNotReadyYet", adNotReadyYet},
+                       {"TransitionBatSelect", transitionBlackController}});
+    for (int i = 1; i <= kBatCount; ++i)
         BatSelectButtonControllerList.push_back(
-            ChildComponent<BatSelectButtonController>(BatSelect, n.c_str()));
-    }
-    Batter1Controller = ChildComponent<BatterSelectButtonController>(BatterSelect, "RightHanded");
-    Batter2Controller = ChildComponent<BatterSelectButtonController>(BatterSelect, "LeftHanded");
-    ButtonPlayBall = ChildComponent<sb::Button>(self, "ButtonPlayBall");
-    adNotReadyYet = ChildComponent<AdNotReadyYet>(self, "AdNotReadyYet");
-    transitionBlackController =
-        ChildComponent<TransitionBlackController>(self, "TransitionBatSelect");
+            sb::Bind<BatSelectButtonController>(this, "BatSelect/BatButton" + std::to_string(i)));
     transition_.Init(this, transitionBlackController);
-    plus.Init(this, Child(self, "ButtonAdPlus"), adNotReadyYet, kTag);
+    plus.Init(this, adNotReadyYet);
     for (sb::GameObject* p : Panels()) BatSelectPanelSlide::Park(p);
 }
 
@@ -82,21 +65,14 @@ void BatSelectController::BindTiles(const std::vector<int>& batList) {
         BatSelectButtonController* tile = BatSelectButtonControllerList[i];
         if (!tile) continue;
         const int num = static_cast<int>(i) + 1;
-        tile->myEvent.Clear();
-        tile->myEvent.Add(this, [this, num] { OnSelectBat(num); });
+        tile->Listen(this, [this, num] { OnSelectBat(num); });
     }
 }
 
 void BatSelectController::BindBatters(int lastPos) {
     SetSelectBatter(lastPos);
-    if (Batter1Controller) {
-        Batter1Controller->myEvent.Clear();
-        Batter1Controller->myEvent.Add(this, [this] { OnSelectBatter(0); });
-    }
-    if (Batter2Controller) {
-        Batter2Controller->myEvent.Clear();
-        Batter2Controller->myEvent.Add(this, [this] { OnSelectBatter(1); });
-    }
+    if (Batter1Controller) Batter1Controller->Listen(this, [this] { OnSelectBatter(0); });
+    if (Batter2Controller) Batter2Controller->Listen(this, [this] { OnSelectBatter(1); });
 }
 
 void BatSelectController::BindPlay() {

@@ -5,7 +5,7 @@
 #include "audio/sound_manager.h"
 #include "match_ui/bat_select_panel_slide.h"
 #include "match_ui/bat_select_parallel_tab.h"
-#include "platform/core/log.h"
+#include "platform/scene/bind.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/button.h"
 #include "title/transition_black_controller.h"
@@ -15,18 +15,9 @@ namespace game {
 
 namespace {
 
-constexpr const char* kTag = "[BatSelectParallel]";
 // Slide delays of the title, the tab panel, the offers and Play.
 constexpr float kInDelay[4] = {0.4f, 0.5f, 0.6f, 0.7f};
 constexpr float kOutDelay[4] = {0, 0.08f, 0.16f, 0.24f};
-
-template <class T>
-T* ChildComponent(sb::GameObject* parent, const char* name) {
-    sb::GameObject* o = parent->Find(name);
-    T* c = o ? o->GetComponent<T>() : nullptr;
-    if (!c) sb::log::Error(std::string(kTag) + " no '" + name + "' with its component");
-    return c;
-}
 
 }  // namespace
 
@@ -39,17 +30,13 @@ void BatSelectParallel::Awake() {
 void BatSelectParallel::Init() {
     if (initialised_) return;
     initialised_ = true;
-    sb::GameObject* self = gameObject();
-    Title = self->Find("TitleBatSelect");
-    if (!Title) sb::log::Error(std::string(kTag) + " no 'TitleBatSelect'");
-    BatSelect = ChildComponent<BatSelectParallelTab>(self, "BatSelect");
-    ButtonPlayBall = ChildComponent<sb::Button>(self, "ButtonPlayBall");
-    transitionBlackController =
-        ChildComponent<TransitionBlackController>(self, "TransitionBatSelect");
-    adNotReadyYet = ChildComponent<AdNotReadyYet>(self, "AdNotReadyYet");
+    sb::BindAll(this, {{"TitleBatSelect", Title},
+                       {"BatSelect", BatSelect},
+                       {"ButtonPlayBall", ButtonPlayBall},
+                       {"TransitionBatSelect", transitionBlackController},
+                       {"AdNotReadyYet", adNotReadyYet}});
     transition_.Init(this, transitionBlackController);
-    sb::GameObject* offers = self->Find("ButtonAdPlus");
-    plus.Init(this, offers, adNotReadyYet, kTag);
+    plus.Init(this, adNotReadyYet);
     for (sb::GameObject* p : Panels()) BatSelectPanelSlide::Park(p);
 }
 

@@ -6,6 +6,7 @@
 #include "match_ui/bat_select_button_controller.h"
 #include "match_ui/total_bat_cost_parallel.h"
 #include "platform/core/log.h"
+#include "platform/scene/bind.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "state/bat_master_data.h"
@@ -44,32 +45,17 @@ void BatSelectParallelTab::Awake() {
 void BatSelectParallelTab::Init() {
     if (initialised_) return;
     initialised_ = true;
-    auto find = [this](const std::string& child) -> sb::GameObject* {
-        sb::GameObject* o = gameObject()->Find(child);
-        if (!o) sb::log::Error(std::string(kTag) + " '" + name() + "' has no '" + child + "'");
-        return o;
-    };
-    auto image = [&](const char* c) {
-        sb::GameObject* o = find(c);
-        return o ? o->GetComponent<sb::Image>() : nullptr;
-    };
-    auto button = [&](const char* c) {
-        sb::GameObject* o = find(c);
-        return o ? o->GetComponent<sb::Button>() : nullptr;
-    };
-    FrameR = image("FrameR");
-    FrameL = image("FrameL");
-    ButtonR = button("ButtonR");
-    ButtonL = button("ButtonL");
-    if (sb::GameObject* o = find("TotalCost")) TotalCost = o->GetComponent<TotalBatCostParallel>();
-    IconR = image("IconR");
-    IconL = image("IconL");
+    sb::BindAll(this, {{"FrameR", FrameR},
+                       {"FrameL", FrameL},
+                       {"ButtonR", ButtonR},
+                       {"ButtonL", ButtonL},
+                       {"TotalCost", TotalCost},
+                       {"IconR", IconR},
+                       {"IconL", IconL}});
     for (const auto& p : kIconPos) IconPosList.push_back({p[0], p[1], 0});
-    for (int i = 1; i <= kBatCount; ++i) {
-        sb::GameObject* o = find("BatButton" + std::to_string(i));
-        BatSelectButtonControllerList.push_back(o ? o->GetComponent<BatSelectButtonController>()
-                                                  : nullptr);
-    }
+    for (int i = 1; i <= kBatCount; ++i)
+        BatSelectButtonControllerList.push_back(
+            sb::Bind<BatSelectButtonController>(this, "BatButton" + std::to_string(i)));
 }
 
 BatSelectButtonController* BatSelectParallelTab::Tile(int batNum) const {
@@ -99,12 +85,16 @@ void BatSelectParallelTab::InitNormalMode(const std::vector<int>& batList,
     Init();
     // Saved numbers out of range fall back to the first two bats, which every player owns.
     if (!ValidBat(lastBatR)) {
-        sb::log::Warn(std::string(kTag) + " right bat " + std::to_string(lastBatR) + " reads as 1");
-        lastBatR = lastBatL == 1 ? 2 : 1;
+        const int fallback = lastBatL == 1 ? 2 : 1;
+        sb::log::Warn(std::string(kTag) + " right bat " + std::to_string(lastBatR) + " reads as " +
+                      std::to_string(fallback));
+        lastBatR = fallback;
     }
     if (!ValidBat(lastBatL)) {
-        sb::log::Warn(std::string(kTag) + " left bat " + std::to_string(lastBatL) + " reads as 2");
-        lastBatL = lastBatR == 2 ? 1 : 2;
+        const int fallback = lastBatR == 2 ? 1 : 2;
+        sb::log::Warn(std::string(kTag) + " left bat " + std::to_string(lastBatL) + " reads as " +
+                      std::to_string(fallback));
+        lastBatL = fallback;
     }
     selectBatNumR = lastBatR;
     selectBatNumL = lastBatL;
@@ -114,8 +104,7 @@ void BatSelectParallelTab::InitNormalMode(const std::vector<int>& batList,
         BatSelectButtonController* tile = BatSelectButtonControllerList[i];
         if (!tile) continue;
         const int num = static_cast<int>(i) + 1;
-        tile->myEvent.Clear();
-        tile->myEvent.Add(this, [this, num] { OnSelectBat(num); });
+        tile->Listen(this, [this, num] { OnSelectBat(num); });
         tile->InitParallel(batList[i], At(batEvoList, i) == 2, At(batEvoList2, i) == 2,
                            CostOf(num));
     }

@@ -2,7 +2,7 @@
 
 #include "audio/sound_manager.h"
 #include "platform/anim/animator.h"
-#include "platform/core/log.h"
+#include "platform/scene/bind.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "widgets/ad_not_ready_yet.h"
@@ -23,26 +23,14 @@ BatSelectPlusButtons::BatSelectPlusButtons(sb::Event& eventOnAdPlusHp, sb::Event
     offerAtk.onDeclined = [this] { OnRewardAdFailedPlusAtk(); };
 }
 
-void BatSelectPlusButtons::Init(sb::Component* owner, sb::GameObject* panel, AdNotReadyYet* notice,
-                                const char* tag) {
+void BatSelectPlusButtons::Init(sb::Component* owner, AdNotReadyYet* notice) {
     owner_ = owner;
-    ButtonAdPlus = panel;
     adNotReadyYet = notice;
-    if (!panel) {
-        sb::log::Error(std::string(tag) + " '" + owner->name() + "' has no 'ButtonAdPlus'");
-        return;
-    }
-    auto find = [&](const char* child) -> sb::GameObject* {
-        sb::GameObject* o = panel->Find(child);
-        if (!o) sb::log::Error(std::string(tag) + " 'ButtonAdPlus' has no '" + child + "'");
-        return o;
-    };
-    auto button = [](sb::GameObject* o) { return o ? o->GetComponent<sb::Button>() : nullptr; };
-    auto image = [](sb::GameObject* o) { return o ? o->GetComponent<sb::Image>() : nullptr; };
-    ButtonPlusHp = button(find("ButtonPlusHp"));
-    ButtonPlusAtk = button(find("ButtonPlusAtk"));
-    PlusHp = image(find("PlusHp"));
-    PlusAtk = image(find("PlusAtk"));
+    sb::BindAll(owner, {{"ButtonAdPlus", ButtonAdPlus},
+                        {"ButtonAdPlus/ButtonPlusHp", ButtonPlusHp},
+                        {"ButtonAdPlus/ButtonPlusAtk", ButtonPlusAtk},
+                        {"ButtonAdPlus/PlusHp", PlusHp},
+                        {"ButtonAdPlus/PlusAtk", PlusAtk}});
 }
 
 bool BatSelectPlusButtons::Shows(const sb::Image* marker) const {

@@ -21,8 +21,9 @@ class BatSelectPlusButtons {
   public:
     BatSelectPlusButtons(sb::Event& eventOnAdPlusHp, sb::Event& eventOnAdPlusAtk);
 
-    // Finds "ButtonPlusHp", "ButtonPlusAtk", "PlusHp" and "PlusAtk" under `panel`.
-    void Init(sb::Component* owner, sb::GameObject* panel, AdNotReadyYet* notice, const char* tag);
+    // Finds "ButtonAdPlus" and its "ButtonPlusHp", "ButtonPlusAtk", "PlusHp" and "PlusAtk"
+    // below `owner`.
+    void Init(sb::Component* owner, AdNotReadyYet* notice);
 
     // Shows each offer as taken (marker, "get" effect the first time) or available (armed).
     void SetPlusButton(bool isPlusHp, bool isPlusAtk);

@@ -1,11 +1,10 @@
 #include "match_ui/bat_select_showcase.h"
 
-#include "audio/sound_manager.h"
 #include "match_ui/bat_select_controller.h"
 #include "match_ui/bat_select_parallel.h"
+#include "match_ui/window_showcase.h"
 #include "platform/core/trace.h"
 #include "platform/scene/settings.h"
-#include "platform/scene/world.h"
 #include "state/game_manager.h"
 
 namespace game {
@@ -71,11 +70,7 @@ sb::Routine BatSelectShowcase::Open() {
     GameManager* gm = GameManager::Instance();
     if (!gm) co_return;
     // As the title scene leaves it: tables and sounds loaded, saved state read.
-    co_await sb::WaitUntil{[gm] {
-        SoundManager* sm = sb::World::FindObjectOfType<SoundManager>();
-        return gm->IsAllMasterDataLoaded() && (!sm || sm->isLoadedSe);
-    }};
-    if (!gm->gameData) gm->SaveDataLoad();
+    co_await sb::WaitUntil{[gm] { return WindowShowcase::GameRecordReady(gm); }};
     GameData& gd = *gm->gameData;
     if (!batList_.empty()) gd.batList = batList_;
     if (!evo_.empty()) gd.batEvolutionList = evo_;

@@ -1,9 +1,7 @@
 #include "match_ui/batter_select_button_controller.h"
 
-#include "audio/sound_manager.h"
-#include "platform/core/log.h"
+#include "platform/scene/bind.h"
 #include "platform/ui/image.h"
-#include "platform/ui/pointer_click.h"
 
 namespace game {
 
@@ -14,19 +12,8 @@ void BatterSelectButtonController::Awake() {
 void BatterSelectButtonController::Init() {
     if (initialised_) return;
     initialised_ = true;
-    auto part = [this](const char* child) -> sb::Image* {
-        sb::GameObject* o = gameObject()->Find(child);
-        sb::Image* img = o ? o->GetComponent<sb::Image>() : nullptr;
-        if (!img)
-            sb::log::Error(std::string("[BatterSelectButtonController] '") + name() + "' has no '" +
-                           child + "'");
-        return img;
-    };
-    EnableFrame = part("EnableFrame");
-    OnFrame = part("OnFrame");
-    eventTrigger = gameObject()->GetComponent<sb::PointerClick>();
-    if (!eventTrigger) eventTrigger = gameObject()->AddComponent<sb::PointerClick>();
-    ReSetSelectButton();
+    sb::BindAll(this, {{"EnableFrame", EnableFrame}, {"OnFrame", OnFrame}});
+    BindClick();
 }
 
 void BatterSelectButtonController::SetSelected() {
@@ -41,22 +28,6 @@ void BatterSelectButtonController::SetEnable() {
     isSelected = false;
     if (EnableFrame) EnableFrame->gameObject()->SetActive(true);
     if (OnFrame) OnFrame->gameObject()->SetActive(false);
-}
-
-void BatterSelectButtonController::OnSelect() {
-    if (isSelected) return;
-    if (SoundManager* sm = SoundManager::Instance()) sm->PlaySE(SoundData::SE_UI_BAT_SELECT, 0);
-    myEvent.Invoke();
-}
-
-void BatterSelectButtonController::OnPlayBall() {
-    if (eventTrigger && entry) eventTrigger->onClick.Remove(entry);
-    entry = 0;
-}
-
-void BatterSelectButtonController::ReSetSelectButton() {
-    if (!eventTrigger || entry) return;
-    entry = eventTrigger->onClick.Add(this, [this] { OnSelect(); });
 }
 
 }  // namespace game

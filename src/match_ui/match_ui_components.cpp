@@ -9,7 +9,6 @@
 #include "match_ui/bat_select_controller.h"
 #include "match_ui/bat_select_parallel.h"
 #include "match_ui/bat_select_parallel_tab.h"
-#include "match_ui/bat_select_showcase.h"
 #include "match_ui/batter_select_button_controller.h"
 #include "match_ui/coin_board_controller.h"
 #include "match_ui/combo_controller.h"
@@ -41,7 +40,6 @@
 #include "match_ui/ui_tutorial_parallel.h"
 #include "match_ui/window_no_more_balls.h"
 #include "match_ui/window_pause_controller.h"
-#include "match_ui/window_showcase.h"
 #include "platform/scene/registry.h"
 
 namespace game {
@@ -75,8 +73,6 @@ void RegisterMatchUiComponents() {
     Register<WindowPauseController>("WindowPauseController");
     Register<WindowNoMoreBalls>("WindowNoMoreBalls");
     Register<UiGameWindowController>("UiGameWindowController");
-    Register<BatSelectShowcase>("BatSelectShowcase");
-    Register<WindowShowcase>("WindowShowcase");
     // The result boards, score panels and lose tips.
     sb::registry::Register<CoinBoardController>("CoinBoardController");
     sb::registry::Register<ScoreRevengeController>("ScoreRevengeController");

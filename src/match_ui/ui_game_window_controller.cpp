@@ -3,7 +3,7 @@
 #include "audio/sound_manager.h"
 #include "match_ui/window_no_more_balls.h"
 #include "match_ui/window_pause_controller.h"
-#include "platform/core/log.h"
+#include "platform/scene/bind.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/ui_tweens.h"
@@ -11,8 +11,6 @@
 namespace game {
 
 namespace {
-
-constexpr const char* kTag = "[UiGameWindowController]";
 
 void PlaySe(const SoundData& sd) {
     if (SoundManager* sm = SoundManager::Instance()) sm->PlaySE(sd, 0);
@@ -33,7 +31,8 @@ void UiGameWindowController::Awake() {
 
 void UiGameWindowController::Start() {
     Init();
-    if (BlackAlpha) BlackAlpha->gameObject()->SetActive(false);
+    // A window opened before the first frame keeps its backdrop.
+    if (BlackAlpha && openCount() == 0) BlackAlpha->gameObject()->SetActive(false);
     for (Shown* w : {&pause_, &normal_, &parallel_})
         if (w->window && !w->open) w->window->SetActive(false);
 }
@@ -41,27 +40,15 @@ void UiGameWindowController::Start() {
 void UiGameWindowController::Init() {
     if (initialised_) return;
     initialised_ = true;
-    auto find = [this](const char* child) -> sb::GameObject* {
-        sb::GameObject* o = gameObject()->Find(child);
-        if (!o) sb::log::Error(std::string(kTag) + " '" + name() + "' has no '" + child + "'");
-        return o;
-    };
-    if (sb::GameObject* o = find("BlackAlpha")) {
-        BlackAlpha = o->GetComponent<sb::Image>();
-        backdrop_ = GroupOf(o);
-    }
-    if (sb::GameObject* o = find("WindowPause")) {
-        WindowPause = o->GetComponent<WindowPauseController>();
-        pause_.window = o;
-    }
-    if (sb::GameObject* o = find("WindowNoMoreBallsNormal")) {
-        WindowNoMoreBallsNormal = o->GetComponent<WindowNoMoreBalls>();
-        normal_.window = o;
-    }
-    if (sb::GameObject* o = find("WindowNoMoreBallsParallel")) {
-        WindowNoMoreBallsParallel = o->GetComponent<WindowNoMoreBalls>();
-        parallel_.window = o;
-    }
+    sb::BindAll(this, {{"BlackAlpha", BlackAlpha},
+                       {"WindowPause", WindowPause},
+                       {"WindowNoMoreBallsNormal", WindowNoMoreBallsNormal},
+                       {"WindowNoMoreBallsParallel", WindowNoMoreBallsParallel}});
+    if (BlackAlpha) backdrop_ = GroupOf(BlackAlpha->gameObject());
+    pause_.window = WindowPause ? WindowPause->gameObject() : nullptr;
+    normal_.window = WindowNoMoreBallsNormal ? WindowNoMoreBallsNormal->gameObject() : nullptr;
+    parallel_.window =
+        WindowNoMoreBallsParallel ? WindowNoMoreBallsParallel->gameObject() : nullptr;
     for (Shown* w : {&pause_, &normal_, &parallel_}) w->group = GroupOf(w->window);
 }
 
@@ -166,59 +153,77 @@ WindowNoMoreBalls* UiGameWindowController::NoMoreBalls(bool parallel) const {
     return parallel ? WindowNoMoreBallsParallel : WindowNoMoreBallsNormal;
 }
 
-void UiGameWindowController::OpenNoMoreBalls(Shown& w, WindowNoMoreBalls* win, bool parallel) {
+void UiGameWindowController::OpenNoMoreBalls(bool parallel) {
+    Init();
+    WindowNoMoreBalls* win = NoMoreBalls(parallel);
     if (win) {
         win->EventOnCloseNoPlusBall.Clear();
         win->EventOnAdPlusBall.Clear();
         win->EventOnPlayPlusBall.Clear();
-        if (parallel) {
-            win->EventOnCloseNoPlusBall.Add(this, [this] { CloseWindowNoMoreBallsParallel(); });
-            win->EventOnAdPlusBall.Add(this, [this] { OnAdPlusBallParallel(); });
-            win->EventOnPlayPlusBall.Add(this, [this] { OnPlayPlusBallParallel(); });
-        } else {
-            win->EventOnCloseNoPlusBall.Add(this, [this] { CloseWindowNoMoreBallsNormal(); });
-            win->EventOnAdPlusBall.Add(this, [this] { OnAdPlusBall(); });
-            win->EventOnPlayPlusBall.Add(this, [this] { OnPlayPlusBall(); });
-        }
+        win->EventOnCloseNoPlusBall.Add(this,
+                                        [this, parallel] { CloseNoMoreBalls(parallel, false); });
+        win->EventOnAdPlusBall.Add(this, [this, parallel] { AdPlusBall(parallel); });
+        win->EventOnPlayPlusBall.Add(this, [this, parallel] { CloseNoMoreBalls(parallel, true); });
     }
-    Open(w);
+    Open(parallel ? parallel_ : normal_);
     if (win) win->Init(false);
 }
 
 void UiGameWindowController::OpenWindowNoMoreBallsNormal() {
-    Init();
-    OpenNoMoreBalls(normal_, WindowNoMoreBallsNormal, false);
+    OpenNoMoreBalls(false);
 }
 
 void UiGameWindowController::OpenWindowNoMoreBallsParallel() {
-    Init();
-    OpenNoMoreBalls(parallel_, WindowNoMoreBallsParallel, true);
+    OpenNoMoreBalls(true);
+}
+
+void UiGameWindowController::AdPlusBall(bool parallel) {
+    // The window stays open; only its decline and its advertisement relay are done.
+    if (WindowNoMoreBalls* w = NoMoreBalls(parallel)) {
+        w->EventOnCloseNoPlusBall.Clear();
+        w->EventOnAdPlusBall.Clear();
+    }
+    EventOnAdPlusBall.Invoke();
+}
+
+void UiGameWindowController::CloseNoMoreBalls(bool parallel, bool extended) {
+    if (WindowNoMoreBalls* w = NoMoreBalls(parallel)) {
+        w->EventOnCloseNoPlusBall.Clear();
+        w->EventOnAdPlusBall.Clear();
+        w->EventOnPlayPlusBall.Clear();
+    }
+    Shown& shown = parallel ? parallel_ : normal_;
+    if (extended)
+        Close(shown, parallel
+                         ? &UiGameWindowController::OnCloseWindowNoMoreBallsPlayPlusBallParallel
+                         : &UiGameWindowController::OnCloseWindowNoMoreBallsPlayPlusBall);
+    else
+        Close(shown, parallel ? &UiGameWindowController::OnCloseWindowNoMoreBallsParallel
+                              : &UiGameWindowController::OnCloseWindowNoMoreBalls);
 }
 
 void UiGameWindowController::OnAdPlusBall() {
-    if (WindowNoMoreBalls* w = NoMoreBalls(false)) {
-        w->EventOnCloseNoPlusBall.Clear();
-        w->EventOnAdPlusBall.Clear();
-    }
-    EventOnAdPlusBall.Invoke();
+    AdPlusBall(false);
 }
 
 void UiGameWindowController::OnAdPlusBallParallel() {
-    if (WindowNoMoreBalls* w = NoMoreBalls(true)) {
-        w->EventOnCloseNoPlusBall.Clear();
-        w->EventOnAdPlusBall.Clear();
-    }
-    EventOnAdPlusBall.Invoke();
+    AdPlusBall(true);
 }
 
 void UiGameWindowController::OnPlayPlusBall() {
-    if (WindowNoMoreBallsNormal) WindowNoMoreBallsNormal->EventOnPlayPlusBall.Clear();
-    Close(normal_, &UiGameWindowController::OnCloseWindowNoMoreBallsPlayPlusBall);
+    CloseNoMoreBalls(false, true);
 }
 
 void UiGameWindowController::OnPlayPlusBallParallel() {
-    if (WindowNoMoreBallsParallel) WindowNoMoreBallsParallel->EventOnPlayPlusBall.Clear();
-    Close(parallel_, &UiGameWindowController::OnCloseWindowNoMoreBallsPlayPlusBallParallel);
+    CloseNoMoreBalls(true, true);
+}
+
+void UiGameWindowController::CloseWindowNoMoreBallsNormal() {
+    CloseNoMoreBalls(false, false);
+}
+
+void UiGameWindowController::CloseWindowNoMoreBallsParallel() {
+    CloseNoMoreBalls(true, false);
 }
 
 void UiGameWindowController::OnCloseWindowNoMoreBallsPlayPlusBall() {
@@ -227,24 +232,6 @@ void UiGameWindowController::OnCloseWindowNoMoreBallsPlayPlusBall() {
 
 void UiGameWindowController::OnCloseWindowNoMoreBallsPlayPlusBallParallel() {
     EventOnPlayPlusBall.Invoke();
-}
-
-void UiGameWindowController::CloseWindowNoMoreBallsNormal() {
-    if (WindowNoMoreBallsNormal) {
-        WindowNoMoreBallsNormal->EventOnCloseNoPlusBall.Clear();
-        WindowNoMoreBallsNormal->EventOnAdPlusBall.Clear();
-        WindowNoMoreBallsNormal->EventOnPlayPlusBall.Clear();
-    }
-    Close(normal_, &UiGameWindowController::OnCloseWindowNoMoreBalls);
-}
-
-void UiGameWindowController::CloseWindowNoMoreBallsParallel() {
-    if (WindowNoMoreBallsParallel) {
-        WindowNoMoreBallsParallel->EventOnCloseNoPlusBall.Clear();
-        WindowNoMoreBallsParallel->EventOnAdPlusBall.Clear();
-        WindowNoMoreBallsParallel->EventOnPlayPlusBall.Clear();
-    }
-    Close(parallel_, &UiGameWindowController::OnCloseWindowNoMoreBallsParallel);
 }
 
 void UiGameWindowController::OnCloseWindowNoMoreBalls() {

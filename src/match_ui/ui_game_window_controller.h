@@ -71,7 +71,9 @@ class UiGameWindowController : public sb::Component {
     void Init();
     void Open(Shown& w);
     void Close(Shown& w, void (UiGameWindowController::*done)());
-    void OpenNoMoreBalls(Shown& w, WindowNoMoreBalls* win, bool parallel);
+    void OpenNoMoreBalls(bool parallel);
+    void AdPlusBall(bool parallel);
+    void CloseNoMoreBalls(bool parallel, bool extended);
     void KillTweens(Shown& w);
     void FadeBackdrop(float to);
     WindowNoMoreBalls* NoMoreBalls(bool parallel) const;

@@ -2,7 +2,7 @@
 
 #include "audio/sound_manager.h"
 #include "platform/anim/animator.h"
-#include "platform/core/log.h"
+#include "platform/scene/bind.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "widgets/ad_not_ready_yet.h"
@@ -10,8 +10,6 @@
 namespace game {
 
 namespace {
-
-constexpr const char* kTag = "[WindowNoMoreBalls]";
 
 void Show(sb::Component* c, bool visible) {
     if (c) c->gameObject()->SetActive(visible);
@@ -41,27 +39,14 @@ void WindowNoMoreBalls::Awake() {
 void WindowNoMoreBalls::Find() {
     if (found_) return;
     found_ = true;
-    auto find = [this](const char* child) -> sb::GameObject* {
-        sb::GameObject* o = gameObject()->Find(child);
-        if (!o) sb::log::Error(std::string(kTag) + " '" + name() + "' has no '" + child + "'");
-        return o;
-    };
-    auto image = [&](const char* c) {
-        sb::GameObject* o = find(c);
-        return o ? o->GetComponent<sb::Image>() : nullptr;
-    };
-    auto button = [&](const char* c) {
-        sb::GameObject* o = find(c);
-        return o ? o->GetComponent<sb::Button>() : nullptr;
-    };
-    TitleBefore = image("TitleBefore");
-    ExpPlusBall = image("ExpPlusBall");
-    ButtonPlusBall = button("ButtonPlusBall");
-    TitleAfter = image("TitleAfter");
-    PlusBall = image("PlusBall");
-    ButtonPlay = button("ButtonPlay");
-    ButtonClose = button("ButtonClose");
-    if (sb::GameObject* o = find("AdNotReadyYet")) adNotReadyYet = o->GetComponent<AdNotReadyYet>();
+    sb::BindAll(this, {{"TitleBefore", TitleBefore},
+                       {"ExpPlusBall", ExpPlusBall},
+                       {"ButtonPlusBall", ButtonPlusBall},
+                       {"TitleAfter", TitleAfter},
+                       {"PlusBall", PlusBall},
+                       {"ButtonPlay", ButtonPlay},
+                       {"ButtonClose", ButtonClose},
+                       {"AdNotReadyYet", adNotReadyYet}});
 }
 
 void WindowNoMoreBalls::Init(bool) {

@@ -1,7 +1,7 @@
 #include "match_ui/window_pause_controller.h"
 
 #include "audio/sound_manager.h"
-#include "platform/core/log.h"
+#include "platform/scene/bind.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/button.h"
 #include "state/game_manager.h"
@@ -10,8 +10,6 @@
 namespace game {
 
 namespace {
-
-constexpr const char* kTag = "[WindowPauseController]";
 
 void Click() {
     if (SoundManager* sm = SoundManager::Instance())
@@ -41,50 +39,19 @@ void WindowPauseController::Awake() {
 void WindowPauseController::Init() {
     if (initialised_) return;
     initialised_ = true;
-    auto find = [this](const char* child) -> sb::GameObject* {
-        sb::GameObject* o = gameObject()->Find(child);
-        if (!o) sb::log::Error(std::string(kTag) + " '" + name() + "' has no '" + child + "'");
-        return o;
-    };
-    auto toggle = [&](const char* c) {
-        sb::GameObject* o = find(c);
-        return o ? o->GetComponent<OnOffToggleController>() : nullptr;
-    };
-    auto button = [&](const char* c) {
-        sb::GameObject* o = find(c);
-        return o ? o->GetComponent<sb::Button>() : nullptr;
-    };
-    ToggleBgm = toggle("ToggleBgm");
-    ToggleSe = toggle("ToggleSe");
-    ButtonHome = button("ButtonHome");
-    ButtonPlay = button("ButtonPlay");
-    ButtonClose = button("ButtonClose");
+    sb::BindAll(this, {{"ToggleBgm", ToggleBgm},
+                       {"ToggleSe", ToggleSe},
+                       {"ButtonHome", ButtonHome},
+                       {"ButtonPlay", ButtonPlay},
+                       {"ButtonClose", ButtonClose}});
 }
 
 void WindowPauseController::SetWindowPause() {
     Init();
     GameManager* gm = GameManager::Instance();
     const GameData* gd = gm ? gm->gameData.get() : nullptr;
-    if (ToggleBgm) {
-        ToggleBgm->EventOn.Clear();
-        ToggleBgm->EventOff.Clear();
-        const bool on = !gd || gd->bgm == 1;
-        if (on)
-            ToggleBgm->EventOn.Add(this, [this] { ChangeBgmOff(); });
-        else
-            ToggleBgm->EventOff.Add(this, [this] { ChangeBgmOn(); });
-        ToggleBgm->SetToggle(on);
-    }
-    if (ToggleSe) {
-        ToggleSe->EventOn.Clear();
-        ToggleSe->EventOff.Clear();
-        const bool on = !gd || gd->se == 1;
-        if (on)
-            ToggleSe->EventOn.Add(this, [this] { ChangeSeOff(); });
-        else
-            ToggleSe->EventOff.Add(this, [this] { ChangeSeOn(); });
-        ToggleSe->SetToggle(on);
-    }
+    ArmToggle(true, !gd || gd->bgm == 1);
+    ArmToggle(false, !gd || gd->se == 1);
     if (ButtonClose) Rebind(ButtonClose->onClick, this, [this] { OnClose(); });
     if (ButtonHome) {
         if (gm && gm->FirstPlay() != 0) {
@@ -98,40 +65,51 @@ void WindowPauseController::SetWindowPause() {
     if (ButtonPlay) Rebind(ButtonPlay->onClick, this, [this] { OnPlay(); });
 }
 
-void WindowPauseController::ChangeBgmOff() {
+void WindowPauseController::ArmToggle(bool isBgm, bool on) {
+    OnOffToggleController* t = isBgm ? ToggleBgm : ToggleSe;
+    if (!t) return;
+    t->EventOn.Clear();
+    t->EventOff.Clear();
+    // Pressing the "on" button turns the sound off, and the other way round.
+    if (isBgm && on) t->EventOn.Add(this, [this] { ChangeBgmOff(); });
+    if (isBgm && !on) t->EventOff.Add(this, [this] { ChangeBgmOn(); });
+    if (!isBgm && on) t->EventOn.Add(this, [this] { ChangeSeOff(); });
+    if (!isBgm && !on) t->EventOff.Add(this, [this] { ChangeSeOn(); });
+    t->SetToggle(on);
+}
+
+void WindowPauseController::SetSound(bool isBgm, bool on) {
     Click();
-    ToggleBgm->EventOn.Clear();
-    if (GameManager* gm = GameManager::Instance()) gm->SetGameDataBgm(true);
-    if (SoundManager* sm = SoundManager::Instance()) sm->ChangeBgmVolume(true);
-    ToggleBgm->EventOff.Add(this, [this] { ChangeBgmOn(); });
-    ToggleBgm->SetToggle(false);
+    // Saved and heard at once, while the match stays paused.
+    if (GameManager* gm = GameManager::Instance()) {
+        if (isBgm)
+            gm->SetGameDataBgm(!on);
+        else
+            gm->SetGameDataSe(!on);
+    }
+    if (SoundManager* sm = SoundManager::Instance()) {
+        if (isBgm)
+            sm->ChangeBgmVolume(!on);
+        else
+            sm->ChangeSeVolume(!on);
+    }
+    ArmToggle(isBgm, on);
+}
+
+void WindowPauseController::ChangeBgmOff() {
+    SetSound(true, false);
 }
 
 void WindowPauseController::ChangeBgmOn() {
-    Click();
-    ToggleBgm->EventOff.Clear();
-    if (GameManager* gm = GameManager::Instance()) gm->SetGameDataBgm(false);
-    if (SoundManager* sm = SoundManager::Instance()) sm->ChangeBgmVolume(false);
-    ToggleBgm->EventOn.Add(this, [this] { ChangeBgmOff(); });
-    ToggleBgm->SetToggle(true);
+    SetSound(true, true);
 }
 
 void WindowPauseController::ChangeSeOff() {
-    Click();
-    ToggleSe->EventOn.Clear();
-    if (GameManager* gm = GameManager::Instance()) gm->SetGameDataSe(true);
-    if (SoundManager* sm = SoundManager::Instance()) sm->ChangeSeVolume(true);
-    ToggleSe->EventOff.Add(this, [this] { ChangeSeOn(); });
-    ToggleSe->SetToggle(false);
+    SetSound(false, false);
 }
 
 void WindowPauseController::ChangeSeOn() {
-    Click();
-    ToggleSe->EventOff.Clear();
-    if (GameManager* gm = GameManager::Instance()) gm->SetGameDataSe(false);
-    if (SoundManager* sm = SoundManager::Instance()) sm->ChangeSeVolume(false);
-    ToggleSe->EventOn.Add(this, [this] { ChangeSeOff(); });
-    ToggleSe->SetToggle(true);
+    SetSound(false, true);
 }
 
 void WindowPauseController::ClearListeners() {

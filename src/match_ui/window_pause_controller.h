@@ -41,6 +41,8 @@ class WindowPauseController : public sb::Component {
   private:
     void Init();
     void ClearListeners();
+    void ArmToggle(bool isBgm, bool on);
+    void SetSound(bool isBgm, bool on);
     bool initialised_ = false;
 };
 

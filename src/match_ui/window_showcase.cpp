@@ -24,6 +24,7 @@ void WindowShowcase::Configure(const sb::Settings& s) {
     if (s.Has("selection")) selection_ = s.Object("selection");
     if (s.Has("parallel")) parallel_ = s.Object("parallel");
     open_ = s.String("open", open_);
+    firstPlay_ = s.Int("firstPlay", firstPlay_);
 }
 
 UiGameWindowController* WindowShowcase::Windows() const {
@@ -35,14 +36,18 @@ void WindowShowcase::Start() {
     StartRoutine(Open());
 }
 
+bool WindowShowcase::GameRecordReady(GameManager* gm) {
+    SoundManager* sm = sb::World::FindObjectOfType<SoundManager>();
+    if (!gm->IsAllMasterDataLoaded() || (sm && !sm->isLoadedSe)) return false;
+    if (!gm->gameData) gm->SaveDataLoad();
+    return true;
+}
+
 sb::Routine WindowShowcase::Open() {
     GameManager* gm = GameManager::Instance();
     if (!gm) co_return;
-    co_await sb::WaitUntil{[gm] {
-        SoundManager* sm = sb::World::FindObjectOfType<SoundManager>();
-        return gm->IsAllMasterDataLoaded() && (!sm || sm->isLoadedSe);
-    }};
-    if (!gm->gameData) gm->SaveDataLoad();
+    co_await sb::WaitUntil{[gm] { return GameRecordReady(gm); }};
+    if (firstPlay_ >= 0) gm->FirstPlay(firstPlay_);
     ready_ = true;
     if (open_ == "pause") Pause();
     if (open_ == "normal" || open_ == "parallel") OpenNoMoreBalls(open_ == "parallel");

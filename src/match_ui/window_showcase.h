@@ -6,6 +6,7 @@
 
 namespace game {
 
+class GameManager;
 class UiGameWindowController;
 
 // Plays the match controller's part for the window fixtures: the back key pauses (time scale 0,
@@ -14,12 +15,17 @@ class UiGameWindowController;
 // saved state is loaded. What happens is traced as "window" lines.
 //
 // Settings: {"window": path of the window canvas, "selection","parallel": paths of the bat
-//            selections, "open":"none|pause|normal|parallel"}
+//            selections, "open":"none|pause|normal|parallel", "firstPlay": the first match's
+//            saved flag to set (unset: left as saved)}
 class WindowShowcase : public sb::Component {
   public:
     void Configure(const sb::Settings& s) override;
     void Start() override;
     void Update() override;
+
+    // True once the tables and sounds are in and the game record is read (as the title scene
+    // leaves them); reads the record when it is still missing.
+    static bool GameRecordReady(GameManager* gm);
 
   private:
     sb::Routine Open();
@@ -31,6 +37,7 @@ class WindowShowcase : public sb::Component {
 
     sb::Weak<sb::GameObject> window_, selection_, parallel_;
     std::string open_ = "none";
+    int firstPlay_ = -1;
     bool ready_ = false, paused_ = false;
 };
 

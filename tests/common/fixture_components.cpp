@@ -1,6 +1,8 @@
 #include "common/fixture_components.h"
 
+#include "match_ui/bat_select_showcase.h"
 #include "match_ui/hud_showcase.h"
+#include "match_ui/window_showcase.h"
 #include "platform/scene/registry.h"
 #include "widgets/widget_showcase.h"
 
@@ -9,6 +11,8 @@ namespace game {
 void RegisterFixtureComponents() {
     sb::registry::Register<WidgetShowcase>("WidgetShowcase");
     sb::registry::Register<HudShowcase>("HudShowcase");
+    sb::registry::Register<BatSelectShowcase>("BatSelectShowcase");
+    sb::registry::Register<WindowShowcase>("WindowShowcase");
 }
 
 }  // namespace game

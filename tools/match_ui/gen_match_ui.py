@@ -144,8 +144,8 @@ def notice():
 
 def canvas(name, order, comps, children):
     return obj(name, [{"type": "Canvas", "sortingOrder": order},
-                      {"type": "CanvasScaler", "referenceResolution": [270, 480], "match": 0},
-                      {"type": "TabletCanvas"}] + comps, children)
+                      {"type": "CanvasScaler", "referenceResolution": [270, 480], "match": 0}] +
+               comps, children)
 
 
 def side(name, key, x):
@@ -293,12 +293,15 @@ EVO2_SOME = [2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0]
 
 
 def fixtures():
-    sel = {"name": "BatSelectUi", "template": "match_ui/bat_select"}
-    par = {"name": "BatSelectParallelUi", "template": "match_ui/bat_select_parallel"}
-    win = {"name": "UiWindow", "template": "match_ui/window_game"}
+    # The scene that places a canvas fits it to tablets (its main camera tells).
+    tablet = [{"type": "TabletCanvas"}]
+    sel = {"name": "BatSelectUi", "template": "match_ui/bat_select", "components": tablet}
+    par = {"name": "BatSelectParallelUi", "template": "match_ui/bat_select_parallel",
+           "components": tablet}
+    win = {"name": "UiWindow", "template": "match_ui/window_game", "components": tablet}
     out = {}
     pauser = showcase({"window": "UiWindow", "selection": "BatSelectUi",
-                       "parallel": "BatSelectParallelUi"}, "WindowShowcase")
+                       "parallel": "BatSelectParallelUi", "firstPlay": 1}, "WindowShowcase")
     pauser["name"] = "Pauser"
     out["bat_select"] = field_scene("bat_select", False, [sel, par, win, pauser, showcase(
         {"mode": "normal", "selection": "BatSelectUi", "parallel": "BatSelectParallelUi",
