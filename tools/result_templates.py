@@ -52,8 +52,12 @@ def text_image(name, key, size, pos):
     return obj(name, rt(size, pos), img("", preserveAspect=True), {"type": "TxtController", "key": key})
 
 
-def digit(name, x, anchor=(1, 0.5)):
-    return obj(name, rt((16, 22), (x, 0), anchor), img("widgets/num_0"), {"type": "NumberController"})
+def digit(name, x, anchor=(1, 0.5), size=None):
+    n = {"type": "NumberController"}
+    if size:
+        n.update({"NumWidth": size[0], "Num1Width": size[1], "NumHeight": size[2]})
+    return obj(name, rt((16, 22) if not size else (size[0], size[2]), (x, 0), anchor),
+               img("widgets/num_0"), n)
 
 
 def instance(name, template, pos, children=None):
@@ -87,8 +91,7 @@ def score_board():
              "HighScoreNum1m", "HighScoreNum10m", "HighScoreNum100m"]
     for n in order:
         if "Comma" in n:
-            x += 4
-            kids.append(obj(n, rt((6, 22), (x - 6, 0), (1, 0.5)), img(S + "comma")))
+            kids.append(obj(n, rt((8, 22), (x + 2, 0), (1, 0.5)), img(S + "comma")))
             x -= 10
         else:
             kids.append(digit(n, x))
@@ -103,9 +106,13 @@ def timing_number(name):
 
 
 def timing_number_center10(name):
-    kids = [digit("Num1", 0, (0.5, 0.5)), digit("Num10", 0, (0.5, 0.5))]
-    return obj(name, rt((30, 24)), {"type": "CanvasGroup"}, {"type": "TimingNumberCenter10"},
-               children=kids)
+    # Narrow digits: the two places sit only 8 units apart.
+    small = (9, 7, 13)
+    kids = [digit("Num1", 0, (0.5, 0.5), small), digit("Num10", 0, (0.5, 0.5), small)]
+    c = obj(name, rt((30, 24)), {"type": "CanvasGroup"}, {"type": "TimingNumberCenter10"},
+            children=kids)
+    c["scale"] = 1.5
+    return c
 
 
 ICON_SPRITES = {k: S + "timing_" + v for k, v in
@@ -195,9 +202,9 @@ def coins(y):
 
 def result_score():
     return panel("ResultScore", "ResultScoreController", "panel_normal", (250, 230), 45, 145, [
-        instance("TimingBoard", "match_ui/result_timing_board", (0, 100)),
-        instance("TimingBoardPlus", "match_ui/result_timing_board_plus", (0, 100)),
-        coins(30), balloon((50, 54)), home(-30)])
+        instance("TimingBoard", "match_ui/result_timing_board", (0, 106)),
+        instance("TimingBoardPlus", "match_ui/result_timing_board_plus", (0, 106)),
+        coins(30), balloon((60, 63)), home(-30)])
 
 
 def result_score_revenge3():
@@ -207,13 +214,13 @@ def result_score_revenge3():
 
 
 def result_score_parallel():
-    return panel("ResultScoreParallel", "ResultScoreParallel", "panel_parallel", (250, 300), 30, 165, [
-        instance("TimingBoard", "match_ui/result_timing_board_parallel", (0, 80)),
-        coins(-5), balloon((40, 26)), home(-85)])
+    return panel("ResultScoreParallel", "ResultScoreParallel", "panel_parallel", (250, 290), 15, 145, [
+        instance("TimingBoard", "match_ui/result_timing_board_parallel", (0, 60)),
+        coins(-25), balloon((50, 0)), home(-100)])
 
 
 def result_score_revenge():
-    stamp = obj("HighScore", rt((96, 52), (66, 34)), img(S + "stamp_new_best"),
+    stamp = obj("HighScore", rt((96, 52), (58, -26)), img(S + "stamp_new_best"),
                 children=[label("Text", "match_result.new_best", (70, 22), (0, 0), 11)])
     return panel("ResultScoreRevenge", "ResultScoreRevengeController", "panel_revenge", (250, 410), 5,
                  195, [
@@ -221,10 +228,10 @@ def result_score_revenge():
         board_with_label("MaxCombo", "match_ui/result_coin_board", 92, "match_result.max_combo"),
         board_with_label("UfoDamage", "match_ui/result_coin_board", 64, "match_result.ufo_damage"),
         board_with_label("BatDamage", "match_ui/result_coin_board", 36, "match_result.bat_damage"),
-        instance("ScoreBoard", "match_ui/result_score_board", (0, 2),
+        instance("ScoreBoard", "match_ui/result_score_board", (0, 6),
                  [label("Label", "match_result.score", (110, 24), (-50, 0), 13, "left")]),
-        obj("LineCoin", rt((210, 6), (0, -22)), img(S + "line")),
-        coins(-44), balloon((-50, -14)), stamp, home(-150)])
+        obj("LineCoin", rt((210, 6), (0, -62)), img(S + "line")),
+        coins(-86), balloon((-50, -58)), stamp, home(-150)])
 
 
 def result_win():
@@ -235,14 +242,14 @@ def result_win():
 def lose_tips(name, is_r, is_gym):
     h = 124 if is_gym else 84
     top = h / 2
-    kids = [text_image("LoseTipsTxtTowin", "match_result.tips_title", (200, 16), (0, top - 14)),
+    kids = [text_image("LoseTipsTxtTowin", "match_result.tips_title", (220, 20), (0, top - 14)),
             obj("LoseTipsLine1", rt((220, 3), (0, top - 28)), img(S + "tips_line"))]
 
     def tip(txt, button, icon_sprite, key, button_key, y):
         return obj(txt, rt((130, 34), (-18, y)), img("", preserveAspect=True),
                    {"type": "TxtController", "key": key}, children=[
                        obj("Icon", rt((28, 28), (-84, 0)), img(S + icon_sprite)),
-                       obj(button, rt((64, 40), (106, 0)), img("ui/button_secondary", raycastTarget=True),
+                       obj(button, rt((60, 40), (98, 0)), img("ui/button_secondary", raycastTarget=True),
                            {"type": "Button"},
                            children=[label("Text", button_key, (58, 30), (0, 2), 14)])])
     kids.append(tip("LoseTipsTxtWeapon", "LoseTipsButtonWeapon", "icon_bat", "match_result.tips_weapon",
@@ -372,7 +379,7 @@ def fixtures():
                                       "after": [1, 0], "coins": 60,
                                       "counts": [42, 1, 9, 12, 10, 10]})
     fixture_scene("result_parallel", {"mode": "parallel", "win": True, "before": [1, 1, 1, 1],
-                                      "after": [1, 1, 1, 1], "coins": 90,
+                                      "after": [1, 1, 1, 1], "coins": 90, "pitches": 15,
                                       "counts": [2, 1, 8, 6, 5, 7, 3, 4, 0, 150]})
 
 

@@ -8,6 +8,7 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/ui_tweens.h"
+#include "widgets/txt_controller.h"
 
 namespace game {
 
@@ -55,6 +56,10 @@ void LoseTips::Init() {
 void LoseTips::ShowTips() {
     Init();
     gameObject()->SetActive(true);
+    // The texts follow the language chosen by the time the card comes up.
+    std::vector<TxtController*> texts;
+    gameObject()->GetComponentsInChildren<TxtController>(texts, true);
+    for (TxtController* t : texts) t->SetTxt();
     if (group_) {
         group_->SetAlpha(0);
         sb::ui::Fade(group_, 1, kSlide);

@@ -73,6 +73,8 @@ void RegisterMatchUiComponents() {
     Register<WindowPauseController>("WindowPauseController");
     Register<WindowNoMoreBalls>("WindowNoMoreBalls");
     Register<UiGameWindowController>("UiGameWindowController");
+    // The HUD's fixture scene.
+    sb::registry::Register<HudShowcase>("HudShowcase");
     // The result boards, score panels and lose tips.
     sb::registry::Register<CoinBoardController>("CoinBoardController");
     sb::registry::Register<ScoreRevengeController>("ScoreRevengeController");

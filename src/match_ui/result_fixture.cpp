@@ -3,6 +3,7 @@
 #include "audio/sound_manager.h"
 #include "match_ui/ui_controller.h"
 #include "platform/core/log.h"
+#include "platform/render/text_table.h"
 #include "platform/scene/settings.h"
 #include "platform/scene/world.h"
 #include "state/game_manager.h"
@@ -52,6 +53,8 @@ sb::Routine ResultFixture::Play() {
         return gm->IsAllMasterDataLoaded() && (!sm || sm->isLoadedSe);
     }};
     if (!gm->gameData) gm->SaveDataLoad();
+    // As the title would have done: labels and text images in the saved language.
+    sb::SetLanguage(gm->gameData->language);
     gm->gameData->lastPos = lastPos_;
     if (gymOpen_ && gm->gameData->stageList.size() > 3 && gm->gameData->stageList[3] == 9)
         gm->gameData->stageList[3] = 0;

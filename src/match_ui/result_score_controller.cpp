@@ -35,14 +35,9 @@ void ResultScoreController::SetAndShowScore(const std::vector<std::string>& hTim
 }
 
 void ResultScoreController::OnShow() {
-    TimingBoardController* strip = Strip();
-    if (!strip) {
-        OnSetTiming();
-        return;
-    }
-    strip->myEvent.Clear();
-    strip->myEvent.Add(this, [this] { OnSetTiming(); });
-    strip->SetTiming(hitTimingList, isWin);
+    StartBoard(
+        Strip(), [this](TimingBoardController& b) { b.SetTiming(hitTimingList, isWin); },
+        [this] { OnSetTiming(); });
 }
 
 void ResultScoreController::OnSetTiming() {

@@ -63,9 +63,9 @@ sb::TweenRef ResultScorePanel::SlideX(sb::GameObject* o, float x, float delay) {
 void ResultScorePanel::ShowCoinTail(int coins) {
     coins_ = coins;
     if (!coinBoardController) return;
-    coinBoardController->myEvent.Clear();
-    coinBoardController->myEvent.Add(this, [this] { OnSetCoin(); });
-    coinBoardController->ShowCoin(coins, 0);
+    StartBoard(
+        coinBoardController, [coins](CoinBoardController& b) { b.ShowCoin(coins, 0); },
+        [this] { OnSetCoin(); });
 }
 
 void ResultScorePanel::PlayAdCoinPlus(int plusCoinNum) {

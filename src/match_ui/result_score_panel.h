@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/core/math.h"
 #include "platform/event/event.h"
 #include "platform/scene/component.h"
@@ -41,6 +43,10 @@ class ResultScorePanel : public sb::Component {
     // The tail: counts `coins` on the coin board, then the balloon and the Home button.
     void ShowCoinTail(int coins);
 
+    // Starts a board with `next` as the only listener of its end; with no board `next` runs.
+    template <class Board, class Begin>
+    void StartBoard(Board* board, Begin start, std::function<void()> next);
+
     sb::GameObject* Child(const char* childName) const;
     template <class T>
     T* ChildComponent(const char* childName) const;
@@ -62,6 +68,17 @@ class ResultScorePanel : public sb::Component {
     sb::CanvasGroup* homeGroup_ = nullptr;
     sb::Event::Id homeClick_ = 0;
 };
+
+template <class Board, class Begin>
+void ResultScorePanel::StartBoard(Board* board, Begin start, std::function<void()> next) {
+    if (!board) {
+        next();
+        return;
+    }
+    board->myEvent.Clear();
+    board->myEvent.Add(this, std::move(next));
+    start(*board);
+}
 
 template <class T>
 T* ResultScorePanel::ChildComponent(const char* childName) const {

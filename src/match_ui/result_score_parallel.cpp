@@ -26,14 +26,13 @@ void ResultScoreParallel::SetAndShowScore(const ParallelScoreData& rScoreData) {
 }
 
 void ResultScoreParallel::OnShow() {
-    if (!timingBoard) {
-        OnSetTiming();
-        return;
-    }
-    timingBoard->myEvent.Clear();
-    timingBoard->myEvent.Add(this, [this] { OnSetTiming(); });
     const ParallelScoreData& d = scoreData;
-    timingBoard->SetTiming(d.SR, d.SL, d.PR, d.PL, d.G1R, d.G1L, d.G2R, d.G2L, d.BR, d.BL);
+    StartBoard(
+        timingBoard,
+        [&d](TimingBoardParallel& b) {
+            b.SetTiming(d.SR, d.SL, d.PR, d.PL, d.G1R, d.G1L, d.G2R, d.G2L, d.BR, d.BL);
+        },
+        [this] { OnSetTiming(); });
 }
 
 void ResultScoreParallel::OnSetTiming() {

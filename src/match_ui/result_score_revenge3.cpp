@@ -20,14 +20,9 @@ void ResultScoreRevenge3::SetAndShowScore(const RevengeScoreData& rScoreData) {
 }
 
 void ResultScoreRevenge3::OnShow() {
-    if (!timingBoard) {
-        OnSetTiming();
-        return;
-    }
-    timingBoard->myEvent.Clear();
-    timingBoard->myEvent.Add(this, [this] { OnSetTiming(); });
-    const RevengeScoreData& d = scoreData;
-    timingBoard->SetTiming(d.AllBall, d.Special, d.Perfect, d.Great, d.Good, d.Bad);
+    StartBoard(
+        timingBoard, [this](TimingBoardRevengeController& b) { b.SetTiming(scoreData); },
+        [this] { OnSetTiming(); });
 }
 
 void ResultScoreRevenge3::OnSetTiming() {

@@ -56,14 +56,9 @@ void ResultScoreRevengeController::SetAndShowScore(const RevengeScoreData& rScor
 }
 
 void ResultScoreRevengeController::OnShow() {
-    if (!timingBoard) {
-        OnSetTiming();
-        return;
-    }
-    timingBoard->myEvent.Clear();
-    timingBoard->myEvent.Add(this, [this] { OnSetTiming(); });
-    const RevengeScoreData& d = scoreData;
-    timingBoard->SetTiming(d.AllBall, d.Special, d.Perfect, d.Great, d.Good, d.Bad);
+    StartBoard(
+        timingBoard, [this](TimingBoardRevengeController& b) { b.SetTiming(scoreData); },
+        [this] { OnSetTiming(); });
 }
 
 void ResultScoreRevengeController::OnSetTiming() {
@@ -75,13 +70,9 @@ void ResultScoreRevengeController::OnSetTiming() {
 sb::Routine ResultScoreRevengeController::CountAfterPause(
     CoinBoardController* board, int value, void (ResultScoreRevengeController::*next)()) {
     co_await sb::WaitForSeconds{kBoardPause};
-    if (!board) {
-        (this->*next)();
-        co_return;
-    }
-    board->myEvent.Clear();
-    board->myEvent.Add(this, [this, next] { (this->*next)(); });
-    board->ShowCoin(value, 0);
+    StartBoard(
+        board, [value](CoinBoardController& b) { b.ShowCoin(value, 0); },
+        [this, next] { (this->*next)(); });
 }
 
 void ResultScoreRevengeController::OnSetMaxCombo() {
@@ -103,13 +94,9 @@ void ResultScoreRevengeController::OnSetBatDamage() {
 
 sb::Routine ResultScoreRevengeController::SetScore() {
     co_await sb::WaitForSeconds{kBoardPause};
-    if (!ScoreBoard) {
-        OnSetScore();
-        co_return;
-    }
-    ScoreBoard->myEvent.Clear();
-    ScoreBoard->myEvent.Add(this, [this] { OnSetScore(); });
-    ScoreBoard->ShowScore(scoreData.Score);
+    StartBoard(
+        ScoreBoard, [this](ScoreRevengeController& b) { b.ShowScore(scoreData.Score); },
+        [this] { OnSetScore(); });
 }
 
 void ResultScoreRevengeController::OnSetScore() {

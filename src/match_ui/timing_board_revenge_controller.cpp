@@ -3,6 +3,7 @@
 #include "match_ui/counter_chain.h"
 #include "match_ui/timing_number_controller.h"
 #include "platform/core/log.h"
+#include "state/revenge_score_data.h"
 
 namespace game {
 
@@ -46,6 +47,10 @@ void TimingBoardRevengeController::SetTiming(int nAll, int nS, int nP, int nG1, 
                                                {Bad, numB}},
                                               &TimingNumberController::ShowCoin,
                                               [this] { OnShow(); });
+}
+
+void TimingBoardRevengeController::SetTiming(const RevengeScoreData& d) {
+    SetTiming(d.AllBall, d.Special, d.Perfect, d.Great, d.Good, d.Bad);
 }
 
 void TimingBoardRevengeController::OnShow() {

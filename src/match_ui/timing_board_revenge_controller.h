@@ -5,6 +5,8 @@
 
 namespace game {
 
+class RevengeScoreData;
+
 class TimingNumberController;
 
 // The judgement board of the challenge and revenge runs: six counters (balls, special, perfect,
@@ -22,6 +24,8 @@ class TimingBoardRevengeController : public sb::Component {
 
     void Awake() override;
     void SetTiming(int nAll, int nS, int nP, int nG1, int nG2, int nB);
+    // The six counts of a run's record.
+    void SetTiming(const RevengeScoreData& d);
 
   private:
     void Init();

@@ -6,9 +6,6 @@
 #include "audio/sound_data.h"
 #include "match_ui/digit_places.h"
 #include "match_ui/result_se.h"
-#include "platform/core/log.h"
-#include "platform/ui/canvas_group.h"
-#include "platform/ui/ui_tweens.h"
 #include "widgets/number_controller.h"
 
 namespace game {
@@ -28,8 +25,7 @@ void TimingNumberCenter10::Init() {
     n10 = NumberController::FindPlace(*this, kTag, "Num10");
     for (NumberController* n : {n1, n10})
         if (n) n->gameObject()->SetActive(false);
-    group_ = gameObject()->GetComponent<sb::CanvasGroup>();
-    if (!group_) sb::log::Error(std::string(kTag) + " '" + name() + "' needs a CanvasGroup");
+    FindGroup(kTag);
 }
 
 int TimingNumberCenter10::Digit(int n) {
@@ -50,14 +46,7 @@ void TimingNumberCenter10::SetNum(int cNum) {
 
 void TimingNumberCenter10::ShowNum(int cNum) {
     Init();
-    num = std::min(cNum, kMax);
-    count_.Stop();
-    if (!group_) {
-        OnShow();
-        return;
-    }
-    group_->SetAlpha(0);
-    sb::ui::Fade(group_, 1, kFade)->OnComplete([this] { OnShow(); });
+    FadeInThenShow(std::min(cNum, kMax));
 }
 
 void TimingNumberCenter10::OnShow() {

@@ -1,11 +1,6 @@
 #pragma once
 
-#include "platform/event/event.h"
-#include "platform/scene/component.h"
-
-namespace sb {
-class CanvasGroup;
-}
+#include "match_ui/result_counter.h"
 
 namespace game {
 
@@ -13,17 +8,14 @@ class NumberController;
 
 // One two-digit counter of the parallel judgement board (capped at 99), centred on its object:
 // fades in, then counts up in at most ten frames.
-class TimingNumberCenter10 : public sb::Component {
+class TimingNumberCenter10 : public ResultCounter {
   public:
     static constexpr int kMax = 99;
     static constexpr int kSteps = 10;
-    static constexpr float kFade = 0.15f;
     static constexpr float kHalfSpread = 4;
 
     NumberController* n1 = nullptr;
     NumberController* n10 = nullptr;
-    int num = 0;
-    sb::Event myEvent;
 
     void Awake() override;
 
@@ -33,11 +25,9 @@ class TimingNumberCenter10 : public sb::Component {
 
   private:
     void Init();
-    void OnShow();
+    void OnShow() override;
     sb::Routine PlusNumAnimation(int coinNum);
     bool initialised_ = false;
-    sb::CanvasGroup* group_ = nullptr;
-    sb::RoutineHandle count_;
 };
 
 }  // namespace game

@@ -4,9 +4,6 @@
 
 #include "match_ui/count_up.h"
 #include "match_ui/digit_places.h"
-#include "platform/core/log.h"
-#include "platform/ui/canvas_group.h"
-#include "platform/ui/ui_tweens.h"
 #include "widgets/number_controller.h"
 
 namespace game {
@@ -27,8 +24,7 @@ void TimingNumberController::Init() {
     n100 = NumberController::FindPlace(*this, kTag, "Num100");
     for (NumberController* n : {n1, n10, n100})
         if (n) n->gameObject()->SetActive(false);
-    group_ = gameObject()->GetComponent<sb::CanvasGroup>();
-    if (!group_) sb::log::Error(std::string(kTag) + " '" + name() + "' needs a CanvasGroup");
+    FindGroup(kTag);
 }
 
 int TimingNumberController::Digit(int n) {
@@ -43,14 +39,7 @@ void TimingNumberController::SetCoin(int cNum) {
 
 void TimingNumberController::ShowCoin(int cNum) {
     Init();
-    num = std::min(cNum, kMax);
-    count_.Stop();
-    if (!group_) {
-        OnShow();
-        return;
-    }
-    group_->SetAlpha(0);
-    sb::ui::Fade(group_, 1, kFade)->OnComplete([this] { OnShow(); });
+    FadeInThenShow(std::min(cNum, kMax));
 }
 
 void TimingNumberController::OnShow() {

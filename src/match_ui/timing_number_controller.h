@@ -2,12 +2,7 @@
 
 #include <array>
 
-#include "platform/event/event.h"
-#include "platform/scene/component.h"
-
-namespace sb {
-class CanvasGroup;
-}
+#include "match_ui/result_counter.h"
 
 namespace game {
 
@@ -15,17 +10,14 @@ class NumberController;
 
 // One three-digit counter of the run judgement board (capped at 999): fades in, then counts
 // up over ten frames.
-class TimingNumberController : public sb::Component {
+class TimingNumberController : public ResultCounter {
   public:
     static constexpr int kMax = 999;
     static constexpr int kSteps = 10;
-    static constexpr float kFade = 0.15f;
 
     NumberController* n1 = nullptr;
     NumberController* n10 = nullptr;
     NumberController* n100 = nullptr;
-    int num = 0;
-    sb::Event myEvent;
 
     void Awake() override;
 
@@ -35,11 +27,9 @@ class TimingNumberController : public sb::Component {
 
   private:
     void Init();
-    void OnShow();
+    void OnShow() override;
     sb::Routine PlusCoinAnimation(int coinNum);
     bool initialised_ = false;
-    sb::CanvasGroup* group_ = nullptr;
-    sb::RoutineHandle count_;
 };
 
 }  // namespace game

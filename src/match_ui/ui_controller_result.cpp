@@ -82,40 +82,39 @@ void UiController::ShowResultNormal(const std::vector<int>& beforeMissionList,
                       beforeMissionList, afterMissionList, 4, &UiController::ShowScore);
 }
 
-void UiController::ShowResultRevenge(const std::vector<int>& beforeMissionList,
-                                     const std::vector<int>& afterMissionList,
-                                     const RevengeScoreData& rsd, bool isWinh) {
-    revengeScoreData = rsd;
+// The runs and the parallel match show no single-bat gauges on their result.
+void UiController::ShowRunResult(bool isWinh, ResultMissionPanel* panel,
+                                 const std::vector<int>& before, const std::vector<int>& after,
+                                 int missions, void (UiController::*next)()) {
     isWin = isWinh;
     SetShown(batHpGaugeController, false);
     SetShown(spGaugeController, false);
     SetShown(ballCountRevengeController, false);
-    ShowWinAndMission(ResultPanel(resultMissionRevengeController, "ResultMissionRevenge"),
-                      beforeMissionList, afterMissionList, 2, &UiController::OpenRevengeScoreBg);
+    ShowWinAndMission(panel, before, after, missions, next);
+}
+
+void UiController::ShowResultRevenge(const std::vector<int>& beforeMissionList,
+                                     const std::vector<int>& afterMissionList,
+                                     const RevengeScoreData& rsd, bool isWinh) {
+    revengeScoreData = rsd;
+    ShowRunResult(isWinh, ResultPanel(resultMissionRevengeController, "ResultMissionRevenge"),
+                  beforeMissionList, afterMissionList, 2, &UiController::OpenRevengeScoreBg);
 }
 
 void UiController::ShowResultRevenge3(const std::vector<int>& beforeMissionList,
                                       const std::vector<int>& afterMissionList,
                                       const RevengeScoreData& rsd, bool isWinh) {
     revengeScoreData = rsd;
-    isWin = isWinh;
-    SetShown(batHpGaugeController, false);
-    SetShown(spGaugeController, false);
-    SetShown(ballCountRevengeController, false);
-    ShowWinAndMission(ResultPanel(resultMissionRevenge3, "ResultMissionRevenge3"),
-                      beforeMissionList, afterMissionList, 2, &UiController::ShowScoreRevenge3);
+    ShowRunResult(isWinh, ResultPanel(resultMissionRevenge3, "ResultMissionRevenge3"),
+                  beforeMissionList, afterMissionList, 2, &UiController::ShowScoreRevenge3);
 }
 
 void UiController::ShowResultParallel(const std::vector<int>& beforeMissionList,
                                       const std::vector<int>& afterMissionList,
                                       const ParallelScoreData& rsd, bool isWinh) {
     parallelScoreData = rsd;
-    isWin = isWinh;
-    SetShown(batHpGaugeController, false);
-    SetShown(spGaugeController, false);
-    SetShown(ballCountRevengeController, false);
-    ShowWinAndMission(ResultPanel(resultMissionParallel, "ResultMissionParallel"),
-                      beforeMissionList, afterMissionList, 4, &UiController::OpenParallelScoreBg);
+    ShowRunResult(isWinh, ResultPanel(resultMissionParallel, "ResultMissionParallel"),
+                  beforeMissionList, afterMissionList, 4, &UiController::OpenParallelScoreBg);
 }
 
 // ----- from the mission panel to the score panel
