@@ -94,7 +94,8 @@ void GameController::Batting() {
     if (enemyBallManager->isThrowBall) {
         hitTiming = enemyBallManager->GetTiming(0);
         isFastHit_ = enemyBallManager->isFast;
-        if (hitTiming != "n") {
+        // Only a ball inside a window is hit; before or after every window the swing misses.
+        if (hitTiming == "p" || hitTiming == "g" || hitTiming == "o") {
             HitBall();
             return;
         }

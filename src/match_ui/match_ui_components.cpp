@@ -15,7 +15,6 @@
 #include "match_ui/gauge_icon_controller.h"
 #include "match_ui/judge_controller.h"
 #include "match_ui/lose_tips.h"
-#include "match_ui/result_fixture.h"
 #include "match_ui/result_mission_controller.h"
 #include "match_ui/result_mission_revenge_controller.h"
 #include "match_ui/result_score_controller.h"
@@ -73,8 +72,6 @@ void RegisterMatchUiComponents() {
     Register<WindowPauseController>("WindowPauseController");
     Register<WindowNoMoreBalls>("WindowNoMoreBalls");
     Register<UiGameWindowController>("UiGameWindowController");
-    // The HUD's fixture scene.
-    sb::registry::Register<HudShowcase>("HudShowcase");
     // The result boards, score panels and lose tips.
     sb::registry::Register<CoinBoardController>("CoinBoardController");
     sb::registry::Register<ScoreRevengeController>("ScoreRevengeController");
@@ -89,7 +86,6 @@ void RegisterMatchUiComponents() {
     sb::registry::Register<ResultScoreRevenge3>("ResultScoreRevenge3");
     sb::registry::Register<ResultScoreRevengeController>("ResultScoreRevengeController");
     sb::registry::Register<LoseTips>("LoseTips");
-    sb::registry::Register<ResultFixture>("ResultFixture");
 }
 
 }  // namespace game

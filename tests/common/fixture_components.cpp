@@ -2,6 +2,7 @@
 
 #include "match_ui/bat_select_showcase.h"
 #include "match_ui/hud_showcase.h"
+#include "match_ui/result_fixture.h"
 #include "match_ui/window_showcase.h"
 #include "platform/scene/registry.h"
 #include "widgets/widget_showcase.h"
@@ -13,6 +14,7 @@ void RegisterFixtureComponents() {
     sb::registry::Register<HudShowcase>("HudShowcase");
     sb::registry::Register<BatSelectShowcase>("BatSelectShowcase");
     sb::registry::Register<WindowShowcase>("WindowShowcase");
+    sb::registry::Register<ResultFixture>("ResultFixture");
 }
 
 }  // namespace game
