@@ -15,6 +15,24 @@ const char* const kSweetSpot = "on anim object=ball1 method=TimingBest1 +2 tap 1
 
 class MatchPlayTest : public MatchRunTest {
   protected:
+    // Pictures of the match kept after the test, for a person to look at.
+    static std::filesystem::path ShotDir() {
+        auto d = std::filesystem::temp_directory_path() / "skybat_match_shots";
+        std::filesystem::create_directories(d);
+        return d;
+    }
+    static std::vector<std::pair<std::int64_t, std::string>> Shots(
+        const std::vector<std::pair<std::int64_t, std::string>>& names) {
+        std::vector<std::pair<std::int64_t, std::string>> out;
+        for (const auto& [f, n] : names) out.push_back({f, (ShotDir() / n).string()});
+        return out;
+    }
+    static void ExpectShots(const std::vector<std::pair<std::int64_t, std::string>>& shots) {
+        for (const auto& [f, path] : shots) {
+            ASSERT_TRUE(std::filesystem::exists(path)) << path;
+            EXPECT_GT(std::filesystem::file_size(path), 10000u) << path;
+        }
+    }
     static std::vector<std::string> Codes(const Trace& t) {
         std::vector<std::string> codes;
         for (const auto& l : All(t, "judge")) codes.push_back(l["code"]);
@@ -70,10 +88,12 @@ class MatchPlayTest : public MatchRunTest {
 
 TEST_F(MatchPlayTest, StageOneWonWithTapsOnTheSweetSpot) {
     Save({{"firstPlay", 1}, {"numShowTutorial", 3}, {"coin", 1000}});
-    Trace t = Run(3000, std::string(kPlay) + kSweetSpot);
+    auto shots = Shots({{440, "pitch.png"}, {495, "hit.png"}, {2760, "win.png"}});
+    Trace t = Run(3000, std::string(kPlay) + kSweetSpot, "", shots);
     ExpectOneCodePerBall(t);
     const nlohmann::json end = All(t, "match_end")[0];
     EXPECT_EQ(end["result"], "win");
+    ExpectShots(shots);
 
     // Eight perfects fill the gauge of a critical length 1 bat; the ninth is special.
     std::vector<std::string> codes = Codes(t);
@@ -92,10 +112,12 @@ TEST_F(MatchPlayTest, StageOneWonWithTapsOnTheSweetSpot) {
 
 TEST_F(MatchPlayTest, MatchLostByStrikesOnly) {
     Save({{"firstPlay", 1}, {"numShowTutorial", 3}, {"coin", 500}});
-    Trace t = Run(3000, kPlay);
+    auto shots = Shots({{522, "strike.png"}, {2930, "lose.png"}});
+    Trace t = Run(3000, kPlay, "", shots);
     ExpectOneCodePerBall(t);
     const nlohmann::json end = All(t, "match_end")[0];
     EXPECT_EQ(end["result"], "lose");
+    ExpectShots(shots);
     std::vector<std::string> codes = Codes(t);
     ASSERT_GE(codes.size(), 2u);
     EXPECT_TRUE(std::all_of(codes.begin(), codes.end() - 1, [](auto& c) { return c == "t"; }));

@@ -61,7 +61,7 @@ class MatchRunTest : public ::testing::Test {
     }
 
     Trace Run(int frames, const std::string& script = "", const std::string& ads = "",
-              const std::vector<std::pair<std::int64_t, std::string>>& shots = {},
+              const std::vector<std::pair<std::int64_t, std::string>>& shots = {},  // paths
               const std::string& traceName = "trace.jsonl") {
         sb::RunOptions o;
         o.headless = true;
@@ -73,7 +73,7 @@ class MatchRunTest : public ::testing::Test {
         o.ads = ads;
         o.width = 270;
         o.height = 480;
-        for (const auto& [f, name] : shots) o.screenshots.push_back({f, (dir / name).string()});
+        for (const auto& [f, path] : shots) o.screenshots.push_back({f, path});
         if (!script.empty()) {
             o.input = (dir / "input.txt").string();
             std::ofstream(o.input) << script;
