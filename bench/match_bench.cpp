@@ -1,7 +1,7 @@
-// A normal match played at the sweet spot from the saved state: the engine's frame (the match
-// logic with every actor, the HUD and the routines) over whole matches, with the slowest frame,
-// and the drawing of its busiest moment, just after a hit, with the hit ball, the judgement, the
-// combo and the UFO's damage number up.
+// A normal match played at the sweet spot from the saved state: the engine's frame without the
+// renderer (the match logic with every actor, the HUD and the routines) over whole matches, with
+// the slowest frame, and the drawing of its busiest moment, just after a hit, with the hit ball,
+// the judgement, the combo and the UFO's damage number up.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -11,6 +11,7 @@
 #include <string>
 
 #include "match/enemy_ball_manager.h"
+#include "match_ui/bat_select_controller.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/input/input.h"
@@ -37,6 +38,8 @@ class MatchBench {
         o.height = 960;
         sb::log::SetQuiet(true);
         sb::OpenServices(o);
+        // Without the renderer a frame is the match's logic alone.
+        if (!draw) sb::render::Shutdown();
         draw_ = draw;
     }
     ~MatchBench() {
@@ -70,11 +73,9 @@ class MatchBench {
     bool draw_ = false;
 };
 
+// Play on the bat selection, as its button does.
 void PressPlay() {
-    // Play on the bat selection, as the player's tap would.
-    sb::Input::Press({270, 850});
-    sb::Engine::Frame(kDt);
-    sb::Input::Release({270, 850});
+    sb::FindObjectOfType<game::BatSelectController>()->OnPlayBall();
 }
 
 void BM_MatchFrameLogic(benchmark::State& state) {
@@ -82,6 +83,7 @@ void BM_MatchFrameLogic(benchmark::State& state) {
     bench.StartMatch();
     PressPlay();
     double slowest = 0;
+    int matches = 0;
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
         bool on = bench.Step();
@@ -89,6 +91,7 @@ void BM_MatchFrameLogic(benchmark::State& state) {
                         .count();
         slowest = std::max(slowest, ms);
         if (!on) {
+            ++matches;
             state.PauseTiming();
             bench.StartMatch();
             PressPlay();
@@ -96,8 +99,9 @@ void BM_MatchFrameLogic(benchmark::State& state) {
         }
     }
     state.counters["slowest_ms"] = slowest;
+    state.counters["matches"] = matches;
 }
-BENCHMARK(BM_MatchFrameLogic)->Iterations(3000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MatchFrameLogic)->Iterations(6000)->Unit(benchmark::kMicrosecond);
 
 void BM_MatchFrameDraw(benchmark::State& state) {
     MatchBench bench(true);
