@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "match_ui/child_lookup.h"
+#include "match_ui/display_helpers.h"
 #include "platform/scene/bind.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
@@ -48,12 +48,7 @@ void BallCountController::SetNum(int value) {
     if (tens > 0) num10C->SetNum(tens, false);
     num1C->SetNum(value - 10 * tens, false);
 
-    if (!rectTransform) return;
-    // A slide still running ends first, so the counter always returns to its own place.
-    if (slide_) slide_->Kill(true);
-    const sb::Vec3 home = transform().localPosition;
-    transform().localPosition.x = home.x - rectTransform->rect().w;
-    slide_ = sb::tween::LocalMove(gameObject(), home, kSlideSeconds);
+    if (rectTransform) SlideIn(*rectTransform, slide_, -1, kSlideSeconds);
 }
 
 void BallCountController::MaxCountPlus(bool isParallel) {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "match_ui/child_lookup.h"
+#include "match_ui/display_helpers.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "widgets/number_controller.h"
@@ -55,11 +55,7 @@ void BallCountRevengeController::SetNum(int value) {
         PlaceX(num1C, x1);
     }
 
-    if (!rectTransform) return;
-    if (slide_) slide_->Kill(true);
-    const sb::Vec2 home = rectTransform->anchoredPosition();
-    rectTransform->SetAnchoredPosition({home.x - rectTransform->rect().w, home.y});
-    slide_ = sb::tween::LocalMove(gameObject(), {home.x, home.y, 0}, kSlideSeconds);
+    if (rectTransform) SlideIn(*rectTransform, slide_, -1, kSlideSeconds);
 }
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #include "match_ui/bat_damage_num.h"
 
-#include "match_ui/child_lookup.h"
+#include "match_ui/display_helpers.h"
 #include "widgets/number_controller.h"
 
 namespace game {

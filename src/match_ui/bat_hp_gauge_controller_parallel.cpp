@@ -2,7 +2,7 @@
 
 #include "match_ui/bat_damage_num.h"
 #include "match_ui/bat_mark_places.h"
-#include "match_ui/child_lookup.h"
+#include "match_ui/display_helpers.h"
 #include "match_ui/gauge_drain.h"
 #include "match_ui/gauge_icon_controller.h"
 #include "platform/scene/bind.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "match_ui/display_helpers.h"
 #include "platform/ui/rect_transform.h"
 #include "widgets/number_controller.h"
 
@@ -53,12 +54,7 @@ void ComboController::SetNum(int value) {
     }
     num1C->SetNum(u, false);
 
-    if (!rectTransform) return;
-    // A slide still running ends first, so the counter always returns to its own place.
-    if (slide_) slide_->Kill(true);
-    const sb::Vec2 home = rectTransform->anchoredPosition();
-    rectTransform->SetAnchoredPosition({home.x + rectTransform->rect().w, home.y});
-    slide_ = sb::tween::LocalMove(gameObject(), {home.x, home.y, 0}, kSlideSeconds);
+    if (rectTransform) SlideIn(*rectTransform, slide_, 1, kSlideSeconds);
 }
 
 }  // namespace game

@@ -14,6 +14,7 @@
 #include "platform/input/input.h"
 #include "platform/render/text_table.h"
 #include "platform/scene/settings.h"
+#include "platform/scene/world.h"
 #include "platform/system/system_info.h"
 #include "platform/time/time.h"
 
@@ -148,10 +149,13 @@ void HudShowcase::Run(const nlohmann::json& entry) {
              if (tutP) tutP->HideTutorial(I(a, 0));
          }},
         {"TimeScale", [&](Args a) { sb::Time::SetTimeScale(F(a, 0)); }},
-        // A child of the match canvas shown or hidden, as the result flow would.
+        // A child of the match canvas shown or hidden, as the result flow would, or an object
+        // of the scene (the backdrop of a mode).
         {"SetActive",
          [&](Args a) {
-             if (sb::GameObject* o = u.gameObject()->Find(S(a, 0))) o->SetActive(B(a, 1));
+             sb::GameObject* o = u.gameObject()->Find(S(a, 0));
+             if (!o) o = sb::World::ActiveScene()->Find(S(a, 0));
+             if (o) o->SetActive(B(a, 1));
          }},
         {"ShowMission",
          [&](Args a) {

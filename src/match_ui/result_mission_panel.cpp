@@ -1,7 +1,7 @@
 #include "match_ui/result_mission_panel.h"
 
 #include "audio/sound_manager.h"
-#include "match_ui/child_lookup.h"
+#include "match_ui/display_helpers.h"
 #include "platform/scene/bind.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/button.h"

@@ -1,7 +1,7 @@
 #include "match_ui/sp_gauge_controller.h"
 
 #include "audio/sound_manager.h"
-#include "match_ui/child_lookup.h"
+#include "match_ui/display_helpers.h"
 #include "platform/anim/animator.h"
 #include "platform/scene/bind.h"
 #include "platform/ui/image.h"

@@ -6,8 +6,8 @@
 #include "match_ui/ball_count_revenge_controller.h"
 #include "match_ui/bat_hp_gauge_controller.h"
 #include "match_ui/bat_hp_gauge_controller_parallel.h"
-#include "match_ui/child_lookup.h"
 #include "match_ui/combo_controller.h"
+#include "match_ui/display_helpers.h"
 #include "match_ui/gauge_drain.h"
 #include "match_ui/gauge_icon_controller.h"
 #include "match_ui/judge_controller.h"
@@ -128,35 +128,23 @@ void UiController::SetScreenSize(sb::Vec3 tl, sb::Vec3 br) {
 }
 
 void UiController::Init(int maxEnemyHp, int maxBatHp, int stageNum, int batterPos, int batNum,
-                        bool isRevenge_, bool isPlusHp, bool isPlusAtk) {
-    isRevenge = isRevenge_;
-    if (enemyHpGauge) {
-        enemyHpGauge->gameObject()->SetActive(true);
-        enemyHpGauge->SetRange(0, static_cast<float>(maxEnemyHp));
-        enemyHpGauge->SetValue(static_cast<float>(maxEnemyHp));
-    }
+                        bool isRevenge, bool isPlusHp, bool isPlusAtk) {
+    this->isRevenge = isRevenge;
+    ShowEnemyHpGauge(maxEnemyHp);
     if (batHpGaugeController) {
         batHpGaugeController->gameObject()->SetActive(true);
         batHpGaugeController->Init(maxBatHp, batterPos, batNum, isPlusHp, isPlusAtk);
     }
     if (ballCountController) ballCountController->Init(false);
     if (ufoIconController) ufoIconController->SetIcon(stageNum, GaugeIconController::kPlainList);
-    if (spGaugeController) {
-        spGaugeController->gameObject()->SetActive(true);
-        spGaugeController->transform().localPosition.x =
-            static_cast<float>(batterPos == 1 ? -spX : spX);
-    }
+    ShowSpGaugeFor(batterPos);
 }
 
 void UiController::InitParallel(int maxEnemyHp, int maxBatHpR, int maxBatHpL, int stageNum,
-                                int batNumR, int batNumL, bool isRevenge_, bool isPlusHp,
+                                int batNumR, int batNumL, bool isRevenge, bool isPlusHp,
                                 bool isPlusAtk) {
-    isRevenge = isRevenge_;
-    if (enemyHpGauge) {
-        enemyHpGauge->gameObject()->SetActive(true);
-        enemyHpGauge->SetRange(0, static_cast<float>(maxEnemyHp));
-        enemyHpGauge->SetValue(static_cast<float>(maxEnemyHp));
-    }
+    this->isRevenge = isRevenge;
+    ShowEnemyHpGauge(maxEnemyHp);
     // Both bat icons use the right-handed picture.
     if (batHpGaugeParallelR)
         batHpGaugeParallelR->Init(maxBatHpR, 0, batNumR, isPlusHp, isPlusAtk, true);
@@ -171,15 +159,26 @@ void UiController::InitParallel(int maxEnemyHp, int maxBatHpR, int maxBatHpL, in
     }
 }
 
+void UiController::ShowEnemyHpGauge(int maxEnemyHp) {
+    if (!enemyHpGauge) return;
+    enemyHpGauge->gameObject()->SetActive(true);
+    enemyHpGauge->SetRange(0, static_cast<float>(maxEnemyHp));
+    enemyHpGauge->SetValue(static_cast<float>(maxEnemyHp));
+}
+
+// The special gauge stands on the batter's side of the field.
+void UiController::ShowSpGaugeFor(int batterPos) {
+    if (!spGaugeController) return;
+    spGaugeController->gameObject()->SetActive(true);
+    spGaugeController->transform().localPosition.x =
+        static_cast<float>(batterPos == 1 ? -spX : spX);
+}
+
 void UiController::ChangeBat(int maxBatHp, int batHp, int batterPos, int batNum, bool isPlusHp,
                              bool isPlusAtk) {
     if (batHpGaugeController)
         batHpGaugeController->ChangeBat(maxBatHp, batHp, batterPos, batNum, isPlusHp, isPlusAtk);
-    if (spGaugeController) {
-        spGaugeController->gameObject()->SetActive(true);
-        spGaugeController->transform().localPosition.x =
-            static_cast<float>(batterPos == 1 ? -spX : spX);
-    }
+    ShowSpGaugeFor(batterPos);
 }
 
 void UiController::ShowPlayBall() {

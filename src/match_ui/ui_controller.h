@@ -178,6 +178,8 @@ class UiController : public sb::Component, public AdListener {
                      void (UiController::*onEnd)(), const std::string& timing, bool isFast);
     void HideJudgeOn(JudgeController* j, sb::Event::Id& id);
     void BindPause();
+    void ShowEnemyHpGauge(int maxEnemyHp);
+    void ShowSpGaugeFor(int batterPos);
 
     // Result flow (ui_controller_result.cpp).
     void ShowScore();

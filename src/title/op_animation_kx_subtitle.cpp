@@ -1,5 +1,7 @@
 #include "title/op_animation_kx_subtitle.h"
 
+#include <nlohmann/json.hpp>
+
 #include "audio/sound_manager.h"
 #include "platform/core/log.h"
 #include "platform/core/trace.h"

@@ -9,8 +9,8 @@
 
 #include "platform/ads/ad_screen.h"
 #include "platform/core/async_queue.h"
-#include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/core/system.h"
 #include "platform/core/trace.h"
 #include "platform/time/time.h"
 
@@ -118,7 +118,7 @@ void AdsFrame::AfterFrame() {
     Finish(a.screenRequest, r);
     a.screen.reset();
     a.screenRequest.reset();
-    Engine::RemoveSystem(&a.frame);
+    systems::Remove(&a.frame);
 }
 
 }  // namespace
@@ -186,7 +186,7 @@ void Ads::Show(const std::string& placementId) {
     a.screen = std::make_unique<AdScreen>(
         placementId, a.forced == AdOutcome::Natural ? AdScreen::kSeconds : kForcedSeconds);
     a.screenRequest = req;
-    Engine::AddSystem(&a.frame);
+    systems::Add(&a.frame);
     Later([=] {
         trace::Emit("ad", {{"action", "start"}, {"placement", placementId}});
         ToRequester(req, "start", [&](AdListener* l) { l->OnAdStart(placementId); });
@@ -242,7 +242,7 @@ AdScreen* Ads::ActiveScreen() {
 
 void Ads::Reset() {
     auto& a = A();
-    Engine::RemoveSystem(&a.frame);
+    systems::Remove(&a.frame);
     a.initialized = a.ready = false;
     a.forced = AdOutcome::Natural;
     a.listeners.clear();

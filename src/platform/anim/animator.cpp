@@ -1,6 +1,7 @@
 #include "platform/anim/animator.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <vector>
 
 #include "platform/core/log.h"

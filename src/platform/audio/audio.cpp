@@ -6,8 +6,8 @@
 #include "platform/audio/audio_source.h"
 #include "platform/audio/mixer_audio_backend.h"
 #include "platform/audio/silent_audio_backend.h"
-#include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/core/system.h"
 #include "platform/scene/registry.h"
 #include "platform/time/time.h"
 
@@ -33,7 +33,7 @@ State& S() {
 
 void AudioFrame::PollInput() {
     AudioBackend& b = Backend();
-    if (bool p = Engine::ApplicationPaused(); p != paused) {
+    if (bool p = systems::ApplicationPaused(); p != paused) {
         paused = p;
         b.SetPaused(p);
     }
@@ -55,15 +55,15 @@ bool Init(bool silent) {
         }
         if (!s.backend) s.backend = std::make_unique<SilentAudioBackend>();
     }
-    s.frame.paused = Engine::ApplicationPaused();
-    Engine::AddSystem(&s.frame);
+    s.frame.paused = systems::ApplicationPaused();
+    systems::Add(&s.frame);
     RegisterComponents();
     return !s.backend->silent();
 }
 
 void Shutdown() {
     auto& s = S();
-    Engine::RemoveSystem(&s.frame);
+    systems::Remove(&s.frame);
     s.backend.reset();
 }
 

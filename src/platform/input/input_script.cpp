@@ -5,8 +5,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/core/system.h"
 #include "platform/core/trace.h"
 #include "platform/input/input.h"
 #include "platform/scene/world.h"
@@ -237,9 +237,9 @@ bool InputScript::Run(const Event& e, std::int64_t frame, std::string* error) {
     } else if (e.verb == "back") {
         Input::Back();
     } else if (e.verb == "pause") {
-        Engine::SetApplicationPaused(true);
+        systems::SetApplicationPaused(true);
     } else if (e.verb == "resume") {
-        Engine::SetApplicationPaused(false);
+        systems::SetApplicationPaused(false);
     } else if (e.verb == "clock") {
         if (ClockHook()) ClockHook()(e.seconds);
     }

@@ -17,10 +17,7 @@
 #include "platform/render/text_rasterizer.h"
 #include "platform/scene/world.h"
 #include "platform/time/time.h"
-#include "platform/ui/canvas.h"
-#include "platform/ui/graphic.h"
 #include "platform/ui/input_field.h"
-#include "platform/ui/pointer_dispatcher.h"
 #include "platform/ui/ui_painter.h"
 
 namespace sb {
@@ -64,7 +61,7 @@ void FrameRenderer::PollInput() {
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
             case SDL_QUIT:
-                Engine::Quit();
+                systems::Quit();
                 break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) SyncScreenSize();
@@ -119,7 +116,6 @@ void FrameRenderer::PollInput() {
                 break;
         }
     }
-    PointerDispatcher::Process();
 }
 
 void FrameRenderer::DrawWorld() {
@@ -197,20 +193,6 @@ void FrameRenderer::DrawWorld() {
     SDL_RenderSetClipRect(r, nullptr);
 }
 
-void FrameRenderer::DrawCanvases() {
-    UiPainter painter(SdlContext::renderer);
-    for (Canvas* cv : Canvas::RootsInDrawOrder()) {
-        cv->Walk([&](const UiNode& n) {
-            if (n.alpha <= 0) return false;
-            for (auto& c : n.object->components())
-                if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled())
-                    g->Paint(painter, n);
-            return true;
-        });
-    }
-    SDL_RenderSetClipRect(SdlContext::renderer, nullptr);
-}
-
 void FrameRenderer::Draw() {
     SDL_Renderer* r = SdlContext::renderer;
     if (!r) return;
@@ -221,7 +203,7 @@ void FrameRenderer::Draw() {
         SDL_RenderClear(r);
     }
     DrawWorld();
-    DrawCanvases();
+    if (overlay_) overlay_();
 }
 
 bool FrameRenderer::Capture(const std::string& path) {

@@ -2,23 +2,25 @@
 
 // Private to the render module.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "platform/core/engine.h"
+#include "platform/core/system.h"
 
 namespace sb {
 
-// The window's part of each frame: platform events to input at the start, drawing (world, then
-// overlay canvases), requested screenshots and presenting near the end.
+// The window's part of each frame: platform events to input at the start, drawing (the world,
+// then the overlay), requested screenshots and presenting near the end.
 class FrameRenderer : public FrameSystem {
   public:
     void PollInput() override;
     void Render() override;
 
-    // World then canvases into the back buffer.
+    // World then overlay into the back buffer.
     void Draw();
+    void SetOverlay(std::function<void()> paint) { overlay_ = std::move(paint); }
     bool Capture(const std::string& path);
     void Request(std::int64_t frame, std::string path) {
         shots_.emplace_back(frame, std::move(path));
@@ -28,9 +30,9 @@ class FrameRenderer : public FrameSystem {
 
   private:
     void DrawWorld();
-    void DrawCanvases();
     std::vector<std::pair<std::int64_t, std::string>> shots_;
     std::int64_t primaryFinger_ = -1;
+    std::function<void()> overlay_;
 };
 
 }  // namespace sb

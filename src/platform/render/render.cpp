@@ -6,14 +6,14 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/core/system.h"
 #include "platform/render/frame_renderer.h"
 #include "platform/render/screen.h"
 #include "platform/render/sdl_context.h"
 #include "platform/render/sprite_cache.h"
 #include "platform/render/text_rasterizer.h"
-#include "platform/ui/pointer_dispatcher.h"
+#include "platform/ui/ui_frame.h"
 
 namespace sb::render {
 namespace {
@@ -37,7 +37,8 @@ std::string& Font() {
 
 bool Init(bool headless, int width, int height) {
     if (SdlContext::renderer) {
-        Engine::AddSystem(&Frames());  // an engine reset drops its systems
+        systems::Add(&Frames());  // an engine reset drops its systems
+        UiFrame::Install();
         return true;
     }
     SdlContext::headless = headless;
@@ -84,7 +85,8 @@ bool Init(bool headless, int width, int height) {
     SDL_SetRenderDrawBlendMode(SdlContext::renderer, SDL_BLENDMODE_BLEND);
     Frames().SyncScreenSize();
     SpriteCache::Clear();
-    Engine::AddSystem(&Frames());
+    systems::Add(&Frames());
+    UiFrame::Install();
     static bool exitHook = false;
     if (!exitHook) {
         exitHook = true;
@@ -102,8 +104,8 @@ bool Init(bool headless, int width, int height) {
 
 void Shutdown() {
     if (!SdlContext::renderer) return;
-    Engine::RemoveSystem(&Frames());
-    PointerDispatcher::Reset();
+    systems::Remove(&Frames());
+    UiFrame::Uninstall();
     SpriteCache::Clear();
     TextRasterizer::Clear();
     SDL_DestroyRenderer(SdlContext::renderer);
@@ -121,6 +123,10 @@ bool Initialized() {
 }
 bool Headless() {
     return SdlContext::headless;
+}
+
+void SetOverlayPainter(std::function<void()> paint) {
+    Frames().SetOverlay(std::move(paint));
 }
 
 void RequestScreenshot(std::int64_t frame, const std::string& path) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -17,6 +18,9 @@ bool Init(bool headless, int width = 540, int height = 960);
 void Shutdown();
 bool Initialized();
 bool Headless();
+
+// Drawn over the world in every picture (the UI's canvases).
+void SetOverlayPainter(std::function<void()> paint);
 
 // Writes the picture of that frame (Time::frameCount() while it is drawn) as a PNG.
 void RequestScreenshot(std::int64_t frame, const std::string& path);

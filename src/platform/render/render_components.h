@@ -2,9 +2,8 @@
 
 namespace sb {
 
-// Registers the scene type names of the render and UI components: Camera, SpriteRenderer,
-// PixelSnap, Canvas, CanvasScaler, RectTransform, Image, Text, Button, Slider, ScrollView,
-// InputField, CanvasGroup, PointerClick.
+// Registers the scene type names of the render components (Camera, SpriteRenderer, PixelSnap)
+// and, through RegisterUiComponents, of the UI components drawn with them.
 void RegisterRenderComponents();
 
 }  // namespace sb

@@ -7,6 +7,7 @@
 
 #include "platform/scene/game_object.h"
 #include "platform/scene/object.h"
+#include "platform/time/invoke.h"
 #include "platform/time/routine.h"
 
 namespace sb {
@@ -21,20 +22,6 @@ struct AnimEventArg {
     std::string s;
     float f = 0;
     int i = 0;
-};
-
-enum class TimeKind { Scaled, Unscaled };
-
-// Handle of a delayed call.
-class InvokeHandle {
-  public:
-    InvokeHandle() = default;
-    explicit InvokeHandle(std::shared_ptr<bool> alive) : alive_(std::move(alive)) {}
-    bool Pending() const;
-    void Cancel();
-
-  private:
-    std::shared_ptr<bool> alive_;
 };
 
 // Behaviour attached to a GameObject. Hooks follow the engine's frame order: Awake when the
@@ -94,17 +81,11 @@ class Component : public Object {
     bool enabledNotified_ = false;
     int slot_ = -1;
     std::vector<std::pair<std::string, std::function<void(const AnimEventArg&)>>> animEvents_;
-    std::vector<std::shared_ptr<bool>> invokes_;
+    std::vector<InvokeHandle> invokes_;
     friend class GameObject;
     friend class World;
     friend struct WorldImpl;
 };
-
-namespace invokes {
-void Step();  // engine side
-int Count();
-void Clear();
-}  // namespace invokes
 
 // Global finds over the active and persistent scenes.
 GameObject* FindObject(std::string_view nameOrPath);

@@ -1,5 +1,7 @@
 #include "platform/scene/settings.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/log.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/internal/scene_loader.h"

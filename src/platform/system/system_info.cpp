@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <mutex>
 
-#include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/core/system.h"
 #include "platform/core/trace.h"
 
 namespace sb {
@@ -154,7 +154,7 @@ void SystemInfo::OpenLink(const std::string& url) {
 }
 
 void SystemInfo::Quit() {
-    Engine::Quit();
+    systems::Quit();
 }
 
 }  // namespace sb

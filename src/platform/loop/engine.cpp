@@ -1,12 +1,12 @@
-#include "platform/core/engine.h"
+#include "platform/loop/engine.h"
 
 #include <algorithm>
 
+#include "platform/anim/anim_components.h"
 #include "platform/anim/animator.h"
 #include "platform/core/async_queue.h"
 #include "platform/input/input.h"
 #include "platform/scene/component.h"
-#include "platform/scene/registry.h"
 #include "platform/scene/world.h"
 #include "platform/time/routine.h"
 #include "platform/time/time.h"
@@ -16,25 +16,16 @@ namespace sb {
 
 namespace {
 struct EngineState {
-    std::vector<FrameSystem*> systems;
     std::function<void()> frameStart;
-    bool paused = false;
-    bool quit = false;
 };
 EngineState& E() {
     static EngineState e;
     return e;
 }
+
+// The scene's components hear the application go to the background and return.
+const bool kPauseWired = (systems::SetPauseListener(World::SetApplicationPaused), true);
 }  // namespace
-
-void Engine::AddSystem(FrameSystem* s) {
-    auto& v = E().systems;
-    if (std::find(v.begin(), v.end(), s) == v.end()) v.push_back(s);
-}
-
-void Engine::RemoveSystem(FrameSystem* s) {
-    std::erase(E().systems, s);
-}
 
 void Engine::SetFrameStartHook(std::function<void()> hook) {
     E().frameStart = std::move(hook);
@@ -43,13 +34,14 @@ void Engine::SetFrameStartHook(std::function<void()> hook) {
 void Engine::Frame(double unscaledDt) {
     auto& e = E();
     // In the background nothing ticks: no game time passes.
-    Time::BeginFrame(e.paused ? 0.0 : unscaledDt, unscaledDt);
+    Time::BeginFrame(systems::ApplicationPaused() ? 0.0 : unscaledDt, unscaledDt);
     Input::BeginFrame();
     if (e.frameStart) e.frameStart();
-    auto systems = e.systems;
-    for (auto* s : systems) s->PollInput();
+    auto frameSystems = systems::All();
+    for (auto* s : frameSystems) s->PollInput();
     AsyncQueue::Pump(Time::frameCount());
-    if (!e.paused) {
+    // The script or the window may have sent the application to the background just now.
+    if (!systems::ApplicationPaused()) {
         World::RunStarts();
         World::RunUpdate();
         routines::Step();
@@ -57,32 +49,15 @@ void Engine::Frame(double unscaledDt) {
         tween::Step(Time::deltaTime(), Time::unscaledDeltaTime());
         animators::Step(Time::deltaTime(), Time::unscaledDeltaTime());
         World::RunLateUpdate();
-        for (auto* s : systems) s->Render();
+        for (auto* s : frameSystems) s->Render();
         World::RunPostRender();
     }
-    for (auto* s : systems) s->AfterFrame();
+    for (auto* s : frameSystems) s->AfterFrame();
     World::EndOfFrame();
 }
 
-void Engine::SetApplicationPaused(bool paused) {
-    auto& e = E();
-    if (e.paused == paused) return;
-    e.paused = paused;
-    World::SetApplicationPaused(paused);
-}
-
-bool Engine::ApplicationPaused() {
-    return E().paused;
-}
-void Engine::Quit() {
-    E().quit = true;
-}
-bool Engine::QuitRequested() {
-    return E().quit;
-}
-
 void Engine::RegisterCoreComponents() {
-    registry::Register<Animator>("Animator");
+    RegisterAnimComponents();
 }
 
 void Engine::Reset() {
@@ -91,11 +66,8 @@ void Engine::Reset() {
     invokes::Clear();
     tween::KillAll();
     AsyncQueue::Drain();
-    auto& e = E();
-    e.systems.clear();
-    e.frameStart = nullptr;
-    e.paused = false;
-    e.quit = false;
+    systems::Reset();
+    E().frameStart = nullptr;
     Time::Reset();
     Input::Reset();
     RegisterCoreComponents();

@@ -1,0 +1,12 @@
+#include "platform/anim/anim_components.h"
+
+#include "platform/anim/animator.h"
+#include "platform/scene/registry.h"
+
+namespace sb {
+
+void RegisterAnimComponents() {
+    registry::Register<Animator>("Animator");
+}
+
+}  // namespace sb

@@ -1,0 +1,52 @@
+#include "platform/ui/ui_frame.h"
+
+#include <SDL.h>
+
+#include "platform/render/render.h"
+#include "platform/render/sdl_context.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/pointer_dispatcher.h"
+#include "platform/ui/ui_components.h"
+#include "platform/ui/ui_painter.h"
+
+namespace sb {
+
+namespace {
+UiFrame& Frame() {
+    static UiFrame f;
+    return f;
+}
+}  // namespace
+
+void UiFrame::PollInput() {
+    PointerDispatcher::Process();
+}
+
+void UiFrame::DrawCanvases() {
+    UiPainter painter(SdlContext::renderer);
+    for (Canvas* cv : Canvas::RootsInDrawOrder()) {
+        cv->Walk([&](const UiNode& n) {
+            if (n.alpha <= 0) return false;
+            for (auto& c : n.object->components())
+                if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled())
+                    g->Paint(painter, n);
+            return true;
+        });
+    }
+    SDL_RenderSetClipRect(SdlContext::renderer, nullptr);
+}
+
+void UiFrame::Install() {
+    systems::Add(&Frame());
+    render::SetOverlayPainter(&UiFrame::DrawCanvases);
+    RegisterUiComponents();
+}
+
+void UiFrame::Uninstall() {
+    systems::Remove(&Frame());
+    render::SetOverlayPainter(nullptr);
+    PointerDispatcher::Reset();
+}
+
+}  // namespace sb
