@@ -7,8 +7,8 @@
 namespace game {
 
 void BackgroundController::Configure(const sb::Settings& s) {
-    ReadNumbered(s, "BG", bg_);
-    ReadNumbered(s, "pBG", pbg_);
+    ReadNumbered(s, "BG", bg_, Named::Sprite);
+    ReadNumbered(s, "pBG", pbg_, Named::Sprite);
 }
 
 void BackgroundController::Put(const std::string& sprite) {

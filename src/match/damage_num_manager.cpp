@@ -8,9 +8,9 @@
 namespace game {
 
 void DamageNumManager::Configure(const sb::Settings& s) {
-    UfoDamageNumL = s.String("UfoDamageNumL");
-    UfoDamageNumM = s.String("UfoDamageNumM");
-    UfoDamageNumS = s.String("UfoDamageNumS");
+    UfoDamageNumL = s.Template("UfoDamageNumL");
+    UfoDamageNumM = s.Template("UfoDamageNumM");
+    UfoDamageNumS = s.Template("UfoDamageNumS");
 }
 
 void DamageNumManager::ShowUfoDamage(const std::string& timing, int value) {

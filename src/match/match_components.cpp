@@ -10,7 +10,6 @@
 #include "match/game_controller.h"
 #include "match/hit_ball_controller.h"
 #include "match/hit_ball_manager.h"
-#include "match/match_actors_showcase.h"
 #include "match/number_obj_controller.h"
 #include "match/pitcher_controller.h"
 #include "match/pitcher_manager.h"
@@ -36,7 +35,6 @@ void RegisterMatchComponents() {
     sb::registry::Register<DamageNumManager>("DamageNumManager");
     sb::registry::Register<BackgroundController>("BackgroundController");
     sb::registry::Register<GameController>("GameController");
-    sb::registry::Register<MatchActorsShowcase>("MatchActorsShowcase");
 }
 
 }  // namespace game

@@ -8,11 +8,16 @@
 
 namespace game {
 
-// Reads "<prefix>1" .. "<prefix>N" of a component's settings (template or sprite names).
+// Reads "<prefix>1" .. "<prefix>N" of a component's settings: template names (checked when the
+// scene loads) or, for sprites, plain names.
+enum class Named { Template, Sprite };
 template <std::size_t N>
-void ReadNumbered(const sb::Settings& s, const std::string& prefix,
-                  std::array<std::string, N>& out) {
-    for (std::size_t i = 0; i < N; ++i) out[i] = s.String(prefix + std::to_string(i + 1));
+void ReadNumbered(const sb::Settings& s, const std::string& prefix, std::array<std::string, N>& out,
+                  Named kind = Named::Template) {
+    for (std::size_t i = 0; i < N; ++i) {
+        std::string key = prefix + std::to_string(i + 1);
+        out[i] = kind == Named::Template ? s.Template(key) : s.String(key);
+    }
 }
 
 // Entry number - 1 of a list built from numbered settings. A number out of range (it comes from

@@ -10,8 +10,8 @@ namespace game {
 void PitcherManager::Configure(const sb::Settings& s) {
     ReadNumbered(s, "pitcher", pitcher_);
     ReadNumbered(s, "pPitcher", pPitcher_);
-    pPitcher10R = s.String("pPitcher10R");
-    pPitcher10L = s.String("pPitcher10L");
+    pPitcher10R = s.Template("pPitcher10R");
+    pPitcher10L = s.Template("pPitcher10L");
 }
 
 void PitcherManager::DeletePitchers() {

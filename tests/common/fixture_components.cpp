@@ -1,5 +1,6 @@
 #include "common/fixture_components.h"
 
+#include "match/match_actors_showcase.h"
 #include "match_ui/bat_select_showcase.h"
 #include "match_ui/hud_showcase.h"
 #include "match_ui/result_fixture.h"
@@ -15,6 +16,7 @@ void RegisterFixtureComponents() {
     sb::registry::Register<BatSelectShowcase>("BatSelectShowcase");
     sb::registry::Register<WindowShowcase>("WindowShowcase");
     sb::registry::Register<ResultFixture>("ResultFixture");
+    sb::registry::Register<MatchActorsShowcase>("MatchActorsShowcase");
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/fixture_components.h"
 #include "platform/core/log.h"
 #include "platform/core/paths.h"
 #include "runner/runner.h"
@@ -43,15 +44,13 @@ class ActorsSceneTest : public ::testing::Test {
         o.scene = "fixtures/match_actors";
         o.dataDir = (dir / "data").string();
         o.trace = (dir / "trace.jsonl").string();
-        // Small windows draw faster; the screenshots take the default size.
-        if (shots.empty()) {
-            o.width = 270;
-            o.height = 480;
-        }
+        // One window size for every run: the renderer of the process keeps its first size.
+        o.width = 270;
+        o.height = 480;
         o.screenshots = std::move(shots);
         o.input = (dir / "input.txt").string();
         std::ofstream(o.input) << script;
-        EXPECT_EQ(sb::Run(o), 0);
+        EXPECT_EQ(sb::Run(o, [] { RegisterFixtureComponents(); }), 0);
         Trace t;
         std::ifstream in(o.trace);
         for (std::string line; std::getline(in, line);) t.push_back(json::parse(line));

@@ -310,5 +310,32 @@ TEST_F(ActorTest, BackgroundOfEachWorld) {
     EXPECT_EQ(sr->sprite(), "match/bg_p3");
 }
 
+// Thrown ball, hit ball and UFO are drawn on whole units, ties to even, and keep their true
+// position for the clip.
+TEST_F(ActorTest, ActorsAreDrawnOnWholeUnits) {
+    sb::GameObject* o = sb::World::CreateObject("Actor");
+    auto* a = o->AddComponent<HitBallController>();
+    struct Case {
+        float x, y, sx, sy;
+    };
+    const Case cases[] = {{2.5f, 3.5f, 2, 4}, {-1.5f, -0.4f, -2, 0}, {10.49f, 7.51f, 10, 8}};
+    for (const Case& c : cases) {
+        o->transform().localPosition = {c.x, c.y, 3};
+        a->LateUpdate();
+        EXPECT_EQ(o->transform().localPosition.x, c.sx);
+        EXPECT_EQ(o->transform().localPosition.y, c.sy);
+        EXPECT_EQ(o->transform().localPosition.z, 3);
+        EXPECT_EQ(a->cashPosition.x, c.x);
+        a->OnPostRender();
+        EXPECT_EQ(o->transform().localPosition.x, c.x);
+        EXPECT_EQ(o->transform().localPosition.y, c.y);
+    }
+    // Hidden between the snap and the drawing: the true position comes back all the same.
+    o->transform().localPosition = {0.75f, 0, 0};
+    a->LateUpdate();
+    o->SetActive(false);
+    EXPECT_EQ(o->transform().localPosition.x, 0.75f);
+}
+
 }  // namespace
 }  // namespace game::test

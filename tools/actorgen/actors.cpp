@@ -7,7 +7,7 @@
 
 namespace actorgen {
 
-using nlohmann::json;
+using json = nlohmann::ordered_json;
 
 namespace {
 

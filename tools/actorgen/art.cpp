@@ -185,9 +185,9 @@ void Background(const std::string& key, const Look& l, bool parallel, Sprites& o
     s.Circle(parallel ? 44 : 36, parallel ? 58 : 40, parallel ? 18 : 14,
              parallel ? "#F28FB0" : "#FFE14D", 0, 0.9);
     s.Circle(parallel ? 38 : 31, parallel ? 53 : 36, 5, "#FFFFFF", 0, 0.35);
-    // Far hills tinted by the sky, then the field with its stripes.
+    // Far hills in the stage's own tint, then the field with its stripes.
     s.Path("M0,184 Q40,160 90,178 Q140,150 190,176 Q230,162 270,172 L270,190 L0,190 Z",
-           Mix(l.skyBottom, "#2E8A3A", 0.55));
+           Mix(l.skyBottom, l.shade, 0.45));
     s.Rect(0, 180, 270, 300, "#3FAE4A");
     for (int i = 0; i < 5; ++i) s.Rect(0, 200 + i * 56, 270, 28, "#2E8A3A", 0, 0, 0.5);
     // The mound, the running path and the plate area.

@@ -15,13 +15,13 @@ double R(double v) {
 
 Clip& Clip::Track(const std::string& path, const std::string& prop,
                   std::vector<std::vector<double>> keys, bool step) {
-    nlohmann::json k = nlohmann::json::array();
+    nlohmann::ordered_json k = nlohmann::ordered_json::array();
     for (auto& key : keys) {
-        nlohmann::json row = nlohmann::json::array();
+        nlohmann::ordered_json row = nlohmann::ordered_json::array();
         for (double v : key) row.push_back(R(v));
         k.push_back(row);
     }
-    nlohmann::json t = {{"path", path}, {"prop", prop}, {"keys", k}};
+    nlohmann::ordered_json t = {{"path", path}, {"prop", prop}, {"keys", k}};
     if (step) t["interp"] = "step";
     tracks_.push_back(t);
     has_[{path, prop}] = true;
@@ -29,7 +29,7 @@ Clip& Clip::Track(const std::string& path, const std::string& prop,
 }
 
 Clip& Clip::SpriteTrack(const std::string& path, std::vector<std::pair<double, std::string>> keys) {
-    nlohmann::json k = nlohmann::json::array();
+    nlohmann::ordered_json k = nlohmann::ordered_json::array();
     for (auto& [t, s] : keys) k.push_back({R(t), s});
     tracks_.push_back({{"path", path}, {"prop", "sprite"}, {"keys", k}});
     has_[{path, "sprite"}] = true;
@@ -51,11 +51,11 @@ Clip& Clip::Rest(const RestPose& rest) {
     return *this;
 }
 
-nlohmann::json Clip::Json() const {
+nlohmann::ordered_json Clip::Json() const {
     auto ev = events_;
     std::stable_sort(ev.begin(), ev.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
-    nlohmann::json e = nlohmann::json::array();
+    nlohmann::ordered_json e = nlohmann::ordered_json::array();
     for (auto& [t, m] : ev) e.push_back({{"time", R(t)}, {"method", m}});
     return {{"length", R(length_)}, {"loop", loop_}, {"tracks", tracks_}, {"events", e}};
 }

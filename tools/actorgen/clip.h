@@ -22,13 +22,13 @@ class Clip {
     // so a clip never inherits the last pose of another.
     Clip& Rest(const std::map<std::pair<std::string, std::string>, std::vector<double>>& rest);
 
-    nlohmann::json Json() const;
+    nlohmann::ordered_json Json() const;
     double length() const { return length_; }
 
   private:
     double length_;
     bool loop_;
-    nlohmann::json tracks_ = nlohmann::json::array();
+    nlohmann::ordered_json tracks_ = nlohmann::ordered_json::array();
     std::vector<std::pair<double, std::string>> events_;
     std::map<std::pair<std::string, std::string>, bool> has_;
 };

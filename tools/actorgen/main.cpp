@@ -8,17 +8,18 @@
 #include <sstream>
 
 #include "actors.h"
+#include "content_format.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-bool Read(const std::string& path, nlohmann::json& out) {
+bool Read(const std::string& path, nlohmann::ordered_json& out) {
     std::ifstream f(path);
     if (!f) return false;
     std::stringstream ss;
     ss << f.rdbuf();
-    out = nlohmann::json::parse(ss.str(), nullptr, false);
+    out = nlohmann::ordered_json::parse(ss.str(), nullptr, false);
     return !out.is_discarded();
 }
 
@@ -43,7 +44,7 @@ int main(int argc, char** argv) {
         std::cerr << "usage: actorgen PITCH_TABLE LOOK_TABLE OUT_DIR\n";
         return 2;
     }
-    nlohmann::json pitches, looks;
+    nlohmann::ordered_json pitches, looks;
     if (!Read(argv[1], pitches) || !Read(argv[2], looks)) {
         std::cerr << "actorgen: cannot read " << argv[1] << " or " << argv[2] << "\n";
         return 1;
@@ -64,9 +65,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     fs::path out = argv[3];
-    for (auto& [name, j] : c.clips) Put(out / "clips" / (name + ".json"), j.dump() + "\n");
+    // Written in the content layout of the hand-made files.
+    for (auto& [name, j] : c.clips)
+        Put(out / "clips" / (name + ".json"), sb::content_format::Format(j.dump()));
     for (auto& [name, j] : c.templates)
-        Put(out / "scenes" / "templates" / (name + ".json"), j.dump(1) + "\n");
+        Put(out / "scenes" / "templates" / (name + ".json"), sb::content_format::Format(j.dump()));
     for (auto& [name, svg] : c.sprites) Put(out / "sprites" / (name + ".svg"), svg);
     std::ofstream(out / "match_actors.stamp") << c.clips.size() << " clips, " << c.templates.size()
                                               << " templates, " << c.sprites.size() << " sprites\n";

@@ -6,7 +6,7 @@
 namespace actorgen {
 
 namespace {
-double Lerp(const nlohmann::json& pair, double u) {
+double Lerp(const nlohmann::ordered_json& pair, double u) {
     return pair[0].get<double>() * (1 - u) + pair[1].get<double>() * u;
 }
 int Frames(double a, double b, double u) {
@@ -14,7 +14,7 @@ int Frames(double a, double b, double u) {
 }
 }  // namespace
 
-Windows Schedule(const nlohmann::json& row, int tier) {
+Windows Schedule(const nlohmann::ordered_json& row, int tier) {
     const double u = (tier - 1) / 9.0;
     Windows w;
     w.travel = Lerp(row["travel"], u);

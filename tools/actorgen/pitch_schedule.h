@@ -16,6 +16,6 @@ struct Windows {
 };
 
 // A stage row of the pitch table at a tier 1 to 10.
-Windows Schedule(const nlohmann::json& row, int tier);
+Windows Schedule(const nlohmann::ordered_json& row, int tier);
 
 }  // namespace actorgen
