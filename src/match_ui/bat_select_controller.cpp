@@ -29,8 +29,6 @@ int At(const std::vector<int>& list, std::size_t i) {
 
 }  // namespace
 
-BatSelectController::BatSelectController() = default;
-
 void BatSelectController::Awake() {
     Init();
 }

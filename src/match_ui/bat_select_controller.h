@@ -29,7 +29,6 @@ class BatSelectController : public sb::Component {
   public:
     static constexpr int kBatCount = 13;
 
-    BatSelectController();
     void Awake() override;
 
     sb::GameObject* Title = nullptr;

@@ -21,8 +21,6 @@ constexpr float kOutDelay[4] = {0, 0.08f, 0.16f, 0.24f};
 
 }  // namespace
 
-BatSelectParallel::BatSelectParallel() = default;
-
 void BatSelectParallel::Awake() {
     Init();
 }

@@ -24,7 +24,6 @@ class TransitionBlackController;
 // selectBatNumL) and Play through playBallEvent.
 class BatSelectParallel : public sb::Component {
   public:
-    BatSelectParallel();
     void Awake() override;
 
     sb::GameObject* Title = nullptr;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -22,15 +24,17 @@ class PlayTest : public ::testing::Test {
   protected:
     void SetUp() override {
         sb::log::SetQuiet(true);
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(name.begin(), name.end(), '/', '_');  // parameterised names
         dir = std::filesystem::temp_directory_path() /
-              ("skybat_match_ui_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+              ("skybat_match_ui_" + std::to_string(::getpid()) + "_" + name);
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         sb::paths::SetAssetRoots({SKYBAT_ASSET_DIR, SKYBAT_GEN_ASSET_DIR});
     }
     void TearDown() override {
-        if (!HasFailure()) std::filesystem::remove_all(dir);
+        // A failed run, or SKYBAT_KEEP_RUNS set, keeps its trace and screenshots for a look.
+        if (!HasFailure() && !std::getenv("SKYBAT_KEEP_RUNS")) std::filesystem::remove_all(dir);
         sb::log::SetQuiet(false);
     }
 

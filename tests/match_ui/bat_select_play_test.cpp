@@ -44,7 +44,7 @@ TEST_P(BatSelectAdTest, AnOfferPaysOnlyWhenItsAdvertisementFinished) {
         "20 click BatSelectUi/ButtonAdPlus/ButtonPlusHp\n"
         "80 click BatSelectUi/ButtonAdPlus/ButtonPlusAtk\n"
         "160 try click BatSelectUi/ButtonAdPlus/ButtonPlusAtk\n";
-    ASSERT_EQ(Play("fixtures/bat_select", script, 260, c.ads), 0);
+    ASSERT_EQ(Play("fixtures/bat_select", script, 260, c.ads, {{100, "offer.png"}}), 0);
     ExpectNoErrors();
     EXPECT_EQ(Actions("bat_select"), c.paid);
     EXPECT_EQ(Lines("ad", {{"action", "show"}}).size(), c.shows);

@@ -2,10 +2,13 @@
 """Writes the layout of the bat selections and the in-match windows: their templates under
 assets/scenes/templates/match_ui/ and their fixture scenes under assets/scenes/fixtures/.
 The layout is kept here because thirteen tiles of a dozen parts each are easier to place from
-one table than by hand. Run from the repository root; the output is committed."""
+one table than by hand. Run from the repository root after a build: the files it writes go
+through skybat_content_format (the project's content layout), and the output is committed."""
 
+import glob
 import json
 import os
+import subprocess
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "assets")
 BS = "match_ui/bat_select/"
@@ -325,8 +328,12 @@ def fixtures():
     return out
 
 
+WRITTEN = []
+
+
 def write(path, doc):
     full = os.path.join(ROOT, path)
+    WRITTEN.append(full)
     os.makedirs(os.path.dirname(full), exist_ok=True)
     with open(full, "w", encoding="utf-8") as f:
         json.dump(doc, f, indent=1, ensure_ascii=False)
@@ -339,6 +346,10 @@ def main():
     write("scenes/templates/match_ui/window_game.json", window_game())
     for name, doc in fixtures().items():
         write("scenes/fixtures/%s.json" % name, doc)
+    formatter = sorted(glob.glob(os.path.join(ROOT, "..", "build", "*", "skybat_content_format")))
+    if not formatter:
+        raise SystemExit("build skybat_content_format first, then run this again")
+    subprocess.run([formatter[0]] + WRITTEN, check=True)
 
 
 if __name__ == "__main__":
