@@ -5,12 +5,14 @@
 #include <string>
 
 #include "game_components.h"
+#include "match_ui/result_fixture.h"
 #include "platform/audio/audio.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/paths.h"
 #include "platform/prefs/prefs.h"
 #include "platform/render/render_components.h"
+#include "platform/scene/registry.h"
 #include "platform/scene/world.h"
 
 namespace {
@@ -22,6 +24,7 @@ bool LoadResult(const std::string& scene) {
     sb::RegisterRenderComponents();
     sb::audio::RegisterComponents();
     game::RegisterComponents();
+    sb::registry::Register<game::ResultFixture>("ResultFixture");
     if (!sb::World::LoadSceneNow(scene)) return false;
     // Saved state and master tables in, the result started.
     for (int i = 0; i < 40; ++i) sb::Engine::Frame(1.0 / 60.0);

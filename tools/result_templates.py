@@ -2,7 +2,10 @@
 """Writes the result screen's templates (assets/scenes/templates/match_ui/result_*.json).
 
 The layout lives here once, so the places, icons and counters of every board stay in line.
-Run it after changing the layout: python3 tools/result_templates.py
+Run it after changing the layout, then put the files in the content layout:
+    python3 tools/result_templates.py
+    build/dev/skybat_content_format assets/scenes/templates/match_ui/result_*.json \\
+        assets/scenes/fixtures/result_*.json
 """
 import json
 import os
@@ -201,22 +204,22 @@ def coins(y):
 
 
 def result_score():
-    return panel("ResultScore", "ResultScoreController", "panel_normal", (250, 230), 45, 145, [
-        instance("TimingBoard", "match_ui/result_timing_board", (0, 106)),
-        instance("TimingBoardPlus", "match_ui/result_timing_board_plus", (0, 106)),
-        coins(30), balloon((60, 63)), home(-30)])
+    return panel("ResultScore", "ResultScoreController", "panel_normal", (250, 230), 5, 105, [
+        instance("TimingBoard", "match_ui/result_timing_board", (0, 66)),
+        instance("TimingBoardPlus", "match_ui/result_timing_board_plus", (0, 66)),
+        coins(-10), balloon((60, 23)), home(-70)])
 
 
 def result_score_revenge3():
-    return panel("ResultScoreRevenge3", "ResultScoreRevenge3", "panel_revenge3", (250, 270), 30, 150, [
-        instance("TimingBoard", "match_ui/result_timing_board_revenge", (0, 95)),
-        coins(25), balloon((40, 56)), home(-65)])
+    return panel("ResultScoreRevenge3", "ResultScoreRevenge3", "panel_revenge3", (250, 230), 10, 110, [
+        instance("TimingBoard", "match_ui/result_timing_board_revenge", (0, 66)),
+        coins(5), balloon((50, 36)), home(-60)])
 
 
 def result_score_parallel():
-    return panel("ResultScoreParallel", "ResultScoreParallel", "panel_parallel", (250, 290), 15, 145, [
-        instance("TimingBoard", "match_ui/result_timing_board_parallel", (0, 60)),
-        coins(-25), balloon((50, 0)), home(-100)])
+    return panel("ResultScoreParallel", "ResultScoreParallel", "panel_parallel", (250, 290), -20, 110, [
+        instance("TimingBoard", "match_ui/result_timing_board_parallel", (0, 25)),
+        coins(-62), balloon((50, -36)), home(-135)])
 
 
 def result_score_revenge():
@@ -232,11 +235,6 @@ def result_score_revenge():
                  [label("Label", "match_result.score", (110, 24), (-50, 0), 13, "left")]),
         obj("LineCoin", rt((210, 6), (0, -62)), img(S + "line")),
         coins(-86), balloon((-50, -58)), stamp, home(-150)])
-
-
-def result_win():
-    return obj("Win", rt((200, 56), None), img(S + "win"),
-               children=[label("Text", "match_result.win", (150, 30), (0, 6), 20)])
 
 
 def lose_tips(name, is_r, is_gym):
@@ -257,93 +255,17 @@ def lose_tips(name, is_r, is_gym):
     kids.append(obj("LoseTipsLine2", rt((220, 3), (0, top - 76)), img(S + "tips_line")))
     kids.append(tip("LoseTipsTxtGym", "LoseTipsButtonGym", "icon_gym", "match_result.tips_gym",
                     "match_result.tips_gym_button", top - 100))
-    return obj(name, rt((244, h), (0, -172 + (0 if is_gym else 20))), img(S + "tips_card"),
+    return obj(name, rt((244, h), (0, -175 + (0 if is_gym else 20))), img(S + "tips_card"),
                {"type": "CanvasGroup"}, {"type": "LoseTips", "isR": is_r, "isGym": is_gym}, children=kids)
 
 
-# ----- fixture: a match canvas whose HUD stays hidden, with the result panels on it
+# ----- fixtures: the match canvas (the HUD's, holding the panels above) and a result to play
 
 FIXTURES = os.path.join(os.path.dirname(__file__), "..", "assets", "scenes", "fixtures")
 
 
-def mission_panel(name, cls, rows):
-    kids = [obj("Bg", rt((250, 70 + 40 * len(rows)), (0, 60 - (len(rows) - 1) * 20 + 8)),
-                img(S + "panel_normal"))]
-    for i, row in enumerate(rows):
-        y = 60 - i * 40
-        kids.append(obj(row, rt((220, 34), (0, y)), {"type": "MissionViewController"}, children=[
-            obj("RowBg", rt((220, 34)), img(S + "row")),
-            label("Label", "match_result.mission", (150, 24), (-30, 0), 13, "left"),
-            obj("starNo", rt((28, 28), (86, 0)), img("widgets/star_no")),
-            obj("star", rt((28, 28), (86, 0)), img("widgets/star"),
-                {"type": "Animator", "states": {"idle": "widgets/star_idle",
-                                                "get": {"clip": "widgets/star_get", "next": "idle"}},
-                 "default": "idle"}, active=False)]))
-    kids.append(obj("ButtonNext", rt((150, 44), (0, 60 - len(rows) * 40 - 28)),
-                    img("ui/button_main", raycastTarget=True), {"type": "Button"},
-                    {"type": "CanvasGroup"},
-                    children=[label("Text", "match_result.next", (140, 36), (0, 3), 18)]))
-    return obj(name, stretch(), {"type": cls}, children=kids)
-
-
-def hud_placeholder(name, *types, children=None):
-    comps = [rt((10, 10))] + [{"type": t} for t in types]
-    return obj(name, *comps, children=children, active=False)
-
-
-def fixture_canvas():
-    hud = [
-        hud_placeholder("EnemyHpGauge", "Slider",
-                        children=[hud_placeholder("IconUfo", "Image", "GaugeIconController")]),
-        hud_placeholder("BatHpGauge", "BatHpGaugeController"),
-        hud_placeholder("PlayBall", "Image", "SimpleAnimation"),
-        hud_placeholder("BallCount", "Image", "BallCountController"),
-        hud_placeholder("BallCountRevenge", "BallCountRevengeController"),
-        hud_placeholder("Judge", "Image", "JudgeController"),
-        hud_placeholder("Timing", "TimingController"),
-        hud_placeholder("Combo", "Image", "ComboController"),
-        hud_placeholder("SpGauge", "SpGaugeController"),
-        obj("SafeArea", stretch(), children=[hud_placeholder("ButtonPause", "Image", "Button")]),
-        hud_placeholder("BatHpGaugeParallelR", "BatHpGaugeControllerParallel"),
-        hud_placeholder("BatHpGaugeParallelL", "BatHpGaugeControllerParallel"),
-        hud_placeholder("SpGaugeParallelR", "SpGaugeController"),
-        hud_placeholder("SpGaugeParallelL", "SpGaugeController"),
-        hud_placeholder("JudgeParallel", "Image", "JudgeController"),
-        hud_placeholder("TimingParallel", "TimingController"),
-    ]
-    result = [
-        instance("Win", "match_ui/result_win", (0, 196)),
-        mission_panel("ResultMissionNormal", "ResultMissionController",
-                      ["Mission1", "Mission2", "Mission3", "Mission4"]),
-        mission_panel("ResultMissionParallel", "ResultMissionController",
-                      ["Mission1", "Mission2", "Mission3", "Mission4"]),
-        mission_panel("ResultMissionRevenge", "ResultMissionRevengeController",
-                      ["MissionRevenge1", "MissionRevenge2"]),
-        mission_panel("ResultMissionRevenge3", "ResultMissionRevengeController",
-                      ["MissionRevenge1", "MissionRevenge2"]),
-        instance("ResultScore", "match_ui/result_score", (0, 0)),
-        instance("ResultScoreParallel", "match_ui/result_score_parallel", (0, 0)),
-        instance("ResultScoreRevenge3", "match_ui/result_score_revenge3", (0, 0)),
-        instance("ResultScoreRevenge", "match_ui/result_score_revenge", (0, 0)),
-    ]
-    for n in ("r1", "r2", "l1", "l2"):
-        result.append({"name": "LoseTips" + n.upper(), "template": "match_ui/result_lose_tips_" + n})
-    transition = obj("TransitionUi", stretch(), {"type": "Image", "color": "#000000"},
-                     {"type": "Animator", "states": {
-                         "out": {"clip": "title/transition_out"}, "in": {"clip": "title/transition_in"},
-                         "idle": {"clip": "title/transition_idle"},
-                         "loading": {"clip": "title/transition_loading"},
-                         "InInner": {"clip": "title/transition_in_inner"},
-                         "OutInner": {"clip": "title/transition_out_inner"}}, "default": "idle"},
-                     {"type": "TransitionBlackController"})
-    return obj("Canvas", {"type": "Canvas", "sortingOrder": 0},
-               {"type": "CanvasScaler", "referenceResolution": [270, 480], "match": 0},
-               {"type": "TabletCanvas"}, {"type": "UiController"},
-               children=hud + result + [transition])
-
-
 def fixture_scene(name, settings):
-    fixture = {"type": "ResultFixture", "ui": "Canvas"}
+    fixture = {"type": "ResultFixture", "ui": "MatchCanvas"}
     fixture.update(settings)
     scene = {"name": name, "objects": [
         obj("Main Camera", {"type": "Camera", "orthographicSize": 240, "background": "#22305E",
@@ -353,7 +275,8 @@ def fixture_scene(name, settings):
         obj("SoundManager", {"type": "SoundManager"}),
         {"name": "Field", "position": [0, -170, 5], "components": [
             {"type": "SpriteRenderer", "sprite": S + "field", "order": -10}]},
-        {"name": "Canvas", "template": "match_ui/result_fixture_canvas"},
+        {"name": "MatchCanvas", "template": "match_ui/hud_canvas",
+         "components": [{"type": "TabletCanvas"}]},
         obj("ResultFixture", fixture)]}
     scene["objects"][0]["position"] = [0, 0, -10]
     with open(os.path.join(FIXTURES, name + ".json"), "w") as f:
@@ -366,7 +289,6 @@ LOST_7 = ["g", "t", "o", "t", "p", "t", "b"]
 
 
 def fixtures():
-    write("result_fixture_canvas", fixture_canvas())
     fixture_scene("result_normal_win", {"mode": "normal", "codes": WON_12, "coins": 120,
                                         "before": [1, 0, 0, 0], "after": [1, 1, 0, 1]})
     fixture_scene("result_normal_lose", {"mode": "normal", "codes": LOST_7, "coins": 40,
@@ -398,7 +320,6 @@ def main():
     write("result_score_revenge3", result_score_revenge3())
     write("result_score_parallel", result_score_parallel())
     write("result_score_revenge", result_score_revenge())
-    write("result_win", result_win())
     for name, is_r, is_gym in (("LoseTipsR1", True, False), ("LoseTipsR2", True, True),
                                ("LoseTipsL1", False, False), ("LoseTipsL2", False, True)):
         write("result_lose_tips_" + name[-2:].lower(), lose_tips(name, is_r, is_gym))

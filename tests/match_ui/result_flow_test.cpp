@@ -61,7 +61,7 @@ class ResultFlowTest : public ResultTest {
     }
 
     static void Seconds(float s) { Frames(static_cast<int>(s * 60 + 0.5f)); }
-    static sb::GameObject* Canvas() { return sb::World::Find("Canvas"); }
+    static sb::GameObject* Canvas() { return sb::World::Find("MatchCanvas"); }
     static bool Active(const std::string& path) {
         sb::GameObject* o = Canvas() ? Canvas()->Find(path) : nullptr;
         return o && o->activeInHierarchy();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "audio/sound_data.h"
+#include "common/fixture_components.h"
 #include "platform/core/log.h"
 #include "platform/core/paths.h"
 #include "platform/prefs/prefs.h"
@@ -60,7 +61,7 @@ class ResultRunTest : public ::testing::Test {
         o.screenshots = std::move(shots);
         o.input = (dir / "input.txt").string();
         std::ofstream(o.input) << script;
-        EXPECT_EQ(sb::Run(o), 0) << scene;
+        EXPECT_EQ(sb::Run(o, [] { game::RegisterFixtureComponents(); }), 0) << scene;
         Trace t;
         std::ifstream in(o.trace);
         for (std::string line; std::getline(in, line);)
@@ -98,7 +99,8 @@ TEST_F(ResultRunTest, InterstitialAfterFifteenPitchesEndsOnTheMapForEveryOutcome
     };
     for (const Case& c : cases) {
         std::filesystem::remove_all(dir / "data");
-        Trace t = Run(c.scene, 1400, "900 click Canvas/ResultScoreParallel/ButtonHome\n", c.ads);
+        Trace t =
+            Run(c.scene, 900, "600 click MatchCanvas/ResultScoreParallel/ButtonHome\n", c.ads);
         EXPECT_TRUE(Errors(t).empty()) << c.ads << ": " << Errors(t).front();
         EXPECT_EQ(Count(t, "ad", "action", "show"), c.shows) << c.ads;
         EXPECT_EQ(Count(t, "scene", "name", "MapScene"), 1) << c.ads;
@@ -108,9 +110,9 @@ TEST_F(ResultRunTest, InterstitialAfterFifteenPitchesEndsOnTheMapForEveryOutcome
 TEST_F(ResultRunTest, WithoutFifteenPitchesTheMapLoadsAtOnceAndHomeTwiceLeavesOnce) {
     SetSavedInt("firstPlay", 1);
     Trace t = Run("fixtures/result_normal_lose", 700,
-                  "130 click Canvas/ResultMissionNormal/ButtonNext\n"
-                  "420 click Canvas/ResultScore/ButtonHome\n"
-                  "421 click Canvas/ResultScore/ButtonHome\n");
+                  "130 click MatchCanvas/ResultMissionNormal/ButtonNext\n"
+                  "420 click MatchCanvas/ResultScore/ButtonHome\n"
+                  "421 click MatchCanvas/ResultScore/ButtonHome\n");
     EXPECT_TRUE(Errors(t).empty()) << Errors(t).front();
     EXPECT_EQ(Count(t, "ad", "action", "show"), 0);
     EXPECT_EQ(Count(t, "transition", "state", "in"), 1);
@@ -120,13 +122,13 @@ TEST_F(ResultRunTest, WithoutFifteenPitchesTheMapLoadsAtOnceAndHomeTwiceLeavesOn
 TEST_F(ResultRunTest, WonLostAndChallengeResultsRunCleanToTheirLastScreen) {
     SetSavedInt("firstPlay", 1);
     const auto shot = [&](const char* name) { return (dir / name).string(); };
-    Trace won =
-        Run("fixtures/result_normal_win", 420, "130 click Canvas/ResultMissionNormal/ButtonNext\n",
-            "", {{410, shot("normal_won.png")}});
+    Trace won = Run("fixtures/result_normal_win", 420,
+                    "130 click MatchCanvas/ResultMissionNormal/ButtonNext\n", "",
+                    {{410, shot("normal_won.png")}});
     EXPECT_TRUE(Errors(won).empty()) << Errors(won).front();
-    Trace lost =
-        Run("fixtures/result_normal_lose", 440, "130 click Canvas/ResultMissionNormal/ButtonNext\n",
-            "", {{430, shot("normal_lost.png")}});
+    Trace lost = Run("fixtures/result_normal_lose", 440,
+                     "130 click MatchCanvas/ResultMissionNormal/ButtonNext\n", "",
+                     {{430, shot("normal_lost.png")}});
     EXPECT_TRUE(Errors(lost).empty()) << Errors(lost).front();
     Trace challenge = Run("fixtures/result_challenge", 760, "", "", {{750, shot("challenge.png")}});
     EXPECT_TRUE(Errors(challenge).empty()) << Errors(challenge).front();

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/fixture_components.h"
 #include "common/game_content_test.h"
 #include "game_components.h"
 #include "platform/core/trace.h"
@@ -27,6 +28,7 @@ class ResultTest : public GameContentTest {
         GameContentTest::SetUp();
         sb::TextTable::Reload();
         game::RegisterComponents();
+        game::RegisterFixtureComponents();
         sb::World::NewEmptyScene("Result");
         char tmpl[] = "/tmp/skybat-result-XXXXXX";
         dir_ = mkdtemp(tmpl);
