@@ -4,7 +4,7 @@
 
 #include "match_ui/ball_count_revenge_controller.h"
 #include "match_ui/bat_hp_gauge_controller.h"
-#include "match_ui/child_lookup.h"
+#include "match_ui/display_helpers.h"
 #include "match_ui/lose_tips.h"
 #include "match_ui/result_mission_controller.h"
 #include "match_ui/result_mission_revenge_controller.h"

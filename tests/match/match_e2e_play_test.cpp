@@ -69,6 +69,11 @@ class MatchPlayTest : public MatchRunTest {
         ASSERT_EQ(static_cast<int>(judges.size()), balls);
         for (int i = 0; i < balls; ++i) EXPECT_EQ(judges[i]["ball"], i + 1);
         for (const auto& code : Codes(t)) EXPECT_NE(code, "n");
+        // One view, one analytics event and one payment.
+        EXPECT_EQ(All(t, "analytics", {{"name", "Stage_Win"}}).size() +
+                      All(t, "analytics", {{"name", "Stage_Lose"}}).size(),
+                  1u);
+        EXPECT_EQ(All(t, "pref", {{"key", "lastPlayMode"}, {"value", 0}}).size(), 1u);
     }
     // The coins credited at the end, as the rules compute them from what the trace shows.
     void ExpectCoins(const Trace& t, int startCoins, bool isWin, int limit) {
@@ -122,6 +127,9 @@ TEST_F(MatchPlayTest, MatchLostByStrikesOnly) {
     ASSERT_GE(codes.size(), 2u);
     EXPECT_TRUE(std::all_of(codes.begin(), codes.end() - 1, [](auto& c) { return c == "t"; }));
     EXPECT_EQ(codes.back(), "b");  // the ball that broke the bat
+    // Every strike, the breaking one too, played its own explosion to the end.
+    EXPECT_EQ(All(t, "anim", {{"object", "StrikeExplosion"}, {"method", "EndAnimation"}}).size(),
+              codes.size());
     EXPECT_EQ(All(t, "bat_damage").back()["hp"], 0);
     EXPECT_EQ(FrameOf(t, "match_no_more_balls"), -1);
 
