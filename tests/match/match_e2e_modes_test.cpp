@@ -27,6 +27,18 @@ TEST_F(MatchRunTest, UnbuiltModesShowTheirNoticeAndGoHome) {
     }
 }
 
+// The first match after the first launch goes straight into stage 1 with bat 1.
+TEST_F(MatchRunTest, FirstMatchSkipsTheBatSelection) {
+    Save({{"lastStage", 4}, {"lastBat", 2}}, {{"batList", "1,1,0,0,0,0,0,0,0,0,1,1,0"}});
+    Trace t = Run(200);
+    auto start = All(t, "match_start");
+    ASSERT_EQ(start.size(), 1u);
+    EXPECT_LT(start[0]["frame"].get<int>(), 10);  // no selection to pass
+    EXPECT_EQ(start[0]["stage"], 1);
+    EXPECT_EQ(start[0]["bat"], 1);
+    EXPECT_TRUE(All(t, "pref", {{"key", "playingIsBatSelect"}, {"value", 1}}).empty());
+}
+
 // The back key pauses only a match that could be paused from its button, and a second press
 // resumes; during bat selection and on the way home it does nothing.
 TEST_F(MatchRunTest, BackKeyPausesOnlyAPausableMatch) {
