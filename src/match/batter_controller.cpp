@@ -2,43 +2,34 @@
 
 #include "platform/anim/animator.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/scene/bind.h"
 #include "platform/time/routine.h"
 #include "platform/tween/tween.h"
 
 namespace game {
 
-void BatterController::Awake() {
-    Init();
-}
-
-void BatterController::Init() {
-    if (initialised_) return;
-    initialised_ = true;
-    animator = gameObject()->GetComponent<sb::Animator>();
-    sb::GameObject* k[3] = {gameObject()->FindDeep("batterKira1"),
-                            gameObject()->FindDeep("batterKira2"),
-                            gameObject()->FindDeep("batterKira3")};
-    kira1 = k[0];
-    kira2 = k[1];
-    kira3 = k[2];
-    for (sb::GameObject* o : k)
-        if (o) o->SetActive(false);
-    if (sb::GameObject* a = gameObject()->FindDeep("spAura")) {
-        aura_ = a;
-        auraAnimator = a->GetComponent<sb::Animator>();
-        a->SetActive(false);
-    }
+void BatterController::Configure(const sb::Settings&) {
+    sb::BindAll(this, {{"", animator},
+                       {"batterKira1", kira1},
+                       {"batterKira2", kira2},
+                       {"batterKira3", kira3},
+                       {"Rig/spAura", aura_}});
+    if (sb::GameObject* a = aura_.get()) auraAnimator = a->GetComponent<sb::Animator>();
     RegisterAnimEvent("EndBattingAnimation",
                       [this](const sb::AnimEventArg&) { EndBattingAnimation(); });
 }
 
+// The sparkles and the aura wait for their moment.
+void BatterController::Awake() {
+    for (auto* o : {&kira1, &kira2, &kira3, &aura_})
+        if (sb::GameObject* g = o->get()) g->SetActive(false);
+}
+
 void BatterController::Play(const char* state) {
-    Init();
     if (animator) animator->Play(state);
 }
 
 void BatterController::Batting() {
-    Init();
     if (animator) animator->Play("batting", 0, 0);
 }
 

@@ -17,6 +17,7 @@ class BatterController : public sb::Component {
     sb::Weak<sb::GameObject> kira1, kira2, kira3;  // "batterKira1" .. "batterKira3"
     sb::Animator* auraAnimator = nullptr;          // of "spAura"
 
+    void Configure(const sb::Settings& s) override;
     void Awake() override;
 
     void Play(const char* state);
@@ -30,9 +31,7 @@ class BatterController : public sb::Component {
 
   private:
     sb::Routine ShowKira();
-    void Init();
     sb::Weak<sb::GameObject> aura_;
-    bool initialised_ = false;
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "match/number_obj_controller.h"
 #include "platform/anim/animator.h"
+#include "platform/scene/bind.h"
 #include "platform/scene/settings.h"
 
 namespace game {
@@ -9,23 +10,16 @@ namespace game {
 void DamageNumController::Configure(const sb::Settings& s) {
     NumWidth = s.Float("NumWidth", NumWidth);
     Num1Width = s.Float("Num1Width", Num1Width);
-}
-
-void DamageNumController::Awake() {
-    Init();
-}
-
-void DamageNumController::Init() {
-    if (initialised_) return;
-    initialised_ = true;
-    static const char* names[kPlaces] = {"num1",    "num10",    "num100",
-                                         "num1000", "num10000", "num100000"};
-    for (int i = 0; i < kPlaces; ++i) num[i] = gameObject()->FindDeep(names[i]);
-    anime = gameObject()->GetComponent<sb::Animator>();
+    sb::BindAll(this, {{"num1", num[0]},
+                       {"num10", num[1]},
+                       {"num100", num[2]},
+                       {"num1000", num[3]},
+                       {"num10000", num[4]},
+                       {"num100000", num[5]},
+                       {"", anime}});
 }
 
 void DamageNumController::ShowDamage(int value) {
-    Init();
     if (value < 0 || value > 999999) return;
     int digits[kPlaces] = {};
     int d = 0;

@@ -27,14 +27,9 @@ class DamageNumController : public sb::Component {
     sb::Animator* anime = nullptr;
 
     void Configure(const sb::Settings& s) override;
-    void Awake() override;
 
     // 0 to 999,999; larger values leave the template's look.
     void ShowDamage(int value);
-
-  private:
-    void Init();
-    bool initialised_ = false;
 };
 
 }  // namespace game

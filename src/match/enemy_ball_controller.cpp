@@ -1,20 +1,15 @@
 #include "match/enemy_ball_controller.h"
 
 #include "platform/anim/animator.h"
+#include "platform/scene/bind.h"
 #include "platform/scene/world.h"
 #include "state/game_data.h"
 #include "state/game_manager.h"
 
 namespace game {
 
-void EnemyBallController::Awake() {
-    Init();
-}
-
-void EnemyBallController::Init() {
-    if (initialised_) return;
-    initialised_ = true;
-    animator = gameObject()->GetComponent<sb::Animator>();
+void EnemyBallController::Configure(const sb::Settings&) {
+    animator = sb::Bind<sb::Animator>(this, "");
     auto on = [this](const char* method, void (EnemyBallController::*fn)()) {
         RegisterAnimEvent(method, [this, fn](const sb::AnimEventArg&) { (this->*fn)(); });
     };
@@ -29,7 +24,6 @@ void EnemyBallController::Init() {
 }
 
 void EnemyBallController::PlayBall(const std::string& animationID) {
-    Init();
     if (animator) animator->Play(animationID);
     isFast = true;
 }

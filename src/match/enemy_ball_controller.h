@@ -23,7 +23,7 @@ class EnemyBallController : public SnappedActor {
     bool isFast = false;
     sb::Event EventIsEnableHit;
 
-    void Awake() override;
+    void Configure(const sb::Settings& s) override;
 
     void PlayBall(const std::string& animationID);
 
@@ -38,9 +38,7 @@ class EnemyBallController : public SnappedActor {
     void EndAnimaion();
 
   private:
-    void Init();
     bool IsFirstPlayMatch() const;
-    bool initialised_ = false;
 };
 
 }  // namespace game

@@ -17,13 +17,9 @@ class HitBallController : public SnappedActor {
     sb::Animator* animator = nullptr;
     sb::Event ExplotionEvent, EndEvent, EndEventP10;
 
-    void Awake() override;
+    void Configure(const sb::Settings& s) override;
 
     void PlayBall(const std::string& animationID, bool isLastStage);
-
-  private:
-    void Init();
-    bool initialised_ = false;
 };
 
 }  // namespace game

@@ -144,10 +144,13 @@ sb::Routine MatchActorsShowcase::PitchLoop() {
             if (auto* bm = BatterOf(lanes_[i])) bm->Wait();
         lanes_[0].done = false;
         lanes_[1].done = !parallel();
-        Once(this, pm->myEvent, [this] { Throw(0); });
-        if (parallel()) Once(this, pm->EventThrow2ndBall, [this] { Throw(1); });
         std::string id = "EnemyBall" + std::to_string(stage()) + "_" + std::to_string(tier_);
-        if (!parallel() && stage() == 8) pm->Pitching2nd(id);
+        Once(this, pm->myEvent, [this, pm, id] {
+            Throw(0);
+            // Parallel stage 8 pitches its second ball with a pitch of its own.
+            if (parallel() && stage() == 8) pm->Pitching2nd(id);
+        });
+        if (parallel()) Once(this, pm->EventThrow2ndBall, [this] { Throw(1); });
         pm->Pitching(id);
         co_await sb::WaitUntil{[this] { return lanes_[0].done && lanes_[1].done; }};
         co_await sb::WaitForSeconds{1.0f};

@@ -20,7 +20,6 @@ class NumberObjController : public sb::Component {
     sb::SpriteRenderer* sp = nullptr;
 
     void Configure(const sb::Settings& s) override;
-    void Awake() override;
 
     // Digits outside 0 to 9 are clamped.
     void SetNum(int value);

@@ -6,6 +6,7 @@
 #include "match/match_sound.h"
 #include "platform/anim/animator.h"
 #include "platform/core/log.h"
+#include "platform/scene/bind.h"
 #include "platform/scene/world.h"
 #include "platform/time/routine.h"
 #include "state/game_data.h"
@@ -13,27 +14,19 @@
 
 namespace game {
 
-void PitcherController::Awake() {
-    Init();
-}
-
-void PitcherController::Init() {
-    if (initialised_) return;
-    initialised_ = true;
-    animator = gameObject()->GetComponent<sb::Animator>();
-    sb::GameObject* k[3] = {gameObject()->FindDeep("kira1"), gameObject()->FindDeep("kira2"),
-                            gameObject()->FindDeep("kira3")};
-    kira1 = k[0];
-    kira2 = k[1];
-    kira3 = k[2];
-    for (sb::GameObject* o : k)
-        if (o) o->SetActive(false);
+void PitcherController::Configure(const sb::Settings&) {
+    sb::BindAll(this, {{"", animator}, {"kira1", kira1}, {"kira2", kira2}, {"kira3", kira3}});
     RegisterAnimEvent("BallThrow", [this](const sb::AnimEventArg&) { BallThrow(); });
     RegisterAnimEvent("BallThrow2nd", [this](const sb::AnimEventArg&) { BallThrow2nd(); });
     RegisterAnimEvent("NextPitching8", [this](const sb::AnimEventArg&) { NextPitching8(); });
     RegisterAnimEvent("EndFirstAnimationLaugh",
                       [this](const sb::AnimEventArg&) { EndFirstAnimationLaugh(); });
-    // Invisible until the match shows it.
+}
+
+// Invisible, and without its sparkles, until the match shows it.
+void PitcherController::Awake() {
+    for (auto* k : {&kira1, &kira2, &kira3})
+        if (sb::GameObject* o = k->get()) o->SetActive(false);
     gameObject()->SetActive(false);
 }
 

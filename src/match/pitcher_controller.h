@@ -28,6 +28,7 @@ class PitcherController : public sb::Component {
     const SoundData* seThrow8 = nullptr;
     std::string next8ballID;
 
+    void Configure(const sb::Settings& s) override;
     void Awake() override;
     void Start() override;
 
@@ -62,8 +63,6 @@ class PitcherController : public sb::Component {
     sb::Routine ShowKira();
     void PlayThrowSound();
     void PitchStage8(const std::string& ballId, const std::string& suffix);
-    void Init();
-    bool initialised_ = false;
 };
 
 }  // namespace game

@@ -3,41 +3,32 @@
 #include "audio/sound_data.h"
 #include "match/match_sound.h"
 #include "platform/anim/animator.h"
+#include "platform/scene/bind.h"
 
 namespace game {
 
-void UfoController::Awake() {
-    Init();
-}
-
-void UfoController::Init() {
-    if (initialised_) return;
-    initialised_ = true;
-    animator = gameObject()->GetComponent<sb::Animator>();
+void UfoController::Configure(const sb::Settings&) {
+    animator = sb::Bind<sb::Animator>(this, "");
     RegisterAnimEvent("AppearEnemy", [this](const sb::AnimEventArg&) { AppearEnemy(); });
     RegisterAnimEvent("EndAnimation", [this](const sb::AnimEventArg&) { EndAnimation(); });
     RegisterAnimEvent("ExplosionUfo", [this](const sb::AnimEventArg&) { ExplosionUfo(); });
 }
 
 void UfoController::AppearUfo() {
-    Init();
     if (animator) animator->Play("Appear");
     PlayMatchSe(SoundData::SE_GAME_UFO_LIGHTUP);
 }
 
 void UfoController::DestructionUfo() {
-    Init();
     if (animator) animator->Play("Destruction");
     PlayMatchSe(SoundData::SE_GAME_UFO_EXPLOSION_BEFORE);
 }
 
 void UfoController::Damage() {
-    Init();
     if (animator) animator->Play("Damage1", 0, 0);
 }
 
 void UfoController::Idle() {
-    Init();
     if (animator) animator->Play("Idle");
 }
 

@@ -16,7 +16,7 @@ class UfoController : public SnappedActor {
     sb::Animator* animator = nullptr;
     sb::Event myEvent;
 
-    void Awake() override;
+    void Configure(const sb::Settings& s) override;
 
     void AppearUfo();
     void DestructionUfo();
@@ -28,10 +28,6 @@ class UfoController : public SnappedActor {
     void AppearEnemy() {}
     void EndAnimation();
     void ExplosionUfo();
-
-  private:
-    void Init();
-    bool initialised_ = false;
 };
 
 }  // namespace game

@@ -63,6 +63,25 @@ void RegisterMatchUiComponents() {
     sb::registry::Register<UiTutorialController>("UiTutorialController");
     sb::registry::Register<UiTutorialParallel>("UiTutorialParallel");
     using sb::registry::Register;
+    // The match HUD and its displays.
+    Register<UiController>("UiController");
+    Register<SpGaugeController>("SpGaugeController");
+    Register<ComboController>("ComboController");
+    Register<JudgeController>("JudgeController");
+    Register<TimingController>("TimingController");
+    Register<TimingIconController>("TimingIconController");
+    Register<GaugeIconController>("GaugeIconController");
+    Register<BatHpGaugeController>("BatHpGaugeController");
+    Register<BatHpGaugeControllerParallel>("BatHpGaugeControllerParallel");
+    Register<BatDamageNum>("BatDamageNum");
+    Register<BallCountController>("BallCountController");
+    Register<BallCountRevengeController>("BallCountRevengeController");
+    Register<ResultMissionController>("ResultMissionController");
+    Register<ResultMissionRevengeController>("ResultMissionRevengeController");
+    Register<TutorialController>("TutorialController");
+    Register<UiTutorialController>("UiTutorialController");
+    Register<UiTutorialParallel>("UiTutorialParallel");
+    // Bat selection and the in-match windows.
     Register<BatSelectButtonController>("BatSelectButtonController");
     Register<BatterSelectButtonController>("BatterSelectButtonController");
     Register<BatSelectController>("BatSelectController");

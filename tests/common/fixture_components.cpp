@@ -1,5 +1,7 @@
 #include "common/fixture_components.h"
 
+#include "home/screens/gym_fixture_driver.h"
+#include "home/screens/weapon_fixture_driver.h"
 #include "match/match_actors_showcase.h"
 #include "match_ui/bat_select_showcase.h"
 #include "match_ui/hud_showcase.h"
@@ -16,6 +18,8 @@ void RegisterFixtureComponents() {
     sb::registry::Register<BatSelectShowcase>("BatSelectShowcase");
     sb::registry::Register<WindowShowcase>("WindowShowcase");
     sb::registry::Register<ResultFixture>("ResultFixture");
+    sb::registry::Register<WeaponFixtureDriver>("WeaponFixtureDriver");
+    sb::registry::Register<GymFixtureDriver>("GymFixtureDriver");
     sb::registry::Register<MatchActorsShowcase>("MatchActorsShowcase");
 }
 
