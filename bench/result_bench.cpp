@@ -28,7 +28,7 @@ bool LoadResult(const std::string& scene) {
     if (!sb::World::LoadSceneNow(scene)) return false;
     // Saved state and master tables in, the result started.
     for (int i = 0; i < 40; ++i) sb::Engine::Frame(1.0 / 60.0);
-    sb::GameObject* score = sb::World::Find("Canvas");
+    sb::GameObject* score = sb::World::Find("MatchCanvas");
     return score && score->FindDeep("ResultScore");
 }
 

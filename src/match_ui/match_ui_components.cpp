@@ -105,6 +105,19 @@ void RegisterMatchUiComponents() {
     sb::registry::Register<ResultScoreRevenge3>("ResultScoreRevenge3");
     sb::registry::Register<ResultScoreRevengeController>("ResultScoreRevengeController");
     sb::registry::Register<LoseTips>("LoseTips");
+    Register<CoinBoardController>("CoinBoardController");
+    Register<ScoreRevengeController>("ScoreRevengeController");
+    Register<TimingNumberController>("TimingNumberController");
+    Register<TimingNumberCenter10>("TimingNumberCenter10");
+    Register<TimingBoardController>("TimingBoardController");
+    Register<TimingBoardPlus>("TimingBoardPlus");
+    Register<TimingBoardRevengeController>("TimingBoardRevengeController");
+    Register<TimingBoardParallel>("TimingBoardParallel");
+    Register<ResultScoreController>("ResultScoreController");
+    Register<ResultScoreParallel>("ResultScoreParallel");
+    Register<ResultScoreRevenge3>("ResultScoreRevenge3");
+    Register<ResultScoreRevengeController>("ResultScoreRevengeController");
+    Register<LoseTips>("LoseTips");
 }
 
 }  // namespace game
