@@ -1,5 +1,7 @@
 #include "common/fixture_components.h"
 
+#include "home/screens/daily_reward_showcase.h"
+#include "home/screens/mission_window_showcase.h"
 #include "match_ui/hud_showcase.h"
 #include "platform/scene/registry.h"
 #include "widgets/widget_showcase.h"
@@ -9,6 +11,8 @@ namespace game {
 void RegisterFixtureComponents() {
     sb::registry::Register<WidgetShowcase>("WidgetShowcase");
     sb::registry::Register<HudShowcase>("HudShowcase");
+    sb::registry::Register<MissionWindowShowcase>("MissionWindowShowcase");
+    sb::registry::Register<DailyRewardShowcase>("DailyRewardShowcase");
 }
 
 }  // namespace game
