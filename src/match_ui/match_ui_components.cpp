@@ -5,6 +5,11 @@
 #include "match_ui/bat_damage_num.h"
 #include "match_ui/bat_hp_gauge_controller.h"
 #include "match_ui/bat_hp_gauge_controller_parallel.h"
+#include "match_ui/bat_select_button_controller.h"
+#include "match_ui/bat_select_controller.h"
+#include "match_ui/bat_select_parallel.h"
+#include "match_ui/bat_select_parallel_tab.h"
+#include "match_ui/batter_select_button_controller.h"
 #include "match_ui/combo_controller.h"
 #include "match_ui/gauge_icon_controller.h"
 #include "match_ui/judge_controller.h"
@@ -13,33 +18,48 @@
 #include "match_ui/sp_gauge_controller.h"
 #include "match_ui/timing_controller.h"
 #include "match_ui/timing_icon_controller.h"
+#include "match_ui/total_bat_cost_parallel.h"
 #include "match_ui/tutorial_controller.h"
 #include "match_ui/ui_controller.h"
+#include "match_ui/ui_game_window_controller.h"
 #include "match_ui/ui_tutorial_controller.h"
 #include "match_ui/ui_tutorial_parallel.h"
+#include "match_ui/window_no_more_balls.h"
+#include "match_ui/window_pause_controller.h"
 #include "platform/scene/registry.h"
 
 namespace game {
 
 void RegisterMatchUiComponents() {
+    using sb::registry::Register;
     // The match HUD and its displays.
-    sb::registry::Register<UiController>("UiController");
-    sb::registry::Register<SpGaugeController>("SpGaugeController");
-    sb::registry::Register<ComboController>("ComboController");
-    sb::registry::Register<JudgeController>("JudgeController");
-    sb::registry::Register<TimingController>("TimingController");
-    sb::registry::Register<TimingIconController>("TimingIconController");
-    sb::registry::Register<GaugeIconController>("GaugeIconController");
-    sb::registry::Register<BatHpGaugeController>("BatHpGaugeController");
-    sb::registry::Register<BatHpGaugeControllerParallel>("BatHpGaugeControllerParallel");
-    sb::registry::Register<BatDamageNum>("BatDamageNum");
-    sb::registry::Register<BallCountController>("BallCountController");
-    sb::registry::Register<BallCountRevengeController>("BallCountRevengeController");
-    sb::registry::Register<ResultMissionController>("ResultMissionController");
-    sb::registry::Register<ResultMissionRevengeController>("ResultMissionRevengeController");
-    sb::registry::Register<TutorialController>("TutorialController");
-    sb::registry::Register<UiTutorialController>("UiTutorialController");
-    sb::registry::Register<UiTutorialParallel>("UiTutorialParallel");
+    Register<UiController>("UiController");
+    Register<SpGaugeController>("SpGaugeController");
+    Register<ComboController>("ComboController");
+    Register<JudgeController>("JudgeController");
+    Register<TimingController>("TimingController");
+    Register<TimingIconController>("TimingIconController");
+    Register<GaugeIconController>("GaugeIconController");
+    Register<BatHpGaugeController>("BatHpGaugeController");
+    Register<BatHpGaugeControllerParallel>("BatHpGaugeControllerParallel");
+    Register<BatDamageNum>("BatDamageNum");
+    Register<BallCountController>("BallCountController");
+    Register<BallCountRevengeController>("BallCountRevengeController");
+    Register<ResultMissionController>("ResultMissionController");
+    Register<ResultMissionRevengeController>("ResultMissionRevengeController");
+    Register<TutorialController>("TutorialController");
+    Register<UiTutorialController>("UiTutorialController");
+    Register<UiTutorialParallel>("UiTutorialParallel");
+    // Bat selection and the in-match windows.
+    Register<BatSelectButtonController>("BatSelectButtonController");
+    Register<BatterSelectButtonController>("BatterSelectButtonController");
+    Register<BatSelectController>("BatSelectController");
+    Register<TotalBatCostParallel>("TotalBatCostParallel");
+    Register<BatSelectParallelTab>("BatSelectParallelTab");
+    Register<BatSelectParallel>("BatSelectParallel");
+    Register<WindowPauseController>("WindowPauseController");
+    Register<WindowNoMoreBalls>("WindowNoMoreBalls");
+    Register<UiGameWindowController>("UiGameWindowController");
 }
 
 }  // namespace game

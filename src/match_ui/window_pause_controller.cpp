@@ -1,0 +1,143 @@
+#include "match_ui/window_pause_controller.h"
+
+#include "audio/sound_manager.h"
+#include "platform/scene/bind.h"
+#include "platform/tween/tween.h"
+#include "platform/ui/button.h"
+#include "state/game_manager.h"
+#include "widgets/on_off_toggle_controller.h"
+
+namespace game {
+
+namespace {
+
+void Click() {
+    if (SoundManager* sm = SoundManager::Instance())
+        sm->PlaySE(SoundData::SE_UI_COMMON_BUTTON_NORMAL, 0);
+}
+
+void Rebind(sb::Event& e, sb::Component* owner, std::function<void()> fn) {
+    e.Clear();
+    e.Add(owner, std::move(fn));
+}
+
+void Press(sb::Button* b) {
+    if (!b) return;
+    sb::tween::Scale(
+        b->gameObject(),
+        {WindowPauseController::kPressedScale, WindowPauseController::kPressedScale, 1},
+        WindowPauseController::kPressSeconds)
+        ->SetUnscaled();
+}
+
+}  // namespace
+
+void WindowPauseController::Awake() {
+    Init();
+}
+
+void WindowPauseController::Init() {
+    if (initialised_) return;
+    initialised_ = true;
+    sb::BindAll(this, {{"ToggleBgm", ToggleBgm},
+                       {"ToggleSe", ToggleSe},
+                       {"ButtonHome", ButtonHome},
+                       {"ButtonPlay", ButtonPlay},
+                       {"ButtonClose", ButtonClose}});
+}
+
+void WindowPauseController::SetWindowPause() {
+    Init();
+    GameManager* gm = GameManager::Instance();
+    const GameData* gd = gm ? gm->gameData.get() : nullptr;
+    ArmToggle(true, !gd || gd->bgm == 1);
+    ArmToggle(false, !gd || gd->se == 1);
+    if (ButtonClose) Rebind(ButtonClose->onClick, this, [this] { OnClose(); });
+    if (ButtonHome) {
+        if (gm && gm->FirstPlay() != 0) {
+            Rebind(ButtonHome->onClick, this, [this] { OnHome(); });
+        } else {
+            // The first match cannot be left: Play stands alone in the middle.
+            ButtonHome->gameObject()->SetActive(false);
+            if (ButtonPlay) ButtonPlay->gameObject()->transform().localPosition.x = 0;
+        }
+    }
+    if (ButtonPlay) Rebind(ButtonPlay->onClick, this, [this] { OnPlay(); });
+}
+
+void WindowPauseController::ArmToggle(bool isBgm, bool on) {
+    OnOffToggleController* t = isBgm ? ToggleBgm : ToggleSe;
+    if (!t) return;
+    t->EventOn.Clear();
+    t->EventOff.Clear();
+    // Pressing the "on" button turns the sound off, and the other way round.
+    if (isBgm && on) t->EventOn.Add(this, [this] { ChangeBgmOff(); });
+    if (isBgm && !on) t->EventOff.Add(this, [this] { ChangeBgmOn(); });
+    if (!isBgm && on) t->EventOn.Add(this, [this] { ChangeSeOff(); });
+    if (!isBgm && !on) t->EventOff.Add(this, [this] { ChangeSeOn(); });
+    t->SetToggle(on);
+}
+
+void WindowPauseController::SetSound(bool isBgm, bool on) {
+    Click();
+    // Saved and heard at once, while the match stays paused.
+    if (GameManager* gm = GameManager::Instance()) {
+        if (isBgm)
+            gm->SetGameDataBgm(!on);
+        else
+            gm->SetGameDataSe(!on);
+    }
+    if (SoundManager* sm = SoundManager::Instance()) {
+        if (isBgm)
+            sm->ChangeBgmVolume(!on);
+        else
+            sm->ChangeSeVolume(!on);
+    }
+    ArmToggle(isBgm, on);
+}
+
+void WindowPauseController::ChangeBgmOff() {
+    SetSound(true, false);
+}
+
+void WindowPauseController::ChangeBgmOn() {
+    SetSound(true, true);
+}
+
+void WindowPauseController::ChangeSeOff() {
+    SetSound(false, false);
+}
+
+void WindowPauseController::ChangeSeOn() {
+    SetSound(false, true);
+}
+
+void WindowPauseController::ClearListeners() {
+    for (OnOffToggleController* t : {ToggleBgm, ToggleSe})
+        if (t) {
+            t->EventOn.Clear();
+            t->EventOff.Clear();
+        }
+    for (sb::Button* b : {ButtonClose, ButtonHome, ButtonPlay})
+        if (b) b->onClick.Clear();
+}
+
+void WindowPauseController::OnPlay() {
+    Click();
+    Press(ButtonPlay);
+    OnClose();
+}
+
+void WindowPauseController::OnClose() {
+    ClearListeners();
+    EventOnClose.Invoke();
+}
+
+void WindowPauseController::OnHome() {
+    Click();
+    ClearListeners();
+    Press(ButtonHome);
+    EventOnHome.Invoke();
+}
+
+}  // namespace game
