@@ -1,12 +1,13 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
-#include "home/screens/mission_fixture_run.h"
+#include "match_ui/bat_select_play_fixture.h"
 
 namespace game::test {
 namespace {
 
-using DailyRewardRun = FixtureRun;
+using DailyRewardRun = PlayTest;
 
 const std::string kCalendar = "Canvas/WindowDailyReward/";
 const std::string kPresent = "Canvas/BlackAlphaSecond/WindowDailyRewardPresent/ButtonClose";
@@ -35,20 +36,19 @@ TEST_F(DailyRewardRun, DoubledOnlyWhenTheAdvertisementFinished) {
                                    "ButtonClaim\n"
                                    "on daily_claim +90 click " +
                                    kPresent + "\n";
-        ASSERT_TRUE(Play("fixtures/daily", script, 420, c.ads,
-                         {{60, "day3_" + c.ads + ".png"},
-                          {c.presentShown, "present_" + c.ads + ".png"},
-                          {400, "claimed_" + c.ads + ".png"}}));
-        EXPECT_TRUE(Events("error").empty()) << Events("error").front().dump();
-        const auto claims = Events("daily_claim");
+        ASSERT_EQ(0, Play("fixtures/daily", script, 420, c.ads,
+                          {{60, "day3_" + c.ads + ".png"},
+                           {c.presentShown, "present_" + c.ads + ".png"},
+                           {400, "claimed_" + c.ads + ".png"}}));
+        ExpectNoErrors();
+        const auto claims = Lines("daily_claim");
         ASSERT_EQ(claims.size(), 1u);
         EXPECT_EQ(claims[0]["day"], 3);
         EXPECT_EQ(claims[0]["x2"], c.doubled);
-        int shows = 0;
-        for (const auto& a : Events("ad")) shows += a["action"] == "show";
+        const auto shows = std::ranges::count(Actions("ad"), "show");
         // Finished pays at once; otherwise the offer answered a second press.
         EXPECT_EQ(shows, c.doubled ? 1 : 2);
-        EXPECT_EQ(Events("daily_present_close").size(), 1u);
+        EXPECT_EQ(Lines("daily_present_close").size(), 1u);
     }
 }
 
@@ -64,15 +64,15 @@ TEST_F(DailyRewardRun, BatDayClaimsWithoutTheOffer) {
                                "\n"
                                "200 click " +
                                kCalendar + "ButtonClose\n";
-    ASSERT_TRUE(Play("fixtures/daily_day7", script, 220, "finished",
-                     {{20, "day7.png"}, {120, "day7_present.png"}, {180, "day7_complete.png"}}));
-    EXPECT_TRUE(Events("error").empty()) << Events("error").front().dump();
-    const auto claims = Events("daily_claim");
+    ASSERT_EQ(0, Play("fixtures/daily_day7", script, 220, "finished",
+                      {{20, "day7.png"}, {120, "day7_present.png"}, {180, "day7_complete.png"}}));
+    ExpectNoErrors();
+    const auto claims = Lines("daily_claim");
     ASSERT_EQ(claims.size(), 1u);
     EXPECT_EQ(claims[0]["day"], 7);
     EXPECT_EQ(claims[0]["x2"], false);
-    EXPECT_TRUE(Events("ad").size() <= 2u);  // initialise and ready, never a show
-    EXPECT_EQ(Events("daily_close").size(), 1u);
+    EXPECT_EQ(std::ranges::count(Actions("ad"), "show"), 0);
+    EXPECT_EQ(Lines("daily_close").size(), 1u);
 }
 
 }  // namespace

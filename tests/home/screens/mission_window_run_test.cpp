@@ -1,11 +1,11 @@
 #include <string>
 
-#include "home/screens/mission_fixture_run.h"
+#include "match_ui/bat_select_play_fixture.h"
 
 namespace game::test {
 namespace {
 
-using MissionWindowRun = FixtureRun;
+using MissionWindowRun = PlayTest;
 
 // The normal window: missions 4, 5, 6 and 8 available, GET pressed on the first row twice
 // before the grant answers, then on the second row; the list dragged down to its taken rows.
@@ -23,17 +23,17 @@ TEST_F(MissionWindowRun, ReportsOncePerRowAndScrolls) {
         "212 press 135 230\n"
         "214 release\n"
         "400 click Canvas/WindowMission/ButtonClose\n";
-    ASSERT_TRUE(Play("fixtures/mission", script, 420, "",
-                     {{150, "normal.png"}, {330, "normal_scrolled.png"}}));
-    EXPECT_TRUE(Events("error").empty()) << Events("error").front().dump();
-    const auto gets = Events("mission_get");
+    ASSERT_EQ(0, Play("fixtures/mission", script, 420, "",
+                      {{150, "normal.png"}, {330, "normal_scrolled.png"}}));
+    ExpectNoErrors();
+    const auto gets = Lines("mission_get");
     ASSERT_EQ(gets.size(), 2u);
     EXPECT_EQ(gets[0]["mission"], 4);
     EXPECT_EQ(gets[0]["index"], 0);
     EXPECT_EQ(gets[1]["mission"], 5);
     EXPECT_EQ(gets[1]["index"], 1);
-    EXPECT_EQ(Events("mission_granted").size(), 2u);
-    EXPECT_EQ(Events("mission_close").size(), 1u);
+    EXPECT_EQ(Lines("mission_granted").size(), 2u);
+    EXPECT_EQ(Lines("mission_close").size(), 1u);
 }
 
 // The parallel window under its violet sky, 135 stars, scrolled to its end.
@@ -44,11 +44,11 @@ TEST_F(MissionWindowRun, ParallelWindowScrolls) {
         "106 press 135 300\n"
         "109 press 135 240\n"
         "111 release\n";
-    ASSERT_TRUE(Play("fixtures/mission_parallel", script, 300, "",
-                     {{90, "parallel.png"}, {290, "parallel_scrolled.png"}}));
-    EXPECT_TRUE(Events("error").empty()) << Events("error").front().dump();
-    ASSERT_EQ(Events("mission_open").size(), 1u);
-    EXPECT_EQ(Events("mission_open")[0]["rows"], 15);
+    ASSERT_EQ(0, Play("fixtures/mission_parallel", script, 300, "",
+                      {{90, "parallel.png"}, {290, "parallel_scrolled.png"}}));
+    ExpectNoErrors();
+    ASSERT_EQ(Lines("mission_open").size(), 1u);
+    EXPECT_EQ(Lines("mission_open")[0]["rows"], 15);
 }
 
 }  // namespace
