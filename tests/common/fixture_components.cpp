@@ -7,6 +7,7 @@
 #include "match/match_actors_showcase.h"
 #include "match_ui/bat_select_showcase.h"
 #include "match_ui/hud_showcase.h"
+#include "match_ui/result_fixture.h"
 #include "match_ui/window_showcase.h"
 #include "platform/scene/registry.h"
 #include "widgets/widget_showcase.h"
@@ -21,6 +22,7 @@ void RegisterFixtureComponents() {
     sb::registry::Register<WeaponFixtureDriver>("WeaponFixtureDriver");
     sb::registry::Register<GymFixtureDriver>("GymFixtureDriver");
     sb::registry::Register<MatchActorsShowcase>("MatchActorsShowcase");
+    sb::registry::Register<ResultFixture>("ResultFixture");
     sb::registry::Register<MissionWindowShowcase>("MissionWindowShowcase");
     sb::registry::Register<DailyRewardShowcase>("DailyRewardShowcase");
 }
