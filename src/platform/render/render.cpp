@@ -105,6 +105,7 @@ bool Init(bool headless, int width, int height) {
 void Shutdown() {
     if (!SdlContext::renderer) return;
     systems::Remove(&Frames());
+    Frames().SetSkipUnseen(false);
     UiFrame::Uninstall();
     SpriteCache::Clear();
     TextRasterizer::Clear();
@@ -136,6 +137,10 @@ void RequestScreenshot(std::int64_t frame, const std::string& path) {
 bool SaveScreenshot(const std::string& path) {
     Frames().Draw();
     return Frames().Capture(path);
+}
+
+void SetSkipUnseenFrames(bool on) {
+    Frames().SetSkipUnseen(on);
 }
 
 void DrawFrame() {

@@ -99,6 +99,11 @@ SDL_Surface* TextRasterizer::RenderSurface(const std::string& text, const TextSt
     return out;
 }
 
+void TextRasterizer::OpenFonts(const TextStyle& st) {
+    if (st.pixelSize < 1 || !Font(st.pixelSize, 0)) return;
+    if (st.outlinePx > 0) Font(st.pixelSize, st.outlinePx);
+}
+
 std::shared_ptr<GpuTexture> TextRasterizer::Get(const std::string& text, const TextStyle& st) {
     if (text.empty() || st.pixelSize < 1) return nullptr;
     State& s = S();
