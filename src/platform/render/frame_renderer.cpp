@@ -39,6 +39,14 @@ struct Drawn {
     int index;
 };
 
+// The camera's part of the window, in window pixels (origin top left).
+SDL_Rect Viewport(const Camera& cam) {
+    Rect pr = cam.pixelRect();
+    return {static_cast<int>(std::lround(pr.x)),
+            static_cast<int>(std::lround(Screen::height() - (pr.y + pr.h))),
+            static_cast<int>(std::lround(pr.w)), static_cast<int>(std::lround(pr.h))};
+}
+
 void Collect(GameObject* o, std::vector<Drawn>& out, int& index) {
     if (!o->activeSelf()) return;
     for (auto& c : o->components())
@@ -123,10 +131,7 @@ void FrameRenderer::DrawWorld(bool resolveOnly) {
     Camera* cam = Camera::Main();
     if (!cam) return;
     if (!resolveOnly) {
-        Rect pr = cam->pixelRect();
-        SDL_Rect vp{static_cast<int>(std::lround(pr.x)),
-                    static_cast<int>(std::lround(Screen::height() - (pr.y + pr.h))),
-                    static_cast<int>(std::lround(pr.w)), static_cast<int>(std::lround(pr.h))};
+        SDL_Rect vp = Viewport(*cam);
         SDL_Color bg = UiPainter::ToSdl(cam->backgroundColor());
         if (!SoftFill(r, &vp, {bg.r, bg.g, bg.b, 255})) {
             SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
@@ -199,7 +204,12 @@ void FrameRenderer::Draw() {
     SDL_Renderer* r = SdlContext::renderer;
     if (!r) return;
     SDL_RenderSetClipRect(r, nullptr);
-    if (!SoftFill(r, nullptr, {0, 0, 0, 255})) {
+    // A camera over the whole window clears it with its own colour: black would be overdrawn.
+    Camera* cam = Camera::Main();
+    SDL_Rect vp = cam ? Viewport(*cam) : SDL_Rect{};
+    bool covered = cam && vp.x <= 0 && vp.y <= 0 && vp.x + vp.w >= Screen::width() &&
+                   vp.y + vp.h >= Screen::height();
+    if (!covered && !SoftFill(r, nullptr, {0, 0, 0, 255})) {
         SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
         SDL_RenderClear(r);

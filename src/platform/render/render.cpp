@@ -164,6 +164,10 @@ std::optional<Color> ReadPixel(int x, int y) {
                  ((px >> 24) & 0xFF) / 255.0f};
 }
 
+int TextTextureCount() {
+    return TextRasterizer::CachedCount();
+}
+
 float PixelScale() {
     return std::min(Screen::width() / kReferenceWidth, Screen::height() / kReferenceHeight);
 }

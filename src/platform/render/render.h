@@ -37,6 +37,8 @@ void DrawFrame();
 // (tests); empty without a renderer or outside the window.
 void DrawOnly();
 std::optional<Color> ReadPixel(int x, int y);
+// Text textures alive now (tests, benchmarks): those of the labels drawn lately.
+int TextTextureCount();
 
 // Pixels per reference unit the sprites are rasterised at: the reference screen fitted inside
 // the window.
