@@ -2,8 +2,10 @@
 
 #include "home/screens/gym_fixture_driver.h"
 #include "home/screens/weapon_fixture_driver.h"
+#include "match/match_actors_showcase.h"
 #include "match_ui/bat_select_showcase.h"
 #include "match_ui/hud_showcase.h"
+#include "match_ui/result_fixture.h"
 #include "match_ui/window_showcase.h"
 #include "platform/scene/registry.h"
 #include "widgets/widget_showcase.h"
@@ -17,6 +19,8 @@ void RegisterFixtureComponents() {
     sb::registry::Register<WindowShowcase>("WindowShowcase");
     sb::registry::Register<WeaponFixtureDriver>("WeaponFixtureDriver");
     sb::registry::Register<GymFixtureDriver>("GymFixtureDriver");
+    sb::registry::Register<MatchActorsShowcase>("MatchActorsShowcase");
+    sb::registry::Register<ResultFixture>("ResultFixture");
 }
 
 }  // namespace game
