@@ -17,10 +17,10 @@ void RegisterFixtureComponents() {
     sb::registry::Register<HudShowcase>("HudShowcase");
     sb::registry::Register<BatSelectShowcase>("BatSelectShowcase");
     sb::registry::Register<WindowShowcase>("WindowShowcase");
+    sb::registry::Register<ResultFixture>("ResultFixture");
     sb::registry::Register<WeaponFixtureDriver>("WeaponFixtureDriver");
     sb::registry::Register<GymFixtureDriver>("GymFixtureDriver");
     sb::registry::Register<MatchActorsShowcase>("MatchActorsShowcase");
-    sb::registry::Register<ResultFixture>("ResultFixture");
 }
 
 }  // namespace game
