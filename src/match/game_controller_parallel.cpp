@@ -179,7 +179,8 @@ void GameController::InitParallel() {
                                     {"batL", currentBatDataL.ID},
                                     {"batHpR", batHPR},
                                     {"batHpL", batHPL},
-                                    {"ufoHp", enemyFullHp}});
+                                    {"ufoHp", enemyFullHp},
+                                    {"coin", enemyData.COIN}});
 }
 
 sb::Routine GameController::AppearUfoParallel() {
