@@ -74,7 +74,8 @@ void GameController::StartParallel() {
     batSelectParallel = On<BatSelectParallel>(BatSelectParallelUi);
     if (!batterManager2nd || !enemyBallManager2nd || !hitBallManager2nd || !batSelectParallel) {
         sb::log::Error("[GameController] the second lane or the parallel selection is missing");
-        ShowModeNotice("match.notice_parallel");
+        leaving_ = true;
+        gm->LoadSceneMap();
         return;
     }
 

@@ -90,6 +90,7 @@ TEST_F(ParallelPlayTest, StageOneWonWithSweetSpotTapsOnBothSides) {
 TEST_F(ParallelPlayTest, StrikesBreakTheRightBatWhileTheLeftPlaysOnAndTheMatchIsLost) {
     SaveParallel(1, 1, 2, "1,1,1,1,1,1,1,1,1,1,1,1,1");
     Trace t = Run(1800, kPlay);
+    EXPECT_TRUE(All(t, "match_notice").empty());  // the parallel world is played, not announced
     ExpectOneEnd(t);
     const nlohmann::json end = All(t, "match_end")[0];
     EXPECT_EQ(end["result"], "lose");
@@ -120,6 +121,38 @@ TEST_F(ParallelPlayTest, LeftBatBrokenWhileTheRightHitBallFliesEndsOnce) {
     ExpectOneEnd(t);
     EXPECT_EQ(All(t, "match_end")[0]["result"], "lose");
     ExpectCoins(t, 8, false);
+}
+
+// On the last stage great and good hits come back: each reflected ball is finished by the side
+// that hit it, and coins and stars follow from what the trace shows.
+TEST_F(ParallelPlayTest, StageTenReflectedBallsStayWithTheirSide) {
+    SaveParallel(10, 10, 13, "1,1,1,1,1,1,1,1,1,10,1,1,10");
+    Trace t = Run(4200, std::string(kPlay) +
+                            "on anim object=pBall10 method=TimingBest1 +2 tap 135 300\n" +
+                            "on anim object=pBall10 method=TimingBetter1 +1 tap 135 300\n");
+    ExpectOneEnd(t);
+    ASSERT_EQ(All(t, "match_end").size(), 1u);
+    const nlohmann::json end = All(t, "match_end")[0];
+    const bool isWin = end["result"] == "win";
+    EXPECT_FALSE(Codes(t, "R").empty());
+    EXPECT_FALSE(Codes(t, "L").empty());
+    // After a reflect of side X the next code of the pitch is X's own.
+    std::string pending;
+    for (const auto& l : t) {
+        if (l["event"] == "reflect") pending = l["side"];
+        if (l["event"] == "pitch") {
+            EXPECT_TRUE(pending.empty()) << "a reflected ball was lost";
+        }
+        if (l["event"] == "judge" && !pending.empty() && l["side"] == pending) pending.clear();
+    }
+    ExpectCoins(t, 10, isWin);
+    const auto stars =
+        GameController::FinalStarsParallel({isWin ? 1 : 0, 0, 0, 0}, end["ballCount"], 10, 13);
+    if (isWin) {
+        EXPECT_EQ(SavedStageList()[9], 1);
+    }
+    EXPECT_EQ(end["stars"].get<std::string>().find("3") != std::string::npos, stars[2] == 1);
+    EXPECT_FALSE(All(t, "reflect").empty());
 }
 
 }  // namespace
