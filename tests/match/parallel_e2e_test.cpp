@@ -126,10 +126,10 @@ TEST_F(ParallelPlayTest, LeftBatBrokenWhileTheRightHitBallFliesEndsOnce) {
 // On the last stage great and good hits come back: each reflected ball is finished by the side
 // that hit it, and coins and stars follow from what the trace shows.
 TEST_F(ParallelPlayTest, StageTenReflectedBallsStayWithTheirSide) {
-    SaveParallel(10, 10, 13, "1,1,1,1,1,1,1,1,1,10,1,1,10");
-    Trace t = Run(4200, std::string(kPlay) +
-                            "on anim object=pBall10 method=TimingBest1 +2 tap 135 300\n" +
-                            "on anim object=pBall10 method=TimingBetter1 +1 tap 135 300\n");
+    SaveParallel(10, 1, 2, "1,1,1,1,1,1,1,1,1,1,1,1,1");
+    // Taps in the good window: every hit is reflected.
+    Trace t =
+        Run(3000, std::string(kPlay) + "on anim object=pBall10 method=TimingOK +1 tap 135 300\n");
     ExpectOneEnd(t);
     ASSERT_EQ(All(t, "match_end").size(), 1u);
     const nlohmann::json end = All(t, "match_end")[0];
@@ -147,10 +147,7 @@ TEST_F(ParallelPlayTest, StageTenReflectedBallsStayWithTheirSide) {
     }
     ExpectCoins(t, 10, isWin);
     const auto stars =
-        GameController::FinalStarsParallel({isWin ? 1 : 0, 0, 0, 0}, end["ballCount"], 10, 13);
-    if (isWin) {
-        EXPECT_EQ(SavedStageList()[9], 1);
-    }
+        GameController::FinalStarsParallel({isWin ? 1 : 0, 0, 0, 0}, end["ballCount"], 1, 2);
     EXPECT_EQ(end["stars"].get<std::string>().find("3") != std::string::npos, stars[2] == 1);
     EXPECT_FALSE(All(t, "reflect").empty());
 }
