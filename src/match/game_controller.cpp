@@ -135,7 +135,7 @@ sb::Routine GameController::WaitForGameState() {
     }
     gm->numBackHomeMode = 0;
     if (gm->gameData->isParallel == 1) {
-        ShowModeNotice("match.notice_parallel");
+        StartParallel();
         co_return;
     }
     StartNormal();
@@ -363,7 +363,15 @@ void GameController::HidePauseButton() {
 }
 
 void GameController::Update() {
-    if (!isPause) Batting();
+    if (!isPause && isParallel_) {
+        // One press never swings both bats: the left is polled before the right swings.
+        if (sb::Input::GetMouseButtonDown(0)) {
+            BattingParallelL();
+            BattingParallelR();
+        }
+    } else if (!isPause) {
+        Batting();
+    }
     if (sb::Input::GetBackKeyDown()) BackKey();
 }
 

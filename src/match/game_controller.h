@@ -11,6 +11,7 @@
 #include "state/ball_data.h"
 #include "state/bat_data.h"
 #include "state/enemy_data.h"
+#include "state/parallel_score_data.h"
 
 namespace sb {
 class GameObject;
@@ -20,6 +21,7 @@ namespace game {
 
 class BackgroundController;
 class BatSelectController;
+class BatSelectParallel;
 class BatterManager;
 class CameraController;
 class DamageNumManager;
@@ -233,6 +235,106 @@ class GameController : public sb::Component {
     bool leaving_ = false;    // the scene is on its way home
     sb::Event::Id strikeId_ = 0, releaseId_ = 0, batterId_ = 0, ufoId_ = 0, hitBallId_ = 0;
     sb::Event::Id playBallId_ = 0, viewId_ = 0;
+    // ===== parallel world: two bats, two lanes =====
+  public:
+    // Ball-list entry of ball n (1-based, two per pitch); -1 for an empty list.
+    static int ParallelBallIndex(int ballCount, int listSize);
+    // The left bat to start with: the lowest owned bat from 2 up when both saved bats are 1.
+    static int DefaultLeftBat(const std::vector<int>& batList, int batR, int batL);
+    // The coins of a finished parallel match. difficulty 1 to 4, stage 1 to 10.
+    static int ParallelCoins(float coin, int ufoDamage, int difficulty, int stage, int maxComboNum,
+                             const std::vector<std::string>& codesR,
+                             const std::vector<std::string>& codesL, bool isWin,
+                             int limitBallCount);
+    // Stars 3 and 4 of a parallel match (star 1 already set by the win or lose view).
+    static std::vector<int> FinalStarsParallel(std::vector<int> after, int ballCount, int batR,
+                                               int batL);
+    // The per-side counts of the codes for the result.
+    static ParallelScoreData ParallelScore(const std::vector<std::string>& codesR,
+                                           const std::vector<std::string>& codesL, int coin);
+    // Whether side isR takes the first lane in a pitch.
+    static bool SideTakesFirstLane(bool isR, bool isFast2ndBall);
+
+    sb::GameObject* batterManager2ndObj = nullptr;
+    sb::GameObject* enemyBallManager2ndObj = nullptr;
+    sb::GameObject* hitBallManager2ndObj = nullptr;
+    BatterManager* batterManager2nd = nullptr;
+    EnemyBallManager* enemyBallManager2nd = nullptr;
+    HitBallManager* hitBallManager2nd = nullptr;
+    BatSelectParallel* batSelectParallel = nullptr;
+    BatData currentBatDataR, currentBatDataL;
+    int batHPR = 0, batHPL = 0;
+    bool isEnableBattingR = false, isEnableBattingL = false;
+    bool isHitR = false, isHitL = false;
+    std::string hitTimingR, hitTimingL;
+    std::vector<std::string> hitTimingListR, hitTimingListL;
+    float currentSpR = 0, currentSpL = 0;
+    bool isSpMaxR = false, isSpMaxL = false;
+    BallData currentBallDataR, currentBallDataL;
+    bool isSwingR = false;
+    bool isFast2ndBall = false;
+    bool isEnableHitBall1st = false;
+    bool isEndBallR = false, isEndBallL = false;
+    ParallelScoreData psd;
+
+  private:
+    int ParallelStage() const;
+    int ParallelDifficulty() const;
+    void StartParallel();
+    void OnSelectBatParallel();
+    void OnAdPlusHpParallel();
+    void OnAdPlusAtkParallel();
+    void OnPlayBallClickParallel();
+    void GameStartParallel();
+    void InitParallel();
+    sb::Routine AppearUfoParallel();
+    void OnAppearUfoParallel();
+    void PlayBallParallel();
+    void OnPlayBallParallel();
+    void StartStatusJudgeParallel();
+    sb::Routine StatusJudgeParallel();
+    void PitchingStartParallel();
+    void BallThrowParallel1();
+    void BallThrowParallel2();
+    void Ball1stEnableHit();
+    void Ball2ndEnableHit();
+    void BattingParallelR();
+    void BattingParallelL();
+    void BattingParallel(bool isR);
+    EnemyBallManager* LaneOf(bool isR) const;
+    void DeleteBallParallel(bool isR);
+    void HitBallParallel(bool isR);
+    void StrikeParallelR();
+    void StrikeParallelL();
+    void StrikeParallel(bool isR);
+    void Refrect(bool isR);
+    void BatBrokenParallel(bool isR, bool byStrike);
+    sb::Routine StrikeBatBrokenParallel(bool isR);
+    void ShowUfoHitParallel(bool isR);
+    sb::Routine EndUfoHitParallel();
+    void DamageBatParallel(bool isR);
+    void DamageUfoParallel(bool isR);
+    void ComboJudgeParallel(bool isR);
+    void SpJudgePlusParallel(bool isR);
+    void FinishBallParallel(bool isR, const std::string& code);
+    void ShowWindowNoMoreBallsParallel();
+    void OnCloseNoPlusBallParallel();
+    void OnAdPlusBallParallel();
+    void OnPlayPlusBallParallel();
+    void LoseMatchParallel();
+    void OnDestructionUfoParallel();
+    void ShowWinViewParallel();
+    void ShowLoseViewParallel();
+    void ShowScoreParallel();
+    void ShowParallelScoreBg();
+
+    bool isParallel_ = false;
+    bool isBrokenParallel_ = false;  // a bat broke: only its clip's end may restart the loop
+    bool isFastR_ = false, isFastL_ = false;
+    sb::Event::Id strikeIdR_ = 0, strikeIdL_ = 0, enableId1_ = 0, enableId2_ = 0;
+    sb::Event::Id release2Id_ = 0, hitBallIdR_ = 0, hitBallIdL_ = 0, batterIdL_ = 0;
+    sb::Event::Id scoreBgId_ = 0;
+    // ===== end of the parallel world =====
 };
 
 }  // namespace game

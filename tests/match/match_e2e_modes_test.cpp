@@ -12,7 +12,6 @@ TEST_F(MatchRunTest, UnbuiltModesShowTheirNoticeAndGoHome) {
     } cases[] = {
         {"challenge stage", {{"firstPlay", 1}, {"lastStage", 11}}, "match.notice_challenge"},
         {"revenge run", {{"firstPlay", 1}, {"isRevenge3", 1}}, "match.notice_revenge"},
-        {"parallel world", {{"firstPlay", 1}, {"isParallel", 1}}, "match.notice_parallel"},
     };
     for (const auto& c : cases) {
         std::filesystem::remove_all(dir / "data");

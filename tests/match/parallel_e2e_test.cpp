@@ -1,0 +1,156 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "match/game_controller.h"
+#include "match_fixture.h"
+#include "state/save_codec.h"
+
+namespace game::test {
+namespace {
+
+const char* const kPlay = "120 click ButtonPlayBall\n";
+// Every ball that reaches its sweet spot gets a tap: the first of a pitch swings the right bat,
+// the second the left.
+const char* const kSweetSpot = "on anim object=pBall1 method=TimingBest1 +2 tap 135 300\n";
+// On stage 8 the second ball comes after the first: a second tap just after the right bat's
+// swing mostly spends the left bat's swing on nothing, so its balls pass and break it.
+const char* const kSweetSpot8 = "on anim object=pBall8 method=TimingBest1 +2 tap 135 300\n";
+const char* const kRightOnly = "on anim object=pBall8 method=TimingBest1 +3 tap 135 300\n";
+
+class ParallelPlayTest : public MatchRunTest {
+  protected:
+    void SaveParallel(int stage, int batR, int batL, const std::string& levels) {
+        Save({{"firstPlay", 1},
+              {"numShowTutorial", 3},
+              {"firstPlayParallel", 1},
+              {"numShowTutorialParallel", 3},
+              {"isParallel", 1},
+              {"parallelLastStage", stage},
+              {"parallelLastBatR", batR},
+              {"parallelLastBatL", batL},
+              {"coin", 1000}},
+             {{"batList", levels}});
+    }
+    static std::vector<std::string> Codes(const Trace& t, const std::string& side) {
+        std::vector<std::string> codes;
+        for (const auto& l : All(t, "judge", {{"side", side}})) codes.push_back(l["code"]);
+        return codes;
+    }
+    // The coins credited at the end, as the rules compute them from what the trace shows.
+    void ExpectCoins(const Trace& t, int stage, bool isWin) {
+        const nlohmann::json end = All(t, "match_end")[0];
+        const int full = All(t, "match_start")[0]["ufoHp"];
+        auto hits = All(t, "ufo_damage");
+        const int left = hits.empty() ? full : hits.back()["hp"].get<int>();
+        const int coins = GameController::ParallelCoins(
+            All(t, "match_start")[0]["coin"].get<float>(), full - left, 1, stage,
+            end["maxComboNum"], Codes(t, "R"), Codes(t, "L"), isWin, 40);
+        EXPECT_EQ(end["coins"], coins);
+        const int saved = SavedInt("coin");
+        // The result screen may add twice as much again.
+        EXPECT_TRUE(saved == 1000 + coins || saved == 1000 + 3 * coins) << saved;
+    }
+    void ExpectOneEnd(const Trace& t) {
+        EXPECT_EQ(All(t, "match_end").size(), 1u) << "a match ends once";
+        EXPECT_EQ(All(t, "pref", {{"key", "coin"}}).size() <= 2, true) << "paid once";
+    }
+    std::vector<int> SavedStageList() {
+        return SaveCodec::ParseIntList(SavedString("parallelStageList"), {});
+    }
+};
+
+TEST_F(ParallelPlayTest, StageOneWonWithSweetSpotTapsOnBothSides) {
+    // Bats 10 and 13 at level 10: costs 7 + 4 = 11.
+    SaveParallel(1, 10, 13, "1,1,1,1,1,1,1,1,1,10,1,1,10");
+    Trace t = Run(3200, std::string(kPlay) + kSweetSpot);
+    ExpectOneEnd(t);
+    const nlohmann::json end = All(t, "match_end")[0];
+    EXPECT_EQ(end["result"], "win");
+    // Both sides hit every ball perfectly, one combo over both.
+    const auto r = Codes(t, "R"), l = Codes(t, "L");
+    ASSERT_FALSE(r.empty());
+    ASSERT_FALSE(l.empty());
+    for (const auto* codes : {&r, &l})
+        for (const auto& c : *codes) EXPECT_TRUE(c == "p" || c == "s") << c;
+    EXPECT_EQ(end["maxComboNum"].get<int>(), static_cast<int>(r.size() + l.size()));
+    EXPECT_FALSE(All(t, "ufo_damage", {{"side", "R"}}).empty());
+    EXPECT_FALSE(All(t, "ufo_damage", {{"side", "L"}}).empty());
+    ExpectCoins(t, 1, true);
+    // Won quickly, no strike, cheap enough bats: stars 1, 3 and 4 (no combo of 10 needed).
+    EXPECT_EQ(end["stars"].get<std::string>().substr(0, 1), "1");
+    EXPECT_NE(end["stars"].get<std::string>().find("3,4"), std::string::npos);
+    const auto stages = SavedStageList();
+    ASSERT_GE(stages.size(), 2u);
+    EXPECT_EQ(stages[0], 1);  // cleared at difficulty 1
+    EXPECT_EQ(stages[1], 9);  // the map opens the next stage with its animation
+    EXPECT_FALSE(SavedString("parallelStarList").empty());
+}
+
+TEST_F(ParallelPlayTest, StrikesBreakTheRightBatWhileTheLeftPlaysOnAndTheMatchIsLost) {
+    SaveParallel(1, 1, 2, "1,1,1,1,1,1,1,1,1,1,1,1,1");
+    Trace t = Run(1800, kPlay);
+    EXPECT_TRUE(All(t, "match_notice").empty());  // the parallel world is played, not announced
+    ExpectOneEnd(t);
+    const nlohmann::json end = All(t, "match_end")[0];
+    EXPECT_EQ(end["result"], "lose");
+    EXPECT_EQ(Codes(t, "R"), (std::vector<std::string>{"t", "b"}));
+    // The left ball of the pitch in which the right bat broke is still judged.
+    EXPECT_EQ(Codes(t, "L"), (std::vector<std::string>{"t", "t"}));
+    EXPECT_GT(FrameOf(t, "judge", {{"side", "L"}, {"ball", 4}}),
+              FrameOf(t, "judge", {{"side", "R"}, {"code", "b"}}));
+    ExpectCoins(t, 1, false);
+    EXPECT_EQ(end["coins"], 0);
+    EXPECT_EQ(end["stars"], "");
+    const auto stages = SavedStageList();
+    EXPECT_TRUE(stages.empty() || stages[0] == 0);
+}
+
+TEST_F(ParallelPlayTest, LeftBatBrokenWhileTheRightHitBallFliesEndsOnce) {
+    SaveParallel(8, 1, 1, "1,0,0,0,0,0,0,0,0,0,0,0,0");
+    Trace t = Run(2800, std::string(kPlay) + kSweetSpot8 + kRightOnly);
+    const int broken = FrameOf(t, "judge", {{"side", "L"}, {"code", "b"}});
+    ASSERT_GT(broken, 0);
+    // The right bat had hit its ball of that pitch just before; that hit ball is taken away.
+    const Trace rightHits = All(t, "judge", {{"side", "R"}, {"code", "p"}});
+    ASSERT_FALSE(rightHits.empty());
+    const int lastRightHit = rightHits.back()["frame"];
+    EXPECT_LT(lastRightHit, broken);
+    for (const auto& l : All(t, "ufo_damage", {{"side", "R"}}))
+        EXPECT_LT(l["frame"].get<int>(), broken) << "a removed hit ball dealt damage";
+    ExpectOneEnd(t);
+    EXPECT_EQ(All(t, "match_end")[0]["result"], "lose");
+    ExpectCoins(t, 8, false);
+}
+
+// On the last stage great and good hits come back: each reflected ball is finished by the side
+// that hit it, and coins and stars follow from what the trace shows.
+TEST_F(ParallelPlayTest, StageTenReflectedBallsStayWithTheirSide) {
+    SaveParallel(10, 1, 2, "1,1,1,1,1,1,1,1,1,1,1,1,1");
+    // Taps in the good window: every hit is reflected.
+    Trace t =
+        Run(3000, std::string(kPlay) + "on anim object=pBall10 method=TimingOK +1 tap 135 300\n");
+    ExpectOneEnd(t);
+    ASSERT_EQ(All(t, "match_end").size(), 1u);
+    const nlohmann::json end = All(t, "match_end")[0];
+    const bool isWin = end["result"] == "win";
+    EXPECT_FALSE(Codes(t, "R").empty());
+    EXPECT_FALSE(Codes(t, "L").empty());
+    // After a reflect of side X the next code of the pitch is X's own.
+    std::string pending;
+    for (const auto& l : t) {
+        if (l["event"] == "reflect") pending = l["side"];
+        if (l["event"] == "pitch") {
+            EXPECT_TRUE(pending.empty()) << "a reflected ball was lost";
+        }
+        if (l["event"] == "judge" && !pending.empty() && l["side"] == pending) pending.clear();
+    }
+    ExpectCoins(t, 10, isWin);
+    const auto stars =
+        GameController::FinalStarsParallel({isWin ? 1 : 0, 0, 0, 0}, end["ballCount"], 1, 2);
+    EXPECT_EQ(end["stars"].get<std::string>().find("3") != std::string::npos, stars[2] == 1);
+    EXPECT_FALSE(All(t, "reflect").empty());
+}
+
+}  // namespace
+}  // namespace game::test
