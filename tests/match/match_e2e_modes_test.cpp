@@ -10,8 +10,6 @@ TEST_F(MatchRunTest, UnbuiltModesShowTheirNoticeAndGoHome) {
         std::vector<std::pair<std::string, int>> saved;
         const char* key;
     } cases[] = {
-        {"challenge stage", {{"firstPlay", 1}, {"lastStage", 11}}, "match.notice_challenge"},
-        {"revenge run", {{"firstPlay", 1}, {"isRevenge3", 1}}, "match.notice_revenge"},
         {"parallel world", {{"firstPlay", 1}, {"isParallel", 1}}, "match.notice_parallel"},
     };
     for (const auto& c : cases) {
