@@ -285,6 +285,7 @@ void GameController::OnGotoNextStage() {
     HidePauseButton();
     GameManager* gm = GameManager::Instance();
     gm->SetPlayingChallengeStageNum(currentRevengeStage);
+    sb::trace::Emit("run_next_stage", {{"stage", currentRevengeStage}});
     // The broken bat may be the last one used: preselect one that can still play.
     if (Entry(gm->gameData->playingChallengeBatHpList, gm->gameData->lastBat) <= 0)
         if (int bat = NextRunBat(gm->gameData->playingChallengeBatHpList))
