@@ -29,6 +29,8 @@ class FrameRenderer : public FrameSystem {
     void SyncScreenSize();
 
   private:
+    // The main camera covers every pixel of the screen.
+    static bool CameraFillsScreen();
     void DrawWorld();
     std::vector<std::pair<std::int64_t, std::string>> shots_;
     std::int64_t primaryFinger_ = -1;
