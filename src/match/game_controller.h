@@ -192,6 +192,7 @@ class GameController : public sb::Component {
     sb::Routine RevengePlayBall();
     void OnAdPlusHpRevengeOntheway(bool isNextStage);
     void BindRunSelection(bool isNextStage);
+    void ClearRunSelection();
     void OpenRunSelection(bool isSlide, bool isTransition, bool isReset, bool isBgm);
     void SetRunBat();
     void RunBatBroken();

@@ -205,6 +205,15 @@ void GameController::BindRunSelection(bool isNextStage) {
         b->playBallEvent.Add(this, [this] { OnPlayBallClickChangeBat(); });
 }
 
+void GameController::ClearRunSelection() {
+    BatSelectController* b = batSelectController;
+    b->batSelectEvent.Clear();
+    b->batterSelectEvent.Clear();
+    b->playBallEvent.Clear();
+    b->EventOnAdPlusHp.Clear();
+    b->EventOnAdPlusAtk.Clear();
+}
+
 void GameController::OnAdPlusHpRevengeOntheway(bool isNextStage) {
     // Paid once per run, whichever selection it was watched at.
     if (isPlusHp) return;
@@ -217,12 +226,7 @@ void GameController::OnAdPlusHpRevengeOntheway(bool isNextStage) {
 }
 
 void GameController::OnPlayBallClickChangeBat() {
-    BatSelectController* b = batSelectController;
-    b->batSelectEvent.Clear();
-    b->batterSelectEvent.Clear();
-    b->playBallEvent.Clear();
-    b->EventOnAdPlusHp.Clear();
-    b->EventOnAdPlusAtk.Clear();
+    ClearRunSelection();
     ShowPauseButton();
     SetRunBat();
     const int bat = currentBatData.ID;
@@ -298,12 +302,7 @@ void GameController::OnGotoNextStage() {
 }
 
 void GameController::OnPlayBallClickNextStage() {
-    BatSelectController* b = batSelectController;
-    b->batSelectEvent.Clear();
-    b->batterSelectEvent.Clear();
-    b->playBallEvent.Clear();
-    b->EventOnAdPlusHp.Clear();
-    b->EventOnAdPlusAtk.Clear();
+    ClearRunSelection();
     ShowPauseButton();
     if (SoundManager* sm = SoundManager::Instance()) sm->FadeOutBGM(2);
     SetRunBat();
