@@ -188,7 +188,7 @@ void GameController::StartNormal() {
     isFirstMatch = gm->FirstPlay() == 0;
     const int stage = StageNum();
     if (isRevenge3 || stage >= 11) {
-        ShowModeNotice(isRevenge3 ? "match.notice_revenge" : "match.notice_challenge");
+        StartRun();
         return;
     }
     beforeMissionStarList.clear();
@@ -271,7 +271,10 @@ void GameController::OnPlayBallClick() {
     batSelectController->EventOnAdPlusAtk.Clear();
     if (SoundManager* sm = SoundManager::Instance()) sm->FadeOutBGM(2);
     GameManager::Instance()->SetPlayingIsBatSelect(0);
-    GameStart();
+    if (isRevenge)
+        RevengeGameStart();
+    else
+        GameStart();
 }
 
 void GameController::GameStart() {
@@ -337,11 +340,15 @@ void GameController::OnAppearUfo() {
 }
 
 void GameController::PlayBall() {
-    uiController->Init(enemyData.HP, batHP, StageNum(), BatterPos(), currentBatData.ID, isRevenge,
+    const int shown = isRevenge ? currentRevengeStage : StageNum();
+    const int maxHp = isRevenge ? std::max(batHP, RunMaxBatHp()) : batHP;
+    uiController->Init(enemyData.HP, maxHp, shown, BatterPos(), currentBatData.ID, isRevenge,
                        isPlusHp, isPlusAtk);
+    if (maxHp != batHP) uiController->SetBatHpGauge(static_cast<float>(batHP), 0, 0, false);
+    if (isRevenge && isSpMax) uiController->ShowSpGaugeFullAnimation();
     playBallId_ = uiController->EndPlayBallAnimationEvent.Add(this, [this] { OnPlayBall(); });
     uiController->ShowPlayBall();
-    const int stage = std::clamp(StageNum(), 1, static_cast<int>(bgmStageList.size()));
+    const int stage = std::clamp(shown, 1, static_cast<int>(bgmStageList.size()));
     if (SoundManager* sm = SoundManager::Instance()) sm->PlayBGM(*bgmStageList[stage - 1], 2);
 }
 

@@ -12,6 +12,7 @@
 #include "state/bat_data.h"
 #include "state/enemy_data.h"
 #include "state/parallel_score_data.h"
+#include "state/revenge_score_data.h"
 
 namespace sb {
 class GameObject;
@@ -153,6 +154,65 @@ class GameController : public sb::Component {
     bool isPlusAtk = false;
     bool isFirstMatch = false;  // the first match after the first launch: stage 1, bat 1
 
+    // ===== challenge and revenge runs (game_controller_run*.cpp)
+    // Rules of a run as pure functions. chosen is the difficulty picked on the map (1 to 4).
+    static constexpr float hpHell = 1.5f;
+    static constexpr float atkHell = 1.25f;
+    static constexpr float hpHeaven = 2.3f;
+    static constexpr float atkHeaven = 1.5f;
+    static constexpr int revenge3FirstStageList[3] = {1, 4, 7};
+    // The first stage of revenge run lastStageRevenge3 (1 to 3; anything else plays run 1).
+    static int RunFirstStage(bool isRevenge3, int lastStageRevenge3);
+    // The stage whose UFO ends the run.
+    static int RunLastStage(bool isRevenge3, int firstStage, int chosen);
+    static int RunEnemyDifficulty(bool isRevenge3, int chosen);
+    // UFO hit points and ball damage factors of a run's enemies.
+    static float RunHpFactor(bool isRevenge3, int chosen);
+    static float RunAtkFactor(bool isRevenge3, int chosen);
+    static void ScaleEnemy(EnemyData& enemy, float hpFactor, float atkFactor);
+    // The lowest-numbered bat (1-based) with hit points left in the run; 0 when none is.
+    static int NextRunBat(const std::vector<int>& runBatHpList);
+    // The combo that earns a run's combo star.
+    static int RunComboStar(bool isRevenge3);
+    // The run's record before its score; "b" counts as no judgement.
+    static RevengeScoreData RunScoreData(const std::vector<std::string>& hitTimingList,
+                                         int ballCount, int maxComboNum, int ufoDamage,
+                                         int batDamage, int coin, bool isWin, int chosen);
+
+    int currentRevengeStage = 1;
+    int revenge3LastStageNum = 3;
+    std::vector<int> maxBatHpList;
+    int revengeAllBatDamage = 0;
+    RevengeScoreData rsd;
+    bool isHeavenLastStage = false;
+
+  private:
+    void StartRun();
+    void RevengeGameStart();
+    void InitRun();
+    void NewRunEnemy();
+    sb::Routine RevengePlayBall();
+    void OnAdPlusHpRevengeOntheway(bool isNextStage);
+    void BindRunSelection(bool isNextStage);
+    void ClearRunSelection();
+    void OpenRunSelection(bool isSlide, bool isTransition, bool isReset, bool isBgm);
+    void SetRunBat();
+    void RunBatBroken();
+    void RunUfoDestroyed();
+    void OnPlayBallClickChangeBat();
+    void OnDestructionUfoRevenge();
+    sb::Routine GotoNextStage();
+    void OnGotoNextStage();
+    void OnPlayBallClickNextStage();
+    void ShowScoreRun(bool isWin);
+    void ShowRevengeScoreBg();
+    int RunChosenDifficulty() const;
+    int RunMaxBatHp() const;
+    sb::Event::Id runScoreBgId_ = 0;
+    bool runSelecting_ = false;  // a broken bat's selection is open: the loop waits
+                                 // ===== end of the runs
+
+  public:
     void Configure(const sb::Settings& s) override;
     void Awake() override;
     void Start() override;

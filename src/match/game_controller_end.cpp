@@ -121,6 +121,10 @@ void GameController::ShowScore() {
         if (sm) sm->PlayBGM(SoundData::BGM_SCORE_LOSE, 2);
     }
     uiController->SetActiveHpSpGauge(false);
+    if (isRevenge) {
+        ShowScoreRun(isWin);
+        return;
+    }
 
     GameManager* gm = GameManager::Instance();
     const int coins = MatchCoins(enemyData.COIN, enemyFullHp - enemyData.HP, Difficulty(), false,

@@ -34,7 +34,8 @@ sb::Routine GameController::StatusJudge() {
     gm->SetPlayingBallCount(ballCount);
     gm->SetPlayingJudgeList(hitTimingList);
     gm->SetPlayingNormalAfterMissionStarList(afterMissionStarList);
-    if (isFirstThrow)
+    // A run goes straight to the bat change once a bat has broken.
+    if (isFirstThrow || (isRevenge && batHP <= 0))
         isFirstThrow = false;
     else
         co_await sb::WaitForSeconds{nextThrowTime};
@@ -42,7 +43,14 @@ sb::Routine GameController::StatusJudge() {
     damageNumManager->HideDamage();
     uiController->HideBatDamageNum();
     if (batHP <= 0) {
-        LoseMatch();
+        if (isRevenge)
+            RunBatBroken();
+        else
+            LoseMatch();
+        co_return;
+    }
+    if (enemyData.HP <= 0 && isRevenge) {
+        RunUfoDestroyed();
         co_return;
     }
     if (enemyData.HP <= 0) {
@@ -53,7 +61,7 @@ sb::Routine GameController::StatusJudge() {
         if (SoundManager* sm = SoundManager::Instance()) sm->StopBGM();
         co_return;
     }
-    if (ballCount >= limitBallCount) {
+    if (!isRevenge && ballCount >= limitBallCount) {
         if (limitBallCount == LIMIT_BALL_COUNT_NORMAL)
             ShowWindowNoMoreBalls();
         else
@@ -75,7 +83,12 @@ void GameController::PitchingStart() {
     const int index = BallIndex(ballCount, static_cast<int>(enemyData.ballDataArr.size()));
     currentBallData = index >= 0 ? enemyData.ballDataArr[index] : BallData();
     releaseId_ = pitcherManager->myEvent.Add(this, [this] { BallThrow(); });
-    sb::trace::Emit("pitch", {{"ball", ballCount}, {"clip", currentBallData.animationID}});
+    if (isRevenge)
+        sb::trace::Emit("pitch", {{"ball", ballCount},
+                                  {"clip", currentBallData.animationID},
+                                  {"stage", currentRevengeStage}});
+    else
+        sb::trace::Emit("pitch", {{"ball", ballCount}, {"clip", currentBallData.animationID}});
     pitcherManager->Pitching(currentBallData.animationID);
 }
 
@@ -166,7 +179,8 @@ void GameController::Strike() {
     DeleteBall();
     battingCor.Stop();
     hitTiming = "t";
-    afterMissionStarList[1] = 0;
+    // In a run entry 2 is the combo star, which a strike does not take back.
+    if (!isRevenge) afterMissionStarList[1] = 0;
     ComboJudge();
     SpJudgePlus();
     pitcherManager->Strike(false);

@@ -17,6 +17,10 @@ void GameController::DamageBat() {
     const int before = batHP;
     batHP = std::max(0, batHP - damage);
     GameManager::Instance()->SetPlayingNormalBatHp(batHP);
+    if (isRevenge) {
+        GameManager::Instance()->SetPlayingChallengeBatHpList(currentBatData.ID, batHP);
+        revengeAllBatDamage += damage;
+    }
     sb::trace::Emit("bat_damage", {{"code", hitTiming}, {"damage", damage}, {"hp", batHP}});
     uiController->SetBatHpGauge(static_cast<float>(batHP), static_cast<float>(before),
                                 static_cast<float>(damage), true);
@@ -30,6 +34,7 @@ void GameController::DamageUfo() {
     enemyData.HP = std::max(0, enemyData.HP - x);
     sb::trace::Emit("ufo_damage", {{"code", hitTiming}, {"damage", x}, {"hp", enemyData.HP}});
     damageNumManager->ShowUfoDamage(hitTiming, x);
+    if (isRevenge) gm->SetPlayingChallengeAllDamageNum(x);
     gm->SetPlayingEnemyHp(enemyData.HP);
     uiController->SetEnemyHpGauge(static_cast<float>(enemyData.HP), static_cast<float>(before),
                                   static_cast<float>(x), true);
@@ -44,7 +49,11 @@ void GameController::ComboJudge() {
             gm->SetPlayingMaxCombo(maxComboNum);
         }
         if (comboNum >= 2) uiController->ShowCombo(comboNum);
-        if (comboNum >= 3) afterMissionStarList[2] = 1;
+        if (isRevenge) {
+            if (comboNum >= RunComboStar(isRevenge3)) afterMissionStarList[1] = 1;
+        } else if (comboNum >= 3) {
+            afterMissionStarList[2] = 1;
+        }
     } else {
         comboNum = 0;
         uiController->HideCombo();

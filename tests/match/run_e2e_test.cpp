@@ -1,0 +1,122 @@
+#include <string>
+#include <vector>
+
+#include "match_fixture.h"
+#include "state/save_codec.h"
+
+namespace game::test {
+namespace {
+
+const char* const kSweetSpot = "on anim method=TimingBest1 +2 tap 135 300\n";
+// Play at every selection of the run: the first, after a broken bat, before a next stage.
+const char* const kPlayEachSelection =
+    "on run_start +120 click ButtonPlayBall\n"
+    "on run_bat_broken +90 try click ButtonPlayBall\n"
+    "on run_next_stage +120 click ButtonPlayBall\n";
+
+class RunPlayTest : public MatchRunTest {
+  protected:
+    static std::filesystem::path ShotDir() {
+        auto d = std::filesystem::temp_directory_path() / "skybat_run_shots";
+        std::filesystem::create_directories(d);
+        return d;
+    }
+};
+
+TEST_F(RunPlayTest, RevengeRunWonWithSweetSpotTaps) {
+    Save({{"firstPlay", 1}, {"numShowTutorial", 3}, {"isRevenge3", 1}, {"lastStageRevenge3", 1}},
+         {{"batList", "1,1,0,0,0,0,0,0,0,0,0,0,0"}});
+    const std::string shot = (ShotDir() / "revenge_result.png").string();
+    Trace t = Run(10000, std::string(kSweetSpot) + kPlayEachSelection, "", {{9900, shot}});
+    auto start = All(t, "run_start");
+    ASSERT_EQ(start.size(), 1u);
+    EXPECT_EQ(start[0]["stage"], 1);
+    EXPECT_EQ(start[0]["lastStage"], 3);
+    // Three stages in a row, with a selection between them.
+    auto stages = All(t, "run_stage");
+    ASSERT_EQ(stages.size(), 3u);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(stages[i]["stage"], i + 1);
+    EXPECT_EQ(All(t, "run_next_stage").size(), 2u);
+    // Every pitch names the stage it was thrown in, and the ball count runs on across stages.
+    auto pitches = All(t, "pitch");
+    ASSERT_FALSE(pitches.empty());
+    int lastBall = 0, lastStage = 1;
+    for (const auto& p : pitches) {
+        EXPECT_EQ(p["ball"].get<int>(), lastBall + 1);
+        EXPECT_GE(p["stage"].get<int>(), lastStage);
+        lastBall = p["ball"];
+        lastStage = p["stage"];
+    }
+    EXPECT_EQ(lastStage, 3);
+    auto end = All(t, "run_end");
+    ASSERT_EQ(end.size(), 1u);
+    EXPECT_EQ(end[0]["result"], "win");
+    EXPECT_EQ(end[0]["ballCount"], lastBall);
+    EXPECT_GT(end[0]["score"].get<int>(), 0);
+    EXPECT_EQ(All(t, "match_end").size(), 0u);
+    // The saved run list follows the bat's damage: its last write is the bat's last hit points.
+    auto damages = All(t, "bat_damage");
+    ASSERT_FALSE(damages.empty());
+    auto list = SaveCodec::ParseIntList(SavedString("playingChallengeBatHpList"), {});
+    ASSERT_GE(list.size(), 2u);
+    EXPECT_EQ(list[0], damages.back()["hp"].get<int>());
+    // Star 1 (cleared) and star 2 (combo of 3) of revenge run 1 at difficulty 1.
+    EXPECT_EQ(end[0]["stars"], "1,2");
+    ASSERT_TRUE(std::filesystem::exists(shot));
+}
+
+TEST_F(RunPlayTest, ChallengeRunLostWhenEveryBatIsBroken) {
+    // Bat 1 and the two bats every player owns, one hit on the first pitch's sweet spot and then
+    // no swing: strikes at the hardest difficulty break one bat after the other and the run is
+    // lost on its first stage.
+    Save({{"firstPlay", 1}, {"numShowTutorial", 3}, {"lastStage", 11}},
+         {{"lastDifficultyList", "1,1,1,1,1,1,1,1,1,1,4"}, {"highScoreList", "0,0,0,0"}});
+    const std::string shot = (ShotDir() / "challenge_lost.png").string();
+    Trace t =
+        Run(10500, std::string("387 tap 135 300\n") + kPlayEachSelection, "", {{10400, shot}});
+    ASSERT_EQ(All(t, "judge", {{"code", "p"}}).size(), 1u);
+    auto broken = All(t, "run_bat_broken");
+    ASSERT_EQ(broken.size(), 3u);
+    const int order[][2] = {{1, 11}, {11, 12}, {12, 0}};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(broken[i]["bat"], order[i][0]);
+        EXPECT_EQ(broken[i]["next"], order[i][1]);
+    }
+    auto change = All(t, "run_bat_change");
+    ASSERT_EQ(change.size(), 2u);
+    EXPECT_EQ(change[0]["bat"], 11);
+    EXPECT_EQ(change[1]["bat"], 12);
+    auto end = All(t, "run_end");
+    ASSERT_EQ(end.size(), 1u);
+    EXPECT_EQ(end[0]["result"], "lose");
+    EXPECT_EQ(end[0]["stage"], 1);
+    auto list = SaveCodec::ParseIntList(SavedString("playingChallengeBatHpList"), {});
+    ASSERT_GE(list.size(), 12u);
+    for (int bat : {1, 11, 12}) EXPECT_EQ(list[bat - 1], 0) << bat;
+    // Forty strikes outweigh the one hit: a score of 0 does not beat the stored 0 and is not
+    // written over it.
+    EXPECT_EQ(end[0]["score"], 0);
+    auto best = All(t, "run_high_score");
+    ASSERT_EQ(best.size(), 1u);
+    EXPECT_EQ(best[0]["new"], false);
+    EXPECT_TRUE(All(t, "pref", {{"key", "highScoreList"}}).empty());
+    ASSERT_TRUE(std::filesystem::exists(shot));
+}
+
+TEST_F(RunPlayTest, IdenticalRunsGiveIdenticalTraces) {
+    std::string traces[2];
+    for (int run = 0; run < 2; ++run) {
+        std::filesystem::remove_all(dir / "data");
+        std::filesystem::create_directories(dir / "data");
+        Save({{"firstPlay", 1}, {"numShowTutorial", 3}, {"isRevenge3", 1}});
+        const std::string name = "trace" + std::to_string(run) + ".jsonl";
+        Run(2500, std::string(kSweetSpot) + kPlayEachSelection, "", {}, name);
+        std::ifstream in(dir / name);
+        traces[run].assign(std::istreambuf_iterator<char>(in), {});
+    }
+    EXPECT_FALSE(traces[0].empty());
+    EXPECT_EQ(traces[0], traces[1]);
+}
+
+}  // namespace
+}  // namespace game::test
