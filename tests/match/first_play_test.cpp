@@ -88,8 +88,8 @@ TEST_F(FirstPlayTest, BackKeyDuringATutorialFreezeDoesNotPause) {
         ASSERT_GT(shown, 0);
         // Frozen until the tap: nothing of the match moves in between.
         for (const auto& l : t) {
-            if (l["frame"].get<int>() > shown && l["frame"].get<int>() < shown + 10)
-                EXPECT_NE(l["event"], "pitch");
+            const int f = l["frame"].get<int>();
+            EXPECT_FALSE(f > shown && f < shown + 10 && l["event"] == "pitch") << f;
         }
         EXPECT_EQ(
             FrameOf(t, "pref", {{"key", "numShowTutorial"}, {"value", s == "tutorial1" ? 1 : 2}}),
