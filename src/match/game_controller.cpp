@@ -91,6 +91,8 @@ void GameController::Awake() {
     UiWindow = Named("UiWindow");
     UiTutorialCanvas = Named("UiTutorialCanvas");
     UiCanvasMovieFrame = Named("UiCanvasMovieFrame");
+    FirstAnimation = Named("FirstAnimation");
+    FirstAnimation2 = Named("FirstAnimation2");
 
     pitcherManager = On<PitcherManager>(pitcherManagerObj);
     batterManager = On<BatterManager>(batterManagerObj);
@@ -110,6 +112,8 @@ void GameController::Awake() {
 
     if (BatSelectParallelUi) BatSelectParallelUi->SetActive(false);
     if (UiCanvasMovieFrame) UiCanvasMovieFrame->SetActive(false);
+    if (FirstAnimation) FirstAnimation->SetActive(false);
+    if (FirstAnimation2) FirstAnimation2->SetActive(false);
     if (sb::GameObject* notice = Named("modeNotice")) notice->SetActive(false);
 }
 
@@ -222,7 +226,8 @@ void GameController::StartNormal() {
     }
     // The first match after the first launch goes straight in with bat 1.
     if (batSelectController) batSelectController->gameObject()->SetActive(false);
-    GameStart();
+    if (UiCanvasMovieFrame) UiCanvasMovieFrame->SetActive(true);
+    FirstPlayDemo();
 }
 
 void GameController::ShowModeNotice(const std::string& key) {
@@ -377,6 +382,8 @@ void GameController::Update() {
             BattingParallelR();
         }
     } else if (!isPause) {
+        // A tap that closes a tutorial is polled as a swing in the same frame too.
+        PollTutorial();
         Batting();
     }
     if (sb::Input::GetBackKeyDown()) BackKey();
@@ -394,7 +401,8 @@ void GameController::BackKey() {
 }
 
 void GameController::Pause() {
-    if (isPause || leaving_) return;
+    // A tutorial freeze waits for its tap; a pause over it would restart time when closed.
+    if (isPause || leaving_ || numTutorial != 0) return;
     sb::Time::SetTimeScale(0);
     isPause = true;
     windowController->EventOnClosePause.Add(this, [this] { Resume(); });

@@ -395,6 +395,41 @@ class GameController : public sb::Component {
     sb::Event::Id release2Id_ = 0, hitBallIdR_ = 0, hitBallIdL_ = 0, batterIdL_ = 0;
     sb::Event::Id scoreBgId_ = 0;
     // ===== end of the parallel world =====
+    // ----- first-play demonstration of the first match
+    int numTutorial = 0;  // the tutorial step waiting for a tap: 0 none, 1 to 3
+    sb::GameObject* FirstAnimation = nullptr;
+    sb::GameObject* FirstAnimation2 = nullptr;
+    sb::Weak<sb::GameObject> strikeExplosionFirstDemo1;
+    sb::Weak<SimpleAnimation> strikeExplosionControllerFirstDemo1;
+    sb::Weak<sb::GameObject> strikeExplosionFirstDemo2;
+    sb::Weak<SimpleAnimation> strikeExplosionControllerFirstDemo2;
+    void FirstPlayDemo();
+    sb::Routine AppearUfoFirst();
+    void OnAppearUfoFirst();
+    void OnEndLaugh();
+    void BallThrowFirst();
+    void StrikeFirst();
+    sb::Routine ShowStrikeExplosionFirstDemo();
+    sb::Routine NextPitching();
+    void HideStrikeExplosionFirstDemo();
+    void HideStrikeExplosionFirstDemo1();
+    void HideStrikeExplosionFirstDemo2();
+    void NextThrowFirst();
+    void ShowTutorial1();
+    void HideMovieFrame();
+    void BattingDemoFirst();
+    void ShowUfoHitFirst();
+    sb::Routine DemoEnd();
+    void ShowTutorial2();
+    void HideTutorial2();
+    void ShowTutorial3();
+    void HideTutorial3();
+    // Runs the step of a waiting tutorial on a tap; true when the tap was taken.
+    bool PollTutorial();
+    sb::GameObject* SpawnExplosion(sb::Weak<sb::GameObject>& obj, sb::Weak<SimpleAnimation>& anim,
+                                   float x, float y, void (GameController::*hide)());
+    void RemoveExplosion(sb::Weak<sb::GameObject>& obj, sb::Weak<SimpleAnimation>& anim);
+    sb::Event::Id firstUfoId_ = 0, firstReleaseId_ = 0, firstBallId_ = 0;
 };
 
 }  // namespace game

@@ -73,6 +73,7 @@ sb::Routine GameController::StatusJudge() {
     pitcherManager->Idle();
     batterManager->Wait();
     if (isSpMax) batterManager->ShowAura();
+    if (isSpMax && gm->NumShowTutorial() <= 2) ShowTutorial3();
 
     co_await sb::WaitForSeconds{nextThrowTime * 0.5f};
     PitchingStart();
@@ -166,7 +167,10 @@ void GameController::ShowUfoHit() {
 
 sb::Routine GameController::EndUfoHit() {
     co_await sb::WaitForSeconds{0.7f};
-    StartStatusJudge();
+    if (GameManager::Instance()->NumShowTutorial() > 1)
+        StartStatusJudge();
+    else
+        ShowTutorial2();
 }
 
 void GameController::DeleteBall() {

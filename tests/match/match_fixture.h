@@ -66,7 +66,7 @@ class MatchRunTest : public ::testing::Test {
         sb::RunOptions o;
         o.headless = true;
         o.frames = frames;
-        o.scene = "GameScene";
+        o.scene = scene;
         o.clock = "2026-12-26T09:00:00";
         o.dataDir = (dir / "data").string();
         o.trace = (dir / traceName).string();
@@ -108,6 +108,7 @@ class MatchRunTest : public ::testing::Test {
     }
 
     std::filesystem::path dir;
+    std::string scene = "GameScene";  // "TitleScene" starts as a fresh launch does
 };
 
 }  // namespace game::test

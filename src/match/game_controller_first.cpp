@@ -1,0 +1,258 @@
+// The first match after the first launch: a scripted demonstration (a ball past the hidden
+// batter, a ball frozen at its sweet spot under the first tutorial, a perfect hit), then a real
+// stage-1 match with two more tutorials.
+
+#include "audio/sound_data.h"
+#include "audio/sound_manager.h"
+#include "match/batter_manager.h"
+#include "match/enemy_ball_manager.h"
+#include "match/game_controller.h"
+#include "match/hit_ball_manager.h"
+#include "match/pitcher_manager.h"
+#include "match/ufo_manager.h"
+#include "match_ui/ui_controller.h"
+#include "match_ui/ui_tutorial_controller.h"
+#include "platform/core/trace.h"
+#include "platform/input/input.h"
+#include "platform/scene/world.h"
+#include "platform/time/time.h"
+#include "platform/tween/tween.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/ui_tweens.h"
+#include "state/game_manager.h"
+#include "widgets/camera_controller.h"
+#include "widgets/simple_animation.h"
+
+namespace game {
+
+namespace {
+// Every demonstration ball is the seventh ball of stage 1.
+constexpr const char* kDemoBall = "EnemyBall1_7";
+
+void Step(const char* name) {
+    sb::trace::Emit("first_play", {{"step", std::string(name)}});
+}
+}  // namespace
+
+void GameController::FirstPlayDemo() {
+    const GameData& d = *GameManager::Instance()->gameData;
+    const int stage = StageNum();
+    const int bat = BatNum();
+    Step("demo");
+    pitcherManager->SetPitcher(stage);
+    currentBatData = BatData();
+    const auto at = [](const std::vector<int>& l, int i, int def) {
+        return i >= 0 && i < static_cast<int>(l.size()) ? l[i] : def;
+    };
+    currentBatData.SetBatData(bat, at(d.batList, bat - 1, 1),
+                              at(d.batEvolutionList, bat - 1, 0) == 2,
+                              at(d.batEvolutionList2, bat - 1, 0) == 2);
+    batterManager->SetBatter(BatterPos(), bat);
+    batterManager->HideBatter();
+    enemyBallManager->SetBall(stage, currentBatData.CRIlength);
+    hitBallManager->SetBall(bat, false);
+    Init();
+    if (cameraController)
+        uiController->SetScreenSize(cameraController->topLeft, cameraController->bottomRight);
+    StartRoutine(AppearUfoFirst());
+}
+
+sb::Routine GameController::AppearUfoFirst() {
+    co_await sb::WaitForSeconds{1.0f};
+    ufoManager->SetUfo(StageNum());
+    firstUfoId_ = ufoManager->myEvent.Add(this, [this] { OnAppearUfoFirst(); });
+    ufoManager->Appear();
+}
+
+void GameController::OnAppearUfoFirst() {
+    ufoManager->myEvent.Remove(firstUfoId_);
+    pitcherManager->ShowPitcher();
+    pitcherManager->EventOnFirstAnimationLaughEnd.Add(this, [this] { OnEndLaugh(); });
+    Step("laugh");
+    pitcherManager->FirstAnimationLaugh();
+}
+
+void GameController::OnEndLaugh() {
+    pitcherManager->EventOnFirstAnimationLaughEnd.Clear();
+    firstReleaseId_ = pitcherManager->myEvent.Add(this, [this] { BallThrowFirst(); });
+    pitcherManager->Pitching("");
+}
+
+void GameController::BallThrowFirst() {
+    pitcherManager->myEvent.Remove(firstReleaseId_);
+    firstBallId_ = enemyBallManager->myEvent.Add(this, [this] { StrikeFirst(); });
+    Step("pass_ball");
+    enemyBallManager->ThrowBall(kDemoBall);
+}
+
+void GameController::StrikeFirst() {
+    enemyBallManager->myEvent.Remove(firstBallId_);
+    DeleteBall();
+    Step("strike");
+    StartRoutine(ShowStrikeExplosionFirstDemo());
+    pitcherManager->Strike(false);
+    StartRoutine(NextPitching());
+}
+
+sb::GameObject* GameController::SpawnExplosion(sb::Weak<sb::GameObject>& obj,
+                                               sb::Weak<SimpleAnimation>& anim, float x, float y,
+                                               void (GameController::*hide)()) {
+    sb::GameObject* o = sb::World::Instantiate(strikeExplosionTemplate);
+    if (!o) return nullptr;
+    obj = o;
+    anim = o->GetComponent<SimpleAnimation>();
+    if (SimpleAnimation* a = anim.get()) a->myEvent.Add(this, [this, hide] { (this->*hide)(); });
+    const float bottom = cameraController ? cameraController->bottomRight.y : -240.0f;
+    o->SetWorldPosition({x, bottom + y, 0});
+    return o;
+}
+
+sb::Routine GameController::ShowStrikeExplosionFirstDemo() {
+    SpawnExplosion(strikeExplosion, strikeExplosionController, 2, 5,
+                   &GameController::HideStrikeExplosionFirstDemo);
+    if (SoundManager* sm = SoundManager::Instance())
+        sm->PlaySE(SoundData::SE_GAME_UFO_DAMAGE_SP, 0);
+    co_await sb::WaitForSeconds{0.1f};
+    SpawnExplosion(strikeExplosionFirstDemo1, strikeExplosionControllerFirstDemo1, 60, 70,
+                   &GameController::HideStrikeExplosionFirstDemo1);
+    co_await sb::WaitForSeconds{0.1f};
+    SpawnExplosion(strikeExplosionFirstDemo2, strikeExplosionControllerFirstDemo2, -80, 50,
+                   &GameController::HideStrikeExplosionFirstDemo2);
+}
+
+void GameController::RemoveExplosion(sb::Weak<sb::GameObject>& obj,
+                                     sb::Weak<SimpleAnimation>& anim) {
+    sb::GameObject* o = obj.get();
+    SimpleAnimation* a = anim.get();
+    if (!o || !a) return;
+    a->myEvent.Clear();
+    sb::World::Destroy(o);
+    anim = nullptr;
+}
+
+void GameController::HideStrikeExplosionFirstDemo() {
+    RemoveExplosion(strikeExplosion, strikeExplosionController);
+}
+
+void GameController::HideStrikeExplosionFirstDemo1() {
+    RemoveExplosion(strikeExplosionFirstDemo1, strikeExplosionControllerFirstDemo1);
+}
+
+void GameController::HideStrikeExplosionFirstDemo2() {
+    RemoveExplosion(strikeExplosionFirstDemo2, strikeExplosionControllerFirstDemo2);
+}
+
+sb::Routine GameController::NextPitching() {
+    co_await sb::WaitForSeconds{1.5f};
+    firstReleaseId_ = pitcherManager->myEvent.Add(this, [this] { NextThrowFirst(); });
+    pitcherManager->Pitching("");
+}
+
+void GameController::NextThrowFirst() {
+    pitcherManager->myEvent.Remove(firstReleaseId_);
+    firstBallId_ = enemyBallManager->myEvent.Add(this, [this] { ShowTutorial1(); });
+    Step("freeze_ball");
+    enemyBallManager->ThrowBallFirst(kDemoBall);
+    if (FirstAnimation) {
+        FirstAnimation->SetActive(true);
+        if (auto* a = FirstAnimation->GetComponent<SimpleAnimation>())
+            a->PlayAnimation("FirstBattingAnimation");
+    }
+}
+
+void GameController::ShowTutorial1() {
+    sb::Time::SetTimeScale(0);
+    numTutorial = 1;
+    enemyBallManager->myEvent.Clear();
+    Step("tutorial1");
+    if (tutorialController) tutorialController->ShowTutorial(1);
+    if (!UiCanvasMovieFrame) return;
+    if (auto* group = UiCanvasMovieFrame->GetComponent<sb::CanvasGroup>())
+        sb::ui::Fade(group, 0, 0.2f)
+            ->SetUnscaled()
+            .SetTarget(UiCanvasMovieFrame)
+            .OnComplete([this] { HideMovieFrame(); });
+    else
+        HideMovieFrame();
+}
+
+void GameController::HideMovieFrame() {
+    if (UiCanvasMovieFrame) UiCanvasMovieFrame->SetActive(false);
+}
+
+void GameController::BattingDemoFirst() {
+    sb::Time::SetTimeScale(1);
+    if (tutorialController) tutorialController->HideTutorial(1);
+    GameManager::Instance()->NumShowTutorial(1);
+    if (FirstAnimation) FirstAnimation->SetActive(false);
+    batterManager->ShowBatter();
+    batterManager->Batting();
+    DeleteBall();
+    hitBallManager->myEvent.Clear();
+    hitBallManager->myEvent.Add(this, [this] { ShowUfoHitFirst(); });
+    Step("demo_hit");
+    hitBallManager->HitBall("p");
+    pitcherManager->Hit(false);
+}
+
+void GameController::ShowUfoHitFirst() {
+    hitBallManager->myEvent.Clear();
+    if (SoundManager* sm = SoundManager::Instance()) sm->PlaySE(SoundData::SE_GAME_UFO_DAMAGE_P, 0);
+    // The demonstration hit shows its reaction only: the UFO keeps its hit points.
+    ufoManager->Damage();
+    pitcherManager->Damage(false);
+    StartRoutine(DemoEnd());
+}
+
+sb::Routine GameController::DemoEnd() {
+    co_await sb::WaitForSeconds{1.5f};
+    hitBallManager->DeleteBall();
+    pitcherManager->Idle();
+    batterManager->Wait();
+    ShowPauseButton();
+    Step("demo_end");
+    PlayBall();
+}
+
+void GameController::ShowTutorial2() {
+    sb::Time::SetTimeScale(0);
+    numTutorial = 2;
+    HidePauseButton();
+    Step("tutorial2");
+    if (tutorialController) tutorialController->ShowTutorial(2);
+}
+
+void GameController::HideTutorial2() {
+    sb::Time::SetTimeScale(1);
+    GameManager::Instance()->NumShowTutorial(2);
+    if (tutorialController) tutorialController->HideTutorial(2);
+    ShowPauseButton();
+    StartStatusJudge();
+}
+
+void GameController::ShowTutorial3() {
+    sb::Time::SetTimeScale(0);
+    numTutorial = 3;
+    HidePauseButton();
+    Step("tutorial3");
+    if (tutorialController) tutorialController->ShowTutorial(3);
+}
+
+void GameController::HideTutorial3() {
+    sb::Time::SetTimeScale(1);
+    GameManager::Instance()->NumShowTutorial(3);
+    if (tutorialController) tutorialController->HideTutorial(3);
+    ShowPauseButton();
+}
+
+bool GameController::PollTutorial() {
+    if (numTutorial == 0 || !sb::Input::GetMouseButtonDown(0)) return false;
+    const int step = numTutorial;
+    numTutorial = 0;
+    if (step == 1) BattingDemoFirst();
+    if (step == 2) HideTutorial2();
+    if (step == 3) HideTutorial3();
+    return true;
+}
+
+}  // namespace game

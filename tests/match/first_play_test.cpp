@@ -1,0 +1,101 @@
+// The first launch played as a player would: title, opening, the scripted first match with its
+// tutorials, the real match, the result and home.
+
+#include <string>
+#include <vector>
+
+#include "match_fixture.h"
+
+namespace game::test {
+namespace {
+
+// Skips the opening, taps at every tutorial and on every sweet spot, then leaves the result.
+const char* const kFirstLaunch =
+    "120 click KX_ButtonSkip\n"
+    "on first_play step=tutorial1 +10 tap 135 400\n"
+    "on first_play step=tutorial2 +10 tap 135 400\n"
+    "on first_play step=tutorial3 +10 tap 135 400\n"
+    "on anim method=TimingBest1 +0 tap 135 400\n"
+    "on match_end +300 try click ButtonNext\n"
+    "on match_end +500 try click ButtonNext\n"
+    "on match_end +700 try click ButtonHome\n"
+    "on match_end +900 try click ButtonHome\n";
+
+class FirstPlayTest : public MatchRunTest {
+  protected:
+    void SetUp() override {
+        MatchRunTest::SetUp();
+        scene = "TitleScene";
+    }
+};
+
+TEST_F(FirstPlayTest, FirstLaunchRunsTheDemonstrationTheRealMatchAndGoesHome) {
+    const auto shot = [&](const char* n) { return (dir / n).string(); };
+    Trace t = Run(5200, kFirstLaunch, "",
+                  {{1110, shot("tutorial1.png")},
+                   {1520, shot("tutorial2.png")},
+                   {3320, shot("tutorial3.png")}});
+
+    std::vector<std::string> steps;
+    for (const auto& l : All(t, "first_play")) steps.push_back(l["step"]);
+    const std::vector<std::string> expected = {"demo",        "laugh",     "pass_ball", "strike",
+                                               "freeze_ball", "tutorial1", "demo_hit",  "demo_end",
+                                               "tutorial2",   "tutorial3"};
+    EXPECT_EQ(steps, expected);
+
+    // The demonstration counts no ball and leaves the UFO whole.
+    const int demoEnd = FrameOf(t, "first_play", {{"step", "demo_end"}});
+    ASSERT_GT(demoEnd, 0);
+    for (const char* e : {"judge", "ufo_damage", "pitch"}) EXPECT_GT(FrameOf(t, e), demoEnd) << e;
+    const auto start = All(t, "match_start");
+    ASSERT_EQ(start.size(), 1u);
+    const auto hits = All(t, "ufo_damage");
+    ASSERT_FALSE(hits.empty());
+    EXPECT_EQ(hits[0]["hp"].get<int>(),
+              start[0]["ufoHp"].get<int>() - hits[0]["damage"].get<int>());
+    EXPECT_EQ(All(t, "pitch")[0]["ball"], 1);
+
+    // Tutorial 2 follows the first UFO hit; tutorial 3 comes before the full gauge's pitch.
+    EXPECT_GT(FrameOf(t, "first_play", {{"step", "tutorial2"}}), hits[0]["frame"].get<int>());
+    const int t3 = FrameOf(t, "first_play", {{"step", "tutorial3"}});
+    EXPECT_GT(FrameOf(t, "gauge", {{"full", true}}), 0);
+    EXPECT_LT(FrameOf(t, "gauge", {{"full", true}}), t3);
+
+    std::vector<int> saved;
+    for (const auto& l : All(t, "pref", {{"key", "numShowTutorial"}}))
+        saved.push_back(l["value"].get<int>());
+    EXPECT_EQ(saved, (std::vector<int>{1, 2, 3, 3}));
+    EXPECT_GT(FrameOf(t, "match_end"), t3);
+    EXPECT_GT(FrameOf(t, "scene", {{"name", "MapScene"}}), FrameOf(t, "match_end"));
+    EXPECT_EQ(SavedInt("firstPlay"), 1);
+    EXPECT_EQ(SavedInt("numShowTutorial"), 3);
+    for (const char* n : {"tutorial1.png", "tutorial2.png", "tutorial3.png"})
+        EXPECT_TRUE(std::filesystem::exists(dir / n)) << n;
+}
+
+// The back key while a tutorial waits neither pauses nor restarts time: the tutorial's own tap
+// still closes it and the match goes on.
+TEST_F(FirstPlayTest, BackKeyDuringATutorialFreezeDoesNotPause) {
+    for (const char* step : {"tutorial1", "tutorial2"}) {
+        SCOPED_TRACE(step);
+        std::filesystem::remove_all(dir / "data");
+        std::filesystem::create_directories(dir / "data");
+        const std::string s = std::string(step);
+        Trace t = Run(1800, std::string(kFirstLaunch) + "on first_play step=" + s +
+                                " +3 back\non first_play step=" + s + " +6 back\n");
+        EXPECT_TRUE(All(t, "match_pause").empty());
+        const int shown = FrameOf(t, "first_play", {{"step", s}});
+        ASSERT_GT(shown, 0);
+        // Frozen until the tap: nothing of the match moves in between.
+        for (const auto& l : t) {
+            const int f = l["frame"].get<int>();
+            EXPECT_FALSE(f > shown && f < shown + 10 && l["event"] == "pitch") << f;
+        }
+        EXPECT_EQ(
+            FrameOf(t, "pref", {{"key", "numShowTutorial"}, {"value", s == "tutorial1" ? 1 : 2}}),
+            shown + 10);
+    }
+}
+
+}  // namespace
+}  // namespace game::test
