@@ -239,6 +239,7 @@ int Run(const RunOptions& o, const std::function<void()>& registerExtra) {
 
     bool scriptFailed = false;
     Engine::SetFrameStartHook([&] {
+        Prefs::Tick();
         if (!script.Apply(Time::frameCount(), &error)) {
             log::Error(error);
             scriptFailed = true;
