@@ -30,3 +30,24 @@ function(skybat_link_synth_tests)
   endif()
 endfunction()
 cmake_language(DEFER CALL skybat_link_synth_tests)
+
+# The match's actors: sprites, clips and templates of every stage, generated from the pitch table
+# (speeds, timing windows) and the look table (parametric art).
+file(GLOB SKYBAT_ACTORGEN_SRC CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/actorgen/*.cpp)
+# Written in the content layout, by the formatter's own code (built here without sanitizers).
+add_executable(skybat_actorgen ${SKYBAT_ACTORGEN_SRC}
+  ${CMAKE_SOURCE_DIR}/tools/content_format/content_format.cpp)
+target_include_directories(skybat_actorgen PRIVATE ${CMAKE_SOURCE_DIR}/tools/content_format)
+target_link_libraries(skybat_actorgen PRIVATE nlohmann_json::nlohmann_json)
+set_property(TARGET skybat_actorgen PROPERTY COMPILE_OPTIONS ${SKYBAT_WARN} ${SKYBAT_FP} -O2)
+set_property(TARGET skybat_actorgen PROPERTY LINK_OPTIONS "")
+set(SKYBAT_PITCH_TABLE ${CMAKE_SOURCE_DIR}/assets/clips/match/pitches.table)
+set(SKYBAT_LOOK_TABLE ${CMAKE_SOURCE_DIR}/assets/sprites/match/looks.table)
+add_custom_command(
+  OUTPUT ${SKYBAT_GEN_ASSETS}/match_actors.stamp
+  COMMAND skybat_actorgen ${SKYBAT_PITCH_TABLE} ${SKYBAT_LOOK_TABLE} ${SKYBAT_GEN_ASSETS}
+  DEPENDS skybat_actorgen ${SKYBAT_PITCH_TABLE} ${SKYBAT_LOOK_TABLE}
+  COMMENT "Generating the match's actors"
+  VERBATIM)
+add_custom_target(skybat_actors ALL DEPENDS ${SKYBAT_GEN_ASSETS}/match_actors.stamp)
+add_dependencies(skybat_game skybat_actors)

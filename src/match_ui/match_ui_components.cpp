@@ -10,14 +10,27 @@
 #include "match_ui/bat_select_parallel.h"
 #include "match_ui/bat_select_parallel_tab.h"
 #include "match_ui/batter_select_button_controller.h"
+#include "match_ui/coin_board_controller.h"
 #include "match_ui/combo_controller.h"
 #include "match_ui/gauge_icon_controller.h"
 #include "match_ui/judge_controller.h"
+#include "match_ui/lose_tips.h"
 #include "match_ui/result_mission_controller.h"
 #include "match_ui/result_mission_revenge_controller.h"
+#include "match_ui/result_score_controller.h"
+#include "match_ui/result_score_parallel.h"
+#include "match_ui/result_score_revenge3.h"
+#include "match_ui/result_score_revenge_controller.h"
+#include "match_ui/score_revenge_controller.h"
 #include "match_ui/sp_gauge_controller.h"
+#include "match_ui/timing_board_controller.h"
+#include "match_ui/timing_board_parallel.h"
+#include "match_ui/timing_board_plus.h"
+#include "match_ui/timing_board_revenge_controller.h"
 #include "match_ui/timing_controller.h"
 #include "match_ui/timing_icon_controller.h"
+#include "match_ui/timing_number_center10.h"
+#include "match_ui/timing_number_controller.h"
 #include "match_ui/total_bat_cost_parallel.h"
 #include "match_ui/tutorial_controller.h"
 #include "match_ui/ui_controller.h"
@@ -60,6 +73,20 @@ void RegisterMatchUiComponents() {
     Register<WindowPauseController>("WindowPauseController");
     Register<WindowNoMoreBalls>("WindowNoMoreBalls");
     Register<UiGameWindowController>("UiGameWindowController");
+    // The result boards, score panels and lose tips.
+    Register<CoinBoardController>("CoinBoardController");
+    Register<ScoreRevengeController>("ScoreRevengeController");
+    Register<TimingNumberController>("TimingNumberController");
+    Register<TimingNumberCenter10>("TimingNumberCenter10");
+    Register<TimingBoardController>("TimingBoardController");
+    Register<TimingBoardPlus>("TimingBoardPlus");
+    Register<TimingBoardRevengeController>("TimingBoardRevengeController");
+    Register<TimingBoardParallel>("TimingBoardParallel");
+    Register<ResultScoreController>("ResultScoreController");
+    Register<ResultScoreParallel>("ResultScoreParallel");
+    Register<ResultScoreRevenge3>("ResultScoreRevenge3");
+    Register<ResultScoreRevengeController>("ResultScoreRevengeController");
+    Register<LoseTips>("LoseTips");
 }
 
 }  // namespace game

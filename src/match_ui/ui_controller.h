@@ -7,6 +7,7 @@
 #include "platform/event/event.h"
 #include "platform/scene/component.h"
 #include "platform/time/routine.h"
+#include "state/ad_listener.h"
 #include "state/parallel_score_data.h"
 #include "state/revenge_score_data.h"
 
@@ -27,6 +28,8 @@ class ComboController;
 class GaugeIconController;
 class JudgeController;
 class LoseTips;
+class ResultMissionPanel;
+class ResultScorePanel;
 class ResultMissionController;
 class ResultMissionRevengeController;
 class ResultScoreController;
@@ -44,7 +47,7 @@ class TransitionBlackController;
 //
 // The result flow (mission and score panels, coin bonus, lose tips, the way home and its
 // interstitial) lives in ui_controller_result.cpp; it adds the advertising listener base.
-class UiController : public sb::Component {
+class UiController : public sb::Component, public AdListener {
   public:
     static constexpr int kDrainFrames = 10;
 
@@ -157,6 +160,13 @@ class UiController : public sb::Component {
                             bool isWin);
     void ShowScoreParallel();
 
+    // Result flow: the interstitial on the way home (ui_controller_result.cpp).
+    static constexpr float kAdTimeoutSeconds = 30;
+    void OnAdReady(const std::string& placementId) override;
+    void OnAdError(const std::string& message) override;
+    void OnAdStart(const std::string& placementId) override;
+    void OnAdFinish(const std::string& placementId, AdResult showResult) override;
+
   private:
     void OnPause();
     void OnShowPlayBall();
@@ -195,6 +205,27 @@ class UiController : public sb::Component {
     void OnTransitionParallel();
     void RemoveLoseTipsEvent();
     void PlayAdInterstitial();
+    // Result flow helpers and state (ui_controller_result.cpp).
+    template <class T>
+    T* ResultPanel(T*& field, const char* objectName);
+    void ShowWinAndMission(ResultMissionPanel* panel, const std::vector<int>& before,
+                           const std::vector<int>& after, int missions,
+                           void (UiController::*next)());
+    void ShowRunResult(bool isWinh, ResultMissionPanel* panel, const std::vector<int>& before,
+                       const std::vector<int>& after, int missions, void (UiController::*next)());
+    void CloseMissionPanel(ResultMissionPanel* panel);
+    void StartScorePanel(ResultScorePanel* panel, void (UiController::*goHome)(),
+                         void (UiController::*x3Coin)(), bool loseTips);
+    void TripleCoins(int coins, sb::Routine (UiController::*count)(int));
+    sb::Routine CoinPlusAfterPause(ResultScorePanel* panel, int plusCoinNum);
+    bool BeginLeaving();
+    void CloseTransition(void (UiController::*onClosed)());
+    void EndTransition();
+    void LoadMap();
+    bool isLeaving_ = false;
+    bool isMapLoading_ = false;
+    sb::Event::Id missionId_ = 0, transitionId_ = 0;
+    sb::InvokeHandle adTimeout_;
 
     bool initialised_ = false;
     sb::Event::Id playBallId_ = 0, judgeId_ = 0, judgeParallelId_ = 0, pauseId_ = 0;

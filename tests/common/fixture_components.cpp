@@ -1,7 +1,11 @@
 #include "common/fixture_components.h"
 
+#include "home/screens/gym_fixture_driver.h"
+#include "home/screens/weapon_fixture_driver.h"
+#include "match/match_actors_showcase.h"
 #include "match_ui/bat_select_showcase.h"
 #include "match_ui/hud_showcase.h"
+#include "match_ui/result_fixture.h"
 #include "match_ui/window_showcase.h"
 #include "platform/scene/registry.h"
 #include "widgets/widget_showcase.h"
@@ -13,6 +17,10 @@ void RegisterFixtureComponents() {
     sb::registry::Register<HudShowcase>("HudShowcase");
     sb::registry::Register<BatSelectShowcase>("BatSelectShowcase");
     sb::registry::Register<WindowShowcase>("WindowShowcase");
+    sb::registry::Register<WeaponFixtureDriver>("WeaponFixtureDriver");
+    sb::registry::Register<GymFixtureDriver>("GymFixtureDriver");
+    sb::registry::Register<MatchActorsShowcase>("MatchActorsShowcase");
+    sb::registry::Register<ResultFixture>("ResultFixture");
 }
 
 }  // namespace game

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <array>
+
+#include "platform/event/event.h"
+#include "platform/scene/component.h"
+
+namespace game {
+
+class NumberController;
+
+// A seven-digit count of the result screen: the coins of a match, and in the challenge run
+// also the best combo and the damage dealt and taken. Small values appear at once; larger ones
+// count up over 15 frames.
+class CoinBoardController : public sb::Component {
+  public:
+    static constexpr int kSteps = 15;
+
+    NumberController* n1 = nullptr;
+    NumberController* n10 = nullptr;
+    NumberController* n100 = nullptr;
+    NumberController* n1000 = nullptr;
+    NumberController* n10000 = nullptr;
+    NumberController* n100000 = nullptr;
+    NumberController* n1000000 = nullptr;
+    sb::Event myEvent;
+
+    void Awake() override;
+
+    // Shows bCoin and counts up to cNum; below 15 cNum shows at once and myEvent is raised
+    // inside the call, so bind before starting.
+    void ShowCoin(int cNum, int bCoin);
+    void SetCoin(int cNum);
+    static int Digit(int n);
+
+  private:
+    void Init();
+    sb::Routine PlusCoinAnimation(int beforeCoin, int coinNum);
+    std::array<NumberController*, 7> Places() const;
+    bool initialised_ = false;
+    sb::RoutineHandle count_;
+};
+
+}  // namespace game
