@@ -229,7 +229,7 @@ void FrameRenderer::Render() {
     std::int64_t frame = Time::frameCount();
     for (auto it = shots_.begin(); it != shots_.end();) {
         if (it->first == frame) {
-            Capture(it->second);
+            if (!Capture(it->second)) ++failedShots_;
             it = shots_.erase(it);
         } else {
             ++it;
