@@ -5,6 +5,9 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -74,6 +77,41 @@ TEST_F(ExitStatusTest, BadOptionsAndScriptLinesEndTheRunWithTheirStatusAndMessag
         SCOPED_TRACE(std::string(c.args) + " | " + c.script);
         std::string said;
         EXPECT_EQ(Run(c.args, c.script, said), c.status) << said;
+        EXPECT_NE(said.find(c.message), std::string::npos) << said;
+    }
+}
+
+TEST_F(ExitStatusTest, TemplatesThatContainThemselvesOrNestTooDeepAreRefusedWithAMessage) {
+    std::string deep = R"({"name":"Deep"})";
+    for (int i = 0; i < 100; ++i) deep = R"({"name":"N","children":[)" + deep + "]}";
+    struct Case {
+        const char* what;
+        std::vector<std::pair<std::string, std::string>> files;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"a template that names itself",
+         {{"scenes/templates/loop.json", R"({"name":"Loop","children":[{"template":"loop"}]})"}},
+         "template 'loop' contains itself"},
+        {"two templates that name each other",
+         {{"scenes/templates/ping.json", R"({"name":"Ping","children":[{"template":"pong"}]})"},
+          {"scenes/templates/pong.json", R"({"name":"Pong","children":[{"template":"ping"}]})"}},
+         "template 'ping' contains itself"},
+        {"children nested a hundred deep",
+         {{"scenes/templates/loop.json", deep}},
+         "nest deeper than 64"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dir / "content");
+        fs::create_directories(dir / "content/scenes/templates");
+        std::ofstream(dir / "content/scenes/Broken.json")
+            << R"({"name":"Broken","objects":[{"name":"A","template":")"
+            << (std::string(c.what).find("each other") != std::string::npos ? "ping" : "loop")
+            << R"("}]})";
+        for (const auto& [file, text] : c.files) std::ofstream(dir / "content" / file) << text;
+        std::string said;
+        EXPECT_EQ(Run("--assets " + (dir / "content").string() + " --scene Broken", "", said), 2);
         EXPECT_NE(said.find(c.message), std::string::npos) << said;
     }
 }
