@@ -98,16 +98,14 @@ void SoundManager::PlayBGM(const SoundData& soundData, float fadeSpeedRate) {
 void SoundManager::FadeOutBGM(float fadeSpeedRate) {
     _bgmFadeSpeedRate = fadeSpeedRate;
     _isFadeOut = true;
-    // A fade-out is the latest request: music that was waiting for the fade no longer follows.
-    _nextBgmSd.reset();
+    // Music already waiting for the fade still follows it (a world switch relies on that).
 }
 
 void SoundManager::StopBGM() {
     if (!_bgmSource) return;
+    // A fade in flight runs on to its end and starts the music waiting for it; music started
+    // on the idle source clears it (PlayBGM).
     _bgmSource->Stop();
-    // Stopped means silent: no running fade may later start waiting music or fade new music.
-    _isFadeOut = false;
-    _nextBgmSd.reset();
 }
 
 void SoundManager::Update() {

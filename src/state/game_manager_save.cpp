@@ -203,7 +203,7 @@ void GameManager::SaveDataLoad() {
     d.missionList = ReadMissions("missionList", static_cast<int>(MissionMasterDatas.size()));
     d.highScoreList = ReadHighScores("highScoreList");
 
-    d.lastStage = ReadInRange("lastStage", 1, 1, 11);
+    d.lastStage = ReadInRange("lastStage", 1, 1, 12);  // 12: the gate to the parallel world
     d.lastStageRevenge3 = ReadInRange("lastStageRevenge3", 1, 1, 3);
     d.lastDifficultyList = ReadFixedList("lastDifficultyList", "1,1,1,1,1,1,1,1,1,1,1");
     KeepInRange(d.lastDifficultyList, 1, 4, 1, "lastDifficultyList");
@@ -211,7 +211,8 @@ void GameManager::SaveDataLoad() {
     KeepInRange(d.lastDifficultyRevenge3List, 1, 4, 1, "lastDifficultyRevenge3List");
     d.lastPos = Prefs::GetInt("lastPos", 0);
     d.lastBat = ReadInRange("lastBat", 1, 1, kBats);
-    d.staminaRestTime = ReadClamped("staminaRestTime", StaminaRecoveryTime, 0, StaminaRecoveryTime);
+    // The home shows one minutes digit: a countdown beyond the period cannot be shown.
+    d.staminaRestTime = ReadInRange("staminaRestTime", StaminaRecoveryTime, 0, StaminaRecoveryTime);
     d.lastTime = ReadDate("lastTime");
     d.bgm = ReadSavedFlag("bgm", 1);
     d.se = ReadSavedFlag("se", 1);

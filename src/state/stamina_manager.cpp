@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "platform/core/log.h"
 #include "platform/system/clock.h"
@@ -30,16 +29,17 @@ StaminaManager::CatchUp StaminaManager::Compute(int stamina, int staminaMax, int
         rest += period - r;
     }
     if (now >= staminaMax) return {staminaMax, period};
-    constexpr std::int64_t kIntMax = std::numeric_limits<int>::max();
-    return {static_cast<int>(now),
-            static_cast<int>(std::clamp<std::int64_t>(rest, -kIntMax, kIntMax))};
+    // A clock set back gives time back, but never more than one period: the home shows the
+    // countdown with one minutes digit.
+    return {static_cast<int>(now), static_cast<int>(std::clamp<std::int64_t>(rest, 0, period))};
 }
 
 GameManager* StaminaManager::Manager() const {
     GameManager* gm = GameManager::Instance();
     if (gm && gm->gameData) return gm;
     static bool said = false;
-    if (!said) sb::log::Error("[StaminaManager] no game record: stamina does not recover");
+    // A scene shown without the title (a content check, a tool) has no record yet.
+    if (!said) sb::log::Warn("[StaminaManager] no game record: stamina does not recover");
     said = true;
     return nullptr;
 }

@@ -169,7 +169,9 @@ void TitleController::PlayOpAnimation() {
 }
 
 void TitleController::Update() {
-    if (!isLoadedAssets && !isNeedUpdate && IsLoadingDone()) {
+    // A later launch goes home only once the version answer is known: a required update
+    // holds the game at the title.
+    if (!isLoadedAssets && !isNeedUpdate && IsLoadingDone() && (firstLaunch_ || isVersionKnown)) {
         isLoadedAssets = true;
         Step("loaded");
         if (!firstLaunch_) {
@@ -254,8 +256,13 @@ void TitleController::OnTransitionBlack() {
         loadingAnimation->gameObject()->SetActive(true);
         FadeGroup(GroupOn(loadingAnimation->gameObject()), 0, 1, 0.5f);
     }
-    // The error window only tells of a slow load; once everything is in, the game goes on.
-    if (!isNeedUpdate) StartRoutine(LoadGameSceneFirst());
+    // The error window only tells of a slow load; once everything is in, the game goes on,
+    // unless the version answer, still to come, asks for an update.
+    if (isNeedUpdate) return;
+    if (isVersionKnown)
+        StartRoutine(LoadGameSceneFirst());
+    else
+        firstGameWaits_ = true;
 }
 
 sb::Routine TitleController::LoadGameSceneFirst() {
@@ -294,6 +301,7 @@ void TitleController::CheckVersion() {
                              // No network or no record: the game goes on as usual.
                              sb::log::Info("version check: " + st.error);
                              t->isNeedUpdate = false;
+                             t->OnVersionKnown();
                              return;
                          }
                          auto it = rec.Fields().find("versionNum");
@@ -305,7 +313,24 @@ void TitleController::CheckVersion() {
                                  required = std::to_string(std::get<std::int64_t>(it->second));
                          }
                          t->OnVersionRecord(required);
+                         t->OnVersionKnown();
                      });
+    Invoke(
+        [this] {
+            if (isVersionKnown) return;
+            sb::log::Info("version check: no answer yet; the game goes on");
+            OnVersionKnown();
+        },
+        kVersionWait);
+}
+
+void TitleController::OnVersionKnown() {
+    if (isVersionKnown) return;
+    isVersionKnown = true;
+    if (firstGameWaits_ && !isNeedUpdate) {
+        firstGameWaits_ = false;
+        StartRoutine(LoadGameSceneFirst());
+    }
 }
 
 void TitleController::OnVersionRecord(const std::string& required) {

@@ -32,6 +32,9 @@ class WindowUpdateController;
 class TitleController : public sb::Component {
   public:
     static constexpr int kErrorTick = 20;
+    // The longest the title waits for the version answer; a slow or
+    // missing answer never keeps the game from starting.
+    static constexpr float kVersionWait = 3;
 
     void Configure(const sb::Settings& s) override;
     void Awake() override;
@@ -52,6 +55,8 @@ class TitleController : public sb::Component {
     sb::CanvasGroup* windowError = nullptr;
     bool isLoadedAssets = false;
     bool isNeedUpdate = false;
+    // The version answer arrived, failed or took too long.
+    bool isVersionKnown = false;
     int count = 0;
     OpAnimationKXSubtitle* opAnimationKXSubtitle = nullptr;
     bool isShowOpKX = false;
@@ -70,6 +75,7 @@ class TitleController : public sb::Component {
     void ShowWindowUpdate();
     void UpdateApp();
     void OnVersionRecord(const std::string& required);
+    void OnVersionKnown();
     sb::GameObject* Named(const std::string& key) const;
 
     std::map<std::string, std::string> names_;
@@ -77,6 +83,7 @@ class TitleController : public sb::Component {
     bool opEnded_ = false;  // the opening ended and waits for loading to finish
     bool wentOn_ = false;   // the end of the opening has gone on to the black screen
     bool errorShown_ = false;
+    bool firstGameWaits_ = false;  // the first match waits for the version answer
     sb::Event::Id opEndId_ = 0, transitionId_ = 0, updateId_ = 0;
 };
 

@@ -207,8 +207,9 @@ TEST_F(SoundManagerTest, MutingSilencesWithoutStoppingOrSkipping) {
     for (auto* s : m->seSources()) EXPECT_FLOAT_EQ(s->volume(), 0.2f);
 }
 
-// The latest music request wins over a fade in flight.
-TEST_F(SoundManagerTest, StopAndFadeOutAreNotUndoneByAFadeInFlight) {
+// New music is never taken down by a fade in flight, the music asked for last while fading comes
+// back, and a stop or a fade-out still lets the waiting music follow the fade.
+TEST_F(SoundManagerTest, AFadeInFlightEndsWithTheMusicThatWaitsForIt) {
     struct Case {
         const char* what;
         std::function<void(SoundManager*)> during;
@@ -222,8 +223,8 @@ TEST_F(SoundManagerTest, StopAndFadeOutAreNotUndoneByAFadeInFlight) {
              m->PlayBGM(SoundData::BGM_BATSELECT, 2);
          },
          "Night On The Town", 0.4f},
-        {"stop", [](SoundManager* m) { m->StopBGM(); }, "", 0.0f},
-        {"fade out", [](SoundManager* m) { m->FadeOutBGM(2); }, "", 0.6f},
+        {"stop", [](SoundManager* m) { m->StopBGM(); }, "Plucked Away", 0.6f},
+        {"fade out", [](SoundManager* m) { m->FadeOutBGM(2); }, "Plucked Away", 0.6f},
         {"the fading music again", [](SoundManager* m) { m->PlayBGM(SoundData::BGM_MAP, 2); },
          "That's How We Do", 0.5f},
     };

@@ -268,7 +268,7 @@ TEST_F(SaveLoad, RepairsOfStoredValues) {
          {{"lastTime", "12/26/2026 8:00:00 AM"}}},
         {"choices out of range take their defaults",
          [] {
-             Prefs::SetInt("lastStage", 12);
+             Prefs::SetInt("lastStage", 13);
              Prefs::SetInt("lastBat", 0);
              Prefs::SetInt("lastStageRevenge3", 4);
              Prefs::SetInt("parallelLastStage", -1);
@@ -287,6 +287,14 @@ TEST_F(SaveLoad, RepairsOfStoredValues) {
         {"parallel node 0 is a valid choice",
          [] { Prefs::SetInt("parallelLastStage", 0); },
          [](const GameData& g) { EXPECT_EQ(g.parallelLastStage, 0); },
+         {}},
+        {"the gate to the parallel world is a valid choice",
+         [] { Prefs::SetInt("lastStage", 12); },
+         [](const GameData& g) { EXPECT_EQ(g.lastStage, 12); },
+         {}},
+        {"a recovery countdown beyond the period starts a fresh period",
+         [] { Prefs::SetInt("staminaRestTime", 900); },
+         [](const GameData& g) { EXPECT_EQ(g.staminaRestTime, 599); },
          {}},
     };
     for (const auto& c : cases) {

@@ -51,7 +51,7 @@ TEST_F(SaveRepair, EachValueOutOfItsRangeIsRepairedOnceAndSaysSo) {
         {"gymLvAtk", -1, 0, &GameData::gymLvAtk},
         {"gymLvGym", 1000, 100, &GameData::gymLvGym},
         {"staminaRestTime", INT_MAX, 599, &GameData::staminaRestTime},
-        {"staminaRestTime", -5, 0, &GameData::staminaRestTime},
+        {"staminaRestTime", -5, 599, &GameData::staminaRestTime},
         {"staminaMax", 0, 1, &GameData::staminaMax},
         {"staminaMax", -10, 1, &GameData::staminaMax},
         {"sweatRestTime", 6, 5, &GameData::sweatRestTime},

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/cloud/cloud.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/paths.h"
@@ -173,6 +174,52 @@ TEST_F(TitleFlowTest, LaterLaunchGoesHomeAboutOneSecondAfterLoading) {
     EXPECT_NEAR(in - loaded, 12, 2);
     EXPECT_NEAR(FrameOf(t, "scene", {{"name", "MapScene"}}) - loaded, 60, 3);
     EXPECT_EQ(FrameOf(t, "title", {{"step", "error_window"}}), -1);
+}
+
+// The cloud's version record decides whether the game may start: a required update holds it at
+// the title on either launch, while a missing, failing or slow answer never keeps it waiting.
+TEST_F(TitleFlowTest, ARequiredUpdateHoldsTheGameAtTheTitleAndNoAnswerNeverDoes) {
+    struct Case {
+        const char* what;
+        bool firstLaunch;
+        std::string required;  // empty: no record
+        bool offline;
+        int latency;
+        bool starts;
+    };
+    const Case cases[] = {
+        {"later launch, update required", false, "99.0.0", false, 6, false},
+        {"first launch, update required", true, "99.0.0", false, 6, false},
+        {"later launch, up to date", false, "1.0.0", false, 6, true},
+        {"later launch, no record", false, "", false, 6, true},
+        {"later launch, offline", false, "99.0.0", true, 6, true},
+        {"later launch, an answer slower than the wait", false, "99.0.0", false, 900, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(dir / "data");
+        std::filesystem::create_directories(dir / "data");
+        if (!c.firstLaunch) SetSavedInt("firstPlay", 1);
+        if (!c.required.empty()) {
+            sb::Cloud::Open((dir / "data").string());
+            sb::CloudObject v("AppVersion", SKYBAT_VERSION_RECORD_ID);
+            v.SetText("versionNum", c.required);
+            ASSERT_TRUE(sb::Cloud::Put(v));
+            sb::Cloud::Close();
+        }
+        sb::Cloud::SetLatencyFrames(c.latency);
+        sb::Cloud::SetOffline(c.offline);
+        Trace t = Run(c.firstLaunch ? 900 : 400, c.firstLaunch ? "120 click KX_ButtonSkip\n" : "");
+        sb::Cloud::SetLatencyFrames(sb::Cloud::kDefaultLatencyFrames);
+        sb::Cloud::SetOffline(false);
+        const char* next = c.firstLaunch ? "GameScene" : "MapScene";
+        EXPECT_EQ(FrameOf(t, "scene", {{"name", next}}) >= 0, c.starts);
+        EXPECT_EQ(FrameOf(t, "title", {{"step", "update_window"}}) >= 0, !c.starts);
+        if (c.latency > 6) {
+            // It went on after the wait, not after the answer.
+            EXPECT_LT(FrameOf(t, "scene", {{"name", next}}), 3 * 60 + 90);
+        }
+    }
 }
 
 TEST_F(TitleFlowTest,

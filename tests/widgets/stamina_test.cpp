@@ -33,6 +33,8 @@ TEST(StaminaCatchUp, CreditsWholePeriodsAndTakesTheRestOffTheCountdown) {
         {"gym time level 10", 3, 10, 100, 1000, 569, 5, 238},
         {"clock set back five minutes", 3, 10, 200, -300, 599, 3, 500},
         {"clock set back a day", 3, 10, 200, -86400, 599, 3, 344},
+        {"clock set back beyond the period rests at the period", 3, 10, 500, -300, 599, 3, 599},
+        {"a countdown beyond the period is cut to it", 3, 10, 900, 10, 599, 3, 599},
         {"full: the countdown rests at the period", 10, 10, 17, 5000, 599, 10, 599},
         {"above the maximum is kept", 14, 10, 17, 5000, 599, 14, 599},
     };

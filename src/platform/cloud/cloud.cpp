@@ -379,6 +379,25 @@ void Cloud::Find(const std::string& className, const std::string& orderDescField
         });
 }
 
+bool Cloud::Put(const CloudObject& object) {
+    auto& b = B();
+    std::unique_lock lock(b.mu);
+    b.WaitIdle(lock);
+    b.EnsureOpen();
+    if (object.ClassName().empty() || object.ObjectId().empty()) return false;
+    const std::string now = Clock::FormatIso(Clock::Now());
+    if (!b.Exists(object.ClassName(), object.ObjectId())) {
+        auto u = b.insertObject.use();
+        sqlite::BindText(*u, 1, object.ClassName());
+        sqlite::BindText(*u, 2, object.ObjectId());
+        sqlite::BindText(*u, 3, now);
+        if (sqlite3_step(*u) != SQLITE_DONE) return false;
+    }
+    CloudObject o = object;
+    std::string err;
+    return b.SaveTx(o, now, err);
+}
+
 void Cloud::SetLatencyFrames(int frames) {
     std::lock_guard lock(B().mu);
     B().latency = frames < 1 ? 1 : frames;

@@ -71,6 +71,11 @@ class Cloud {
     static void Find(const std::string& className, const std::string& orderDescField, int limit,
                      std::function<void(const CloudStatus&, const std::vector<CloudObject>&)> done);
 
+    // Stores the object under the id it carries, at once, creating it when the store lacks it:
+    // the records an administrator keeps (the version record), for tests and tools. False when
+    // it has no class or id, or the store fails.
+    static bool Put(const CloudObject& object);
+
     static void SetLatencyFrames(int frames);
     // Every request fails with "offline" while set (tests, the no-network road).
     static void SetOffline(bool offline);

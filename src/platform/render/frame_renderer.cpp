@@ -118,6 +118,15 @@ void FrameRenderer::PollInput() {
     }
 }
 
+bool FrameRenderer::CameraFillsScreen() {
+    Camera* cam = Camera::Main();
+    if (!cam) return false;
+    Rect pr = cam->pixelRect();
+    return std::lround(pr.x) <= 0 && std::lround(pr.y) <= 0 &&
+           std::lround(pr.x + pr.w) >= Screen::width() &&
+           std::lround(pr.y + pr.h) >= Screen::height();
+}
+
 void FrameRenderer::DrawWorld() {
     SDL_Renderer* r = SdlContext::renderer;
     Camera* cam = Camera::Main();
@@ -197,7 +206,9 @@ void FrameRenderer::Draw() {
     SDL_Renderer* r = SdlContext::renderer;
     if (!r) return;
     SDL_RenderSetClipRect(r, nullptr);
-    if (!SoftFill(r, nullptr, {0, 0, 0, 255})) {
+    // The bars beside a camera that does not fill the screen are black; a camera that fills it
+    // clears every pixel itself.
+    if (!CameraFillsScreen() && !SoftFill(r, nullptr, {0, 0, 0, 255})) {
         SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
         SDL_RenderClear(r);

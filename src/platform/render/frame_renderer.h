@@ -31,6 +31,8 @@ class FrameRenderer : public FrameSystem {
     void SyncScreenSize();
 
   private:
+    // The main camera covers every pixel of the screen.
+    static bool CameraFillsScreen();
     void DrawWorld();
     std::vector<std::pair<std::int64_t, std::string>> shots_;
     int failedShots_ = 0;

@@ -121,6 +121,20 @@ Color Settings::GetColor(const std::string& key, Color def) const {
     return def;
 }
 
+int Settings::Choice(const std::string& key, std::initializer_list<std::string_view> options,
+                     int def) const {
+    if (!Has(key)) return def;
+    std::string v = j_[key].is_string() ? j_[key].get<std::string>() : j_[key].dump();
+    std::string names;
+    int i = 0;
+    for (std::string_view o : options) {
+        if (o == v) return i;
+        names += (i++ ? ", " : "") + std::string(o);
+    }
+    Fail("'" + key + "' is one of " + names + ", not '" + v + "'");
+    return def;
+}
+
 void Settings::Fail(const std::string& message) const {
     std::string m = where_ + ": " + message;
     if (failure_ && failure_->empty())

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/math.h"
@@ -32,6 +34,10 @@ class Settings {
     Vec2 GetVec2(const std::string& key, Vec2 def = {}) const;
     Vec3 GetVec3(const std::string& key, Vec3 def = {}) const;
     Color GetColor(const std::string& key, Color def = {}) const;  // [r,g,b,a] or "#RRGGBB[AA]"
+    // The index of the key's text among `options`, `def` when it is absent; any other value
+    // fails the load.
+    int Choice(const std::string& key, std::initializer_list<std::string_view> options,
+               int def = 0) const;
 
     // The name of a template to instantiate later; the load fails when it would not build.
     std::string Template(const std::string& key) const;

@@ -9,13 +9,8 @@
 namespace sb {
 
 void LayoutGroup::Configure(const Settings& s) {
-    std::string d = s.String("direction", "vertical");
-    if (d == "vertical")
-        direction_ = Direction::Vertical;
-    else if (d == "horizontal")
-        direction_ = Direction::Horizontal;
-    else
-        s.Fail("\"direction\" is vertical or horizontal, not '" + d + "'");
+    direction_ = s.Choice("direction", {"vertical", "horizontal"}) ? Direction::Horizontal
+                                                                   : Direction::Vertical;
     spacing_ = s.Float("spacing", 0);
     reverse_ = s.Bool("reverse", false);
     if (s.Has("padding")) {

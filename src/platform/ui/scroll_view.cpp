@@ -12,13 +12,7 @@ namespace sb {
 
 void ScrollView::Configure(const Settings& s) {
     content_ = s.Object("content");
-    std::string axis = s.String("axis", "horizontal");
-    if (axis == "vertical")
-        axis_ = Axis::Vertical;
-    else if (axis == "horizontal")
-        axis_ = Axis::Horizontal;
-    else
-        s.Fail("\"axis\" is horizontal or vertical, not '" + axis + "'");
+    axis_ = s.Choice("axis", {"horizontal", "vertical"}) ? Axis::Vertical : Axis::Horizontal;
     clip_ = s.Bool("clip", clip_);
     inertia_ = s.Bool("inertia", inertia_);
     deceleration_ = s.Float("decelerationRate", deceleration_);
@@ -130,16 +124,15 @@ void ScrollView::OnBeginDrag(const PointerEvent&) {
     StopMovement();
     dragging_ = true;
     float off, cw, vw, k;
-    dragOffset_ = Extents(off, cw, vw, k) ? off : 0;
-    if (elastic_ && (off > 0 || off < -std::max(0.0f, cw - vw))) {
-        // Caught while springing back: pick up the pull where the content shows it.
-        float limit = ClampOffset(off, cw, vw);
-        float shown = off - limit, pulled = 0;
-        for (float lo = 0, hi = std::fabs(shown) * 8 + vw * 8; hi - lo > 0.01f;) {
-            pulled = (lo + hi) / 2;
-            (std::fabs(RubberBand(pulled, vw)) < std::fabs(shown) ? lo : hi) = pulled;
-        }
-        dragOffset_ = limit + (shown < 0 ? -pulled : pulled);
+    if (!Extents(off, cw, vw, k)) return;
+    dragOffset_ = off;
+    float limit = ClampOffset(off, cw, vw);
+    if (elastic_ && off != limit && vw > 0) {
+        // Caught while springing back: pick up the pull that shows the content where it is (the
+        // rubber band solved for the pull).
+        float shown = std::min(std::fabs(off - limit) / vw, 0.99f);
+        float pulled = (1 / (1 - shown) - 1) * vw / 0.55f;
+        dragOffset_ = limit + (off < limit ? -pulled : pulled);
     }
 }
 

@@ -136,6 +136,25 @@ TEST_F(RenderTest, RequestedScreenshotIsWrittenAtItsFrame) {
     EXPECT_FALSE(render::SaveScreenshot("/nonexistent/dir/x.png"));
 }
 
+// The bars beside a camera that leaves part of the screen are black, also after a frame in
+// which that camera filled the screen with its colour.
+TEST_F(RenderTest, OnlyTheCameraViewportTakesItsColourAndTheBarsStayBlack) {
+    auto* cam = World::CreateObject("Cam")->AddComponent<Camera>();
+    cam->SetBackgroundColor({0.2f, 0.4f, 0.6f, 1});
+    Frames(1);
+    cam->SetRect({0.25f, 0, 0.5f, 1});
+    Frames(1);
+    auto bar = render::ReadPixel(5, 480), inside = render::ReadPixel(270, 480);
+    ASSERT_TRUE(bar && inside);
+    EXPECT_TRUE(Near(*bar, 0, 0, 0));
+    EXPECT_TRUE(Near(*inside, 0.2f, 0.4f, 0.6f));
+    cam->SetRect({0, 0, 1, 1});
+    Frames(1);
+    bar = render::ReadPixel(5, 480);
+    ASSERT_TRUE(bar);
+    EXPECT_TRUE(Near(*bar, 0.2f, 0.4f, 0.6f));
+}
+
 // Turned sprites go through the headless blend too: they must land turned, in draw order with
 // the upright ones around them.
 TEST_F(RenderTest, TurnedSpritesLandTurnedAndKeepTheirDrawOrder) {

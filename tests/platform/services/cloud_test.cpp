@@ -97,6 +97,23 @@ TEST_F(CloudTest, SaveCreatesThenUpdatesAndFetchReadsBack) {
     EXPECT_EQ(Above("HighScore1", 0), 1);
 }
 
+TEST_F(CloudTest, PutStoresAnObjectUnderItsOwnIdAndReplacesItsFields) {
+    CloudObject v("AppVersion", "appversion");
+    v.SetText("versionNum", "1.2.0");
+    ASSERT_TRUE(Cloud::Put(v));
+    v.SetText("versionNum", "2.0.0");
+    ASSERT_TRUE(Cloud::Put(v));
+    EXPECT_FALSE(Cloud::Put(CloudObject("AppVersion")));  // no id
+    CloudObject got;
+    Cloud::Fetch("AppVersion", "appversion", [&](const CloudStatus& s, const CloudObject& o) {
+        EXPECT_TRUE(s.ok()) << s.error;
+        got = o;
+    });
+    Settle();
+    EXPECT_EQ(got.GetText("versionNum"), "2.0.0");
+    EXPECT_EQ(Top("AppVersion", 10).size(), 1u);
+}
+
 TEST_F(CloudTest, UnknownObjectsAndBadRequestsAnswerWithAnError) {
     std::string id = Post("HighScore1", 5, "a");
     struct Case {

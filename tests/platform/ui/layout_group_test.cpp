@@ -129,3 +129,23 @@ TEST_F(UiTest, WorldPointsMapOntoTheCanvasAndIntoARect) {
     Obj("Cam")->SetActive(false);
     EXPECT_FALSE(ui::WorldToCanvas({0, 0}, *canvas));
 }
+
+TEST_F(UiTest, AnUnknownDirectionOrAxisFailsTheLoadNamingIt) {
+    struct {
+        const char* component;
+        const char* mentions;
+    } cases[] = {
+        {R"({"type":"LayoutGroup","direction":"diagonal"})",
+         "'direction' is one of vertical, horizontal, not 'diagonal'"},
+        {R"({"type":"ScrollView","axis":"sideways"})",
+         "'axis' is one of horizontal, vertical, not 'sideways'"},
+        {R"({"type":"ScrollView","axis":1})", "'axis' is one of horizontal, vertical, not '1'"},
+    };
+    for (auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(World::LoadSceneFromText(
+            "bad", std::string(R"({"objects":[{"name":"A","components":[)") + c.component + "]}]}",
+            &error));
+        EXPECT_NE(error.find(c.mentions), std::string::npos) << error;
+    }
+}

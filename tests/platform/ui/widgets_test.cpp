@@ -215,9 +215,9 @@ const char* kVertical = R"([{"name":"View","components":[{"type":"RectTransform"
   "children":[{"name":"Content","components":[{"type":"RectTransform","anchorMin":[0,1],
     "anchorMax":[1,1],"pivot":[0.5,1],"size":[0,200]}]}]}])";
 
-std::string Vertical(bool elastic) {
+std::string Vertical(bool elastic, const char* more = "") {
     std::string s = kVertical;
-    s.replace(s.find("ELASTIC"), 7, elastic ? "true" : "false");
+    s.replace(s.find("ELASTIC"), 7, std::string(elastic ? "true" : "false") + more);
     return s;
 }
 float ContentY() {
@@ -255,6 +255,19 @@ TEST_F(UiTest, ElasticScrollViewStretchesPastAnEndAndSpringsBack) {
     EXPECT_GT(ContentY(), pulled) << "let go, it springs back";
     Frames(30);
     EXPECT_NEAR(ContentY(), 0, 1e-3);
+
+    // A slow spring: caught while still pulled, it goes on from where it shows, no jump.
+    Scene("[" + CanvasJson(Vertical(true, R"(,"elasticity":1000)")) + "]");
+    Press(c);
+    for (int i = 1; i <= 5; ++i) Move({c.x, c.y + 20.0f * i});
+    Release({c.x, c.y + 100});
+    Frames(2);
+    float held = ContentY();
+    Press(c);
+    for (int i = 1; i <= 5; ++i) Move({c.x, c.y + 4.0f * i});
+    EXPECT_LT(ContentY(), held);
+    EXPECT_GT(ContentY(), held - 10);
+    Release({c.x, c.y + 20});
 
     for (float over : {0.0f, 10.0f, 1000.0f, -30.0f}) {
         float shown = ScrollView::RubberBand(over, 60);

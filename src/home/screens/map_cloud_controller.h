@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/core/math.h"
+#include "platform/scene/component.h"
+
+namespace game {
+
+// A cloud that drifts across the sky from right to left, again and again, drawn on whole units.
+//
+// Settings: {"cloudType":1|2|3}: the fast (1) to slow (3) crossing.
+class MapCloudController : public sb::Component {
+  public:
+    static constexpr int MINX = -160;
+    static constexpr int MAXX = 170;
+    static constexpr int MINY = 185;
+    static constexpr int MAXY = 250;
+    static constexpr int MAXSEC1 = 70;
+    static constexpr int MINSEC1 = 67;
+    static constexpr int MAXSEC2 = 110;
+    static constexpr int MINSEC2 = 107;
+    static constexpr int MAXSEC3 = 160;
+    static constexpr int MINSEC3 = 157;
+
+    int type = 1;
+    int maxSec = 0;
+    int minSec = 0;
+    sb::Vec3 cashPosition{};
+
+    // The first crossing's time from x: the part of a full crossing of `t` seconds left.
+    static int FirstCrossing(int x, int t);
+
+    void Configure(const sb::Settings& s) override;
+    void Start() override;
+    void LateUpdate() override;
+    void OnPostRender() override;
+
+  private:
+    void Cross(float seconds);
+    void Restart();
+    bool holding_ = false;
+};
+
+}  // namespace game
