@@ -70,7 +70,7 @@ TEST_F(SaveRepair, EachValueOutOfItsRangeIsRepairedOnceAndSaysSo) {
         {"playingChallengeStageNum", -3, 0, &GameData::playingChallengeStageNum},
         {"dayGotDailyReward", -1, 0, &GameData::dayGotDailyReward},
         {"coin", -5, 0, &GameData::coin},
-        {"lastStage", 12, 1, &GameData::lastStage},
+        {"lastStage", 13, 1, &GameData::lastStage},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " = " + std::to_string(c.saved));
