@@ -7,6 +7,7 @@
 #include "match/damage_num_manager.h"
 #include "match/enemy_ball_controller.h"
 #include "match/enemy_ball_manager.h"
+#include "match/game_controller.h"
 #include "match/hit_ball_controller.h"
 #include "match/hit_ball_manager.h"
 #include "match/number_obj_controller.h"
@@ -33,6 +34,7 @@ void RegisterMatchComponents() {
     sb::registry::Register<DamageNumController>("DamageNumController");
     sb::registry::Register<DamageNumManager>("DamageNumManager");
     sb::registry::Register<BackgroundController>("BackgroundController");
+    sb::registry::Register<GameController>("GameController");
 }
 
 }  // namespace game

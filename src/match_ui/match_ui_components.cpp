@@ -44,6 +44,24 @@
 namespace game {
 
 void RegisterMatchUiComponents() {
+    // The match HUD and its displays.
+    sb::registry::Register<UiController>("UiController");
+    sb::registry::Register<SpGaugeController>("SpGaugeController");
+    sb::registry::Register<ComboController>("ComboController");
+    sb::registry::Register<JudgeController>("JudgeController");
+    sb::registry::Register<TimingController>("TimingController");
+    sb::registry::Register<TimingIconController>("TimingIconController");
+    sb::registry::Register<GaugeIconController>("GaugeIconController");
+    sb::registry::Register<BatHpGaugeController>("BatHpGaugeController");
+    sb::registry::Register<BatHpGaugeControllerParallel>("BatHpGaugeControllerParallel");
+    sb::registry::Register<BatDamageNum>("BatDamageNum");
+    sb::registry::Register<BallCountController>("BallCountController");
+    sb::registry::Register<BallCountRevengeController>("BallCountRevengeController");
+    sb::registry::Register<ResultMissionController>("ResultMissionController");
+    sb::registry::Register<ResultMissionRevengeController>("ResultMissionRevengeController");
+    sb::registry::Register<TutorialController>("TutorialController");
+    sb::registry::Register<UiTutorialController>("UiTutorialController");
+    sb::registry::Register<UiTutorialParallel>("UiTutorialParallel");
     using sb::registry::Register;
     // The match HUD and its displays.
     Register<UiController>("UiController");
@@ -74,6 +92,19 @@ void RegisterMatchUiComponents() {
     Register<WindowNoMoreBalls>("WindowNoMoreBalls");
     Register<UiGameWindowController>("UiGameWindowController");
     // The result boards, score panels and lose tips.
+    sb::registry::Register<CoinBoardController>("CoinBoardController");
+    sb::registry::Register<ScoreRevengeController>("ScoreRevengeController");
+    sb::registry::Register<TimingNumberController>("TimingNumberController");
+    sb::registry::Register<TimingNumberCenter10>("TimingNumberCenter10");
+    sb::registry::Register<TimingBoardController>("TimingBoardController");
+    sb::registry::Register<TimingBoardPlus>("TimingBoardPlus");
+    sb::registry::Register<TimingBoardRevengeController>("TimingBoardRevengeController");
+    sb::registry::Register<TimingBoardParallel>("TimingBoardParallel");
+    sb::registry::Register<ResultScoreController>("ResultScoreController");
+    sb::registry::Register<ResultScoreParallel>("ResultScoreParallel");
+    sb::registry::Register<ResultScoreRevenge3>("ResultScoreRevenge3");
+    sb::registry::Register<ResultScoreRevengeController>("ResultScoreRevengeController");
+    sb::registry::Register<LoseTips>("LoseTips");
     Register<CoinBoardController>("CoinBoardController");
     Register<ScoreRevengeController>("ScoreRevengeController");
     Register<TimingNumberController>("TimingNumberController");

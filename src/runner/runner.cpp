@@ -308,8 +308,11 @@ int Run(const RunOptions& o, const std::function<void()>& registerExtra) {
             std::int64_t last = script.events().empty() ? 0 : script.events().back().frame;
             frames = last + 60;
         }
+        // Nobody sees a headless frame unless a screenshot asks for it.
+        render::SetSkipUnseenFrames(true);
         for (std::int64_t f = 0; f < frames && !scriptFailed && !Engine::QuitRequested(); ++f)
             Engine::Frame(dt);
+        render::SetSkipUnseenFrames(false);
     } else {
         using clock = std::chrono::steady_clock;
         auto prev = clock::now();

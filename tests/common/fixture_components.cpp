@@ -1,6 +1,8 @@
 #include "common/fixture_components.h"
 
+#include "home/screens/daily_reward_showcase.h"
 #include "home/screens/gym_fixture_driver.h"
+#include "home/screens/mission_window_showcase.h"
 #include "home/screens/weapon_fixture_driver.h"
 #include "match/match_actors_showcase.h"
 #include "match_ui/bat_select_showcase.h"
@@ -17,10 +19,13 @@ void RegisterFixtureComponents() {
     sb::registry::Register<HudShowcase>("HudShowcase");
     sb::registry::Register<BatSelectShowcase>("BatSelectShowcase");
     sb::registry::Register<WindowShowcase>("WindowShowcase");
+    sb::registry::Register<ResultFixture>("ResultFixture");
     sb::registry::Register<WeaponFixtureDriver>("WeaponFixtureDriver");
     sb::registry::Register<GymFixtureDriver>("GymFixtureDriver");
     sb::registry::Register<MatchActorsShowcase>("MatchActorsShowcase");
     sb::registry::Register<ResultFixture>("ResultFixture");
+    sb::registry::Register<MissionWindowShowcase>("MissionWindowShowcase");
+    sb::registry::Register<DailyRewardShowcase>("DailyRewardShowcase");
 }
 
 }  // namespace game

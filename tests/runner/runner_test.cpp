@@ -11,9 +11,14 @@
 #include "platform/core/trace.h"
 #include "platform/input/input.h"
 #include "platform/prefs/prefs.h"
+#include "platform/render/sprite_cache.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/render/text_table.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/world.h"
+#include "platform/time/time.h"
 #include "platform/tween/tween.h"
+#include "platform/ui/text.h"
 
 using namespace sb;
 
@@ -41,6 +46,18 @@ class Busy : public Component {
             co_await WaitForSeconds{0.25f};
             trace::Emit("fixture", {{"what", "tick"}, {"i", i}});
         }
+    }
+};
+
+// Moves its sprite each frame, and at frame 20 points it and the label at things that are not
+// there: the faults are logged while the frame is drawn.
+class Breaker : public Component {
+  public:
+    void Update() override {
+        gameObject()->transform().localPosition.x = float(Time::frameCount() % 40) - 20;
+        if (Time::frameCount() != 20) return;
+        gameObject()->GetComponent<SpriteRenderer>()->SetSprite("fixtures/not_drawn_yet");
+        World::Find("Canvas/Label")->GetComponent<Text>()->SetKey("no.such.key");
     }
 };
 
@@ -92,6 +109,34 @@ TEST_F(RunnerTest, TwoRunsWithTheSameScriptGiveTheSameTrace) {
         EXPECT_NE(a.find(what), std::string::npos) << what << " missing from\n" << a;
     EXPECT_NE(a.find("{\"frame\":10,\"event\":\"fixture\",\"what\":\"tap\"}"), std::string::npos)
         << a;
+}
+
+// A headless run draws only the frames a screenshot asks for; drawing every frame must give the
+// same trace (faults of undrawn frames included, in their frame) and the same picture.
+TEST_F(RunnerTest, UndrawnFramesChangeNeitherTraceNorPictures) {
+    auto run = [&](const std::string& name, bool everyFrame) {
+        RunOptions o;
+        o.headless = true;
+        o.frames = 40;
+        o.scene = "unseen_frames_fixture";
+        o.dataDir = (dir / "data").string();
+        o.trace = (dir / (name + ".jsonl")).string();
+        for (int f = everyFrame ? 0 : 30; f <= 30; ++f)
+            o.screenshots.emplace_back(f, (dir / (name + std::to_string(f) + ".png")).string());
+        // Faults are logged once per process: forget the first run's.
+        SpriteCache::Clear();
+        TextTable::Reload();
+        return sb::Run(o, [] { registry::Register<Breaker>("Breaker"); });
+    };
+    ASSERT_EQ(run("skip", false), 0);
+    ASSERT_EQ(run("all", true), 0);
+    std::string skipped = Slurp((dir / "skip.jsonl").string());
+    EXPECT_EQ(skipped, Slurp((dir / "all.jsonl").string()));
+    for (const char* fault : {"fixtures/not_drawn_yet", "no.such.key"})
+        EXPECT_NE(skipped.find(fault), std::string::npos) << fault << " not logged in\n" << skipped;
+    std::string shot = Slurp((dir / "skip30.png").string());
+    EXPECT_FALSE(shot.empty());
+    EXPECT_EQ(shot, Slurp((dir / "all30.png").string()));
 }
 
 TEST_F(RunnerTest, ScriptErrorsFailTheRun) {

@@ -4,6 +4,7 @@
 #include "home/screens/button_play_ball_controller.h"
 #include "home/screens/button_weapon_controller.h"
 #include "home/screens/count10m10s.h"
+#include "home/screens/daily_reward_unit.h"
 #include "home/screens/gym_ui_controller.h"
 #include "home/screens/map_bg_controller.h"
 #include "home/screens/map_cloud_controller.h"
@@ -12,7 +13,10 @@
 #include "home/screens/map_stage_controller.h"
 #include "home/screens/map_stand_in.h"
 #include "home/screens/map_ui_controller.h"
+#include "home/screens/mission_incentive_controller.h"
 #include "home/screens/mission_revenge_controller.h"
+#include "home/screens/mission_scroll_controller.h"
+#include "home/screens/mission_scroll_unit_controller.h"
 #include "home/screens/mission_stage_revenge3.h"
 #include "home/screens/mission_star_panel.h"
 #include "home/screens/on_off_change.h"
@@ -43,6 +47,9 @@
 #include "home/screens/weapon_scroll_controller.h"
 #include "home/screens/weapon_ui_controller.h"
 #include "home/screens/weapon_unit_controller.h"
+#include "home/screens/window_daily_reward.h"
+#include "home/screens/window_daily_reward_present.h"
+#include "home/screens/window_mission_controller.h"
 #include "platform/scene/registry.h"
 
 namespace game {
@@ -92,6 +99,13 @@ void RegisterHomeScreensComponents() {
     Register<SweatGetView>("SweatGetView");
     Register<AdFukidashiLong>("AdFukidashiLong");
     Register<Count10m10s>("Count10m10s");
+    Register<MissionIncentiveController>("MissionIncentiveController");
+    Register<MissionScrollUnitController>("MissionScrollUnitController");
+    Register<MissionScrollController>("MissionScrollController");
+    Register<WindowMissionController>("WindowMissionController");
+    Register<DailyRewardUnit>("DailyRewardUnit");
+    Register<WindowDailyReward>("WindowDailyReward");
+    Register<WindowDailyRewardPresent>("WindowDailyRewardPresent");
 }
 
 }  // namespace game

@@ -39,6 +39,14 @@ struct Drawn {
     int index;
 };
 
+// The camera's part of the window, in window pixels (origin top left).
+SDL_Rect Viewport(const Camera& cam) {
+    Rect pr = cam.pixelRect();
+    return {static_cast<int>(std::lround(pr.x)),
+            static_cast<int>(std::lround(Screen::height() - (pr.y + pr.h))),
+            static_cast<int>(std::lround(pr.w)), static_cast<int>(std::lround(pr.h))};
+}
+
 void Collect(GameObject* o, std::vector<Drawn>& out, int& index) {
     if (!o->activeSelf()) return;
     for (auto& c : o->components())
@@ -127,21 +135,20 @@ bool FrameRenderer::CameraFillsScreen() {
            std::lround(pr.y + pr.h) >= Screen::height();
 }
 
-void FrameRenderer::DrawWorld() {
+void FrameRenderer::DrawWorld(bool resolveOnly) {
     SDL_Renderer* r = SdlContext::renderer;
     Camera* cam = Camera::Main();
     if (!cam) return;
-    Rect pr = cam->pixelRect();
-    SDL_Rect vp{static_cast<int>(std::lround(pr.x)),
-                static_cast<int>(std::lround(Screen::height() - (pr.y + pr.h))),
-                static_cast<int>(std::lround(pr.w)), static_cast<int>(std::lround(pr.h))};
-    SDL_Color bg = UiPainter::ToSdl(cam->backgroundColor());
-    if (!SoftFill(r, &vp, {bg.r, bg.g, bg.b, 255})) {
-        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(r, bg.r, bg.g, bg.b, 255);
-        SDL_RenderFillRect(r, &vp);
+    if (!resolveOnly) {
+        SDL_Rect vp = Viewport(*cam);
+        SDL_Color bg = UiPainter::ToSdl(cam->backgroundColor());
+        if (!SoftFill(r, &vp, {bg.r, bg.g, bg.b, 255})) {
+            SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(r, bg.r, bg.g, bg.b, 255);
+            SDL_RenderFillRect(r, &vp);
+        }
+        SDL_RenderSetClipRect(r, &vp);
     }
-    SDL_RenderSetClipRect(r, &vp);
 
     std::vector<Drawn> list;
     int index = 0;
@@ -160,7 +167,7 @@ void FrameRenderer::DrawWorld() {
         Color c = sr->color();
         if (c.a <= 0) continue;
         auto sp = sr->Resolved();
-        if (!sp || !sp->texture) continue;
+        if (!sp || !sp->texture || resolveOnly) continue;
         Affine m = sr->gameObject()->WorldMatrix();
         Vec2 sz = sr->size();
         float sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d);
@@ -213,8 +220,16 @@ void FrameRenderer::Draw() {
         SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
         SDL_RenderClear(r);
     }
-    DrawWorld();
+    DrawWorld(false);
     if (overlay_) overlay_();
+}
+
+void FrameRenderer::Resolve() {
+    if (!SdlContext::renderer) return;
+    SdlContext::resolveOnly = true;
+    DrawWorld(true);
+    if (overlay_) overlay_();
+    SdlContext::resolveOnly = false;
 }
 
 bool FrameRenderer::Capture(const std::string& path) {
@@ -236,8 +251,13 @@ bool FrameRenderer::Capture(const std::string& path) {
 
 void FrameRenderer::Render() {
     if (!SdlContext::renderer) return;
-    Draw();
     std::int64_t frame = Time::frameCount();
+    if (skipUnseen_ && std::none_of(shots_.begin(), shots_.end(),
+                                    [frame](const auto& s) { return s.first == frame; })) {
+        Resolve();
+        return;
+    }
+    Draw();
     for (auto it = shots_.begin(); it != shots_.end();) {
         if (it->first == frame) {
             if (!Capture(it->second)) ++failedShots_;

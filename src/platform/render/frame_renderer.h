@@ -20,6 +20,11 @@ class FrameRenderer : public FrameSystem {
 
     // World then overlay into the back buffer.
     void Draw();
+    // The lookups of Draw without drawing: sprites and texts still resolve (and their faults are
+    // logged) in the frame they would have been drawn.
+    void Resolve();
+    // Frames no screenshot asks for are only resolved (headless runs: nobody sees them).
+    void SetSkipUnseen(bool on) { skipUnseen_ = on; }
     void SetOverlay(std::function<void()> paint) { overlay_ = std::move(paint); }
     bool Capture(const std::string& path);
     void Request(std::int64_t frame, std::string path) {
@@ -33,11 +38,12 @@ class FrameRenderer : public FrameSystem {
   private:
     // The main camera covers every pixel of the screen.
     static bool CameraFillsScreen();
-    void DrawWorld();
+    void DrawWorld(bool resolveOnly);
     std::vector<std::pair<std::int64_t, std::string>> shots_;
     int failedShots_ = 0;
     std::int64_t primaryFinger_ = -1;
     std::function<void()> overlay_;
+    bool skipUnseen_ = false;
 };
 
 }  // namespace sb

@@ -34,7 +34,9 @@ void GpuTexture::KeepPixels(SDL_Surface* s) {
         kind_ = BlendKind::Lerped;
     else
         return;
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    // Text and most images arrive as ARGB already.
+    bool same = s->format->format == SDL_PIXELFORMAT_ARGB8888;
+    SDL_Surface* argb = same ? s : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
     if (!argb) return;
     pixels_.resize(static_cast<size_t>(w_) * h_);
     if (SDL_LockSurface(argb) == 0) {
@@ -48,7 +50,7 @@ void GpuTexture::KeepPixels(SDL_Surface* s) {
     } else {
         pixels_.clear();
     }
-    SDL_FreeSurface(argb);
+    if (!same) SDL_FreeSurface(argb);
 }
 
 }  // namespace sb

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -286,7 +287,8 @@ void BlendOver(const PixelSpan& dst, const ConstPixelSpan& src, int x, int y, Pi
             se = std::clamp(c.solidEnd - coverX, sb, hi);
         }
         BlendRow(d + x + lo, s + lo, sb - lo, mod, kind);
-        for (int i = sb; i < se; ++i) d[x + i] = (s[i] & ~kTop) | (d[x + i] & kTop);
+        // The screen has no alpha: its top byte is padding, so opaque runs are plain copies.
+        if (se > sb) std::memcpy(d + x + sb, s + sb, static_cast<std::size_t>(se - sb) * sizeof *d);
         BlendRow(d + x + se, s + se, hi - se, mod, kind);
     }
 }

@@ -61,7 +61,8 @@ bool AllowAvx2Blend(bool allow);
 
 // `src` with its top left at (x, y) of `dst`, drawn only inside `clip` and `dst`. `cover`, if
 // given, holds one entry per row of `src`, counted from `coverX` columns left of it (a block of a
-// larger image keeps that image's covers); the picture is the same either way.
+// larger image keeps that image's covers); the picture is the same either way (opaque runs of a
+// cover are copied whole, so only the screen's unused top byte may differ).
 void BlendOver(const PixelSpan& dst, const ConstPixelSpan& src, int x, int y, PixelBox clip,
                BlendMod mod, BlendKind kind, const RowCover* cover = nullptr, int coverX = 0);
 

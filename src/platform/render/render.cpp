@@ -105,6 +105,7 @@ bool Init(bool headless, int width, int height) {
 void Shutdown() {
     if (!SdlContext::renderer) return;
     systems::Remove(&Frames());
+    Frames().SetSkipUnseen(false);
     UiFrame::Uninstall();
     SpriteCache::Clear();
     TextRasterizer::Clear();
@@ -142,6 +143,10 @@ bool SaveScreenshot(const std::string& path) {
     return Frames().Capture(path);
 }
 
+void SetSkipUnseenFrames(bool on) {
+    Frames().SetSkipUnseen(on);
+}
+
 void DrawFrame() {
     Frames().Draw();
     if (SdlContext::renderer) SDL_RenderPresent(SdlContext::renderer);
@@ -161,6 +166,10 @@ std::optional<Color> ReadPixel(int x, int y) {
         return std::nullopt;
     return Color{((px >> 16) & 0xFF) / 255.0f, ((px >> 8) & 0xFF) / 255.0f, (px & 0xFF) / 255.0f,
                  ((px >> 24) & 0xFF) / 255.0f};
+}
+
+int TextTextureCount() {
+    return TextRasterizer::CachedCount();
 }
 
 float PixelScale() {

@@ -29,12 +29,18 @@ int FailedScreenshots();
 // Draws the current scene now and writes it (tests, tools); false when it could not be written.
 bool SaveScreenshot(const std::string& path);
 
+// Headless runs: frames that no screenshot asks for are not drawn (their sprites and texts are
+// still looked up, so faults are logged in the same frame). Off by default.
+void SetSkipUnseenFrames(bool on);
+
 // Draws one frame of the current world without the engine loop (tests, benchmarks).
 void DrawFrame();
 // Draws the current world into the back buffer without presenting it, and reads one pixel of it
 // (tests); empty without a renderer or outside the window.
 void DrawOnly();
 std::optional<Color> ReadPixel(int x, int y);
+// Text textures alive now (tests, benchmarks): those of the labels drawn lately.
+int TextTextureCount();
 
 // Pixels per reference unit the sprites are rasterised at: the reference screen fitted inside
 // the window.

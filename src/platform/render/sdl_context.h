@@ -14,6 +14,8 @@ class SdlContext {
     static inline SDL_Surface* target = nullptr;  // headless: what the renderer draws into
     static inline int epoch = 0;
     static inline bool headless = false;
+    // Set while a frame is resolved but not drawn: painters look things up and draw nothing.
+    static inline bool resolveOnly = false;
 };
 
 }  // namespace sb

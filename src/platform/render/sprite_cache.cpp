@@ -88,6 +88,25 @@ bool SvgSize(const std::string& text, float& w, float& h) {
     return false;
 }
 
+// A picture of one pixel a unit stretched once (bilinear) to the window's scale, so that it is
+// copied, not stretched, every frame it is drawn. Takes the surface; the original when it
+// cannot be stretched.
+SDL_Surface* AtScale(SDL_Surface* s, float scale) {
+    int w = std::max(1, static_cast<int>(std::ceil(s->w * scale)));
+    int h = std::max(1, static_cast<int>(std::ceil(s->h * scale)));
+    if (w == s->w && h == s->h) return s;
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!argb || !out || SDL_SoftStretchLinear(argb, nullptr, out, nullptr) != 0) {
+        if (argb) SDL_FreeSurface(argb);
+        if (out) SDL_FreeSurface(out);
+        return s;
+    }
+    SDL_FreeSurface(argb);
+    SDL_FreeSurface(s);
+    return out;
+}
+
 std::shared_ptr<const Sprite> LoadText(const std::string& address) {
     auto sp = std::make_shared<Sprite>();
     sp->address = address;
@@ -159,6 +178,7 @@ std::shared_ptr<const Sprite> LoadFile(const std::string& address) {
             SDL_FreeSurface(surf);
             return sp;
         }
+        if (surf) surf = AtScale(surf, scale);
     }
     if (!surf) {
         ReportOnce(address, Str("sprite unreadable (", IMG_GetError(), ")"));

@@ -13,7 +13,9 @@
 namespace sb {
 namespace {
 
-constexpr int kKeepFrames = 120;
+// A label's texture lives while it is drawn: one whose text changes every frame leaves one
+// unused texture a frame behind, not thousands.
+constexpr int kKeepFrames = 2;
 
 struct Entry {
     std::shared_ptr<GpuTexture> tex;
@@ -80,23 +82,31 @@ SDL_Surface* TextRasterizer::RenderSurface(const std::string& text, const TextSt
     int align = st.align == 0
                     ? TTF_WRAPPED_ALIGN_LEFT
                     : (st.align == 2 ? TTF_WRAPPED_ALIGN_RIGHT : TTF_WRAPPED_ALIGN_CENTER);
-    TTF_SetFontWrappedAlign(fill, align);
-    SDL_Surface* body = TTF_RenderUTF8_Blended_Wrapped(fill, text.c_str(), ToSdl(st.color),
-                                                       static_cast<Uint32>(st.wrapPx));
+    // One line needs no line breaking: the plain render shapes the text once instead of twice.
+    bool oneLine = st.wrapPx <= 0 && text.find('\n') == std::string::npos;
+    auto render = [&](TTF_Font* f, Color c, Uint32 wrap) {
+        if (oneLine) return TTF_RenderUTF8_Blended(f, text.c_str(), ToSdl(c));
+        TTF_SetFontWrappedAlign(f, align);
+        return TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), ToSdl(c), wrap);
+    };
+    SDL_Surface* body = render(fill, st.color, static_cast<Uint32>(st.wrapPx));
     if (!body) return nullptr;
     if (st.outlinePx <= 0) return body;
     TTF_Font* edge = Font(st.pixelSize, st.outlinePx);
     if (!edge) return body;
-    TTF_SetFontWrappedAlign(edge, align);
     Uint32 wrap = st.wrapPx > 0 ? static_cast<Uint32>(st.wrapPx + 2 * st.outlinePx) : 0;
-    SDL_Surface* out =
-        TTF_RenderUTF8_Blended_Wrapped(edge, text.c_str(), ToSdl(st.outlineColor), wrap);
+    SDL_Surface* out = render(edge, st.outlineColor, wrap);
     if (!out) return body;
     SDL_SetSurfaceBlendMode(body, SDL_BLENDMODE_BLEND);
     SDL_Rect at{st.outlinePx, st.outlinePx, body->w, body->h};
     SDL_BlitSurface(body, nullptr, out, &at);
     SDL_FreeSurface(body);
     return out;
+}
+
+void TextRasterizer::OpenFonts(const TextStyle& st) {
+    if (st.pixelSize < 1 || !Font(st.pixelSize, 0)) return;
+    if (st.outlinePx > 0) Font(st.pixelSize, st.outlinePx);
 }
 
 std::shared_ptr<GpuTexture> TextRasterizer::Get(const std::string& text, const TextStyle& st) {
@@ -118,7 +128,6 @@ std::shared_ptr<GpuTexture> TextRasterizer::Get(const std::string& text, const T
 void TextRasterizer::EndFrame() {
     State& s = S();
     ++s.frame;
-    if (s.frame % 30 != 0) return;
     for (auto it = s.cache.begin(); it != s.cache.end();) {
         if (s.frame - it->second.lastUsed > kKeepFrames)
             it = s.cache.erase(it);

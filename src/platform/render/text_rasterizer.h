@@ -29,6 +29,8 @@ class TextRasterizer {
     static std::shared_ptr<GpuTexture> Get(const std::string& text, const TextStyle& style);
     // A new surface (the caller frees it); null as above.
     static SDL_Surface* RenderSurface(const std::string& text, const TextStyle& style);
+    // Opens the fonts the style needs (a missing font is logged now) without rasterising.
+    static void OpenFonts(const TextStyle& style);
     static void EndFrame();
     static void Clear();  // textures and fonts (font path change, renderer shutdown)
     static int CachedCount();

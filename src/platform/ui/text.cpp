@@ -56,6 +56,10 @@ void Text::Paint(UiPainter& p, const UiNode& n) {
     const Rect& r = n.layout.local;
     st.wrapPx = wrap_ ? std::max(1, static_cast<int>(std::lround(r.w * n.canvasScale))) : 0;
     st.align = align_ == TextAlign::Left ? 0 : (align_ == TextAlign::Right ? 2 : 1);
+    if (p.resolveOnly()) {
+        TextRasterizer::OpenFonts(st);
+        return;
+    }
     auto tex = TextRasterizer::Get(str, st);
     if (!tex) return;
     Vec2 center, size;

@@ -24,7 +24,7 @@ void UiFrame::PollInput() {
 }
 
 void UiFrame::DrawCanvases() {
-    UiPainter painter(SdlContext::renderer);
+    UiPainter painter(SdlContext::renderer, SdlContext::resolveOnly);
     for (Canvas* cv : Canvas::RootsInDrawOrder()) {
         cv->Walk([&](const UiNode& n) {
             if (n.alpha <= 0) return false;
@@ -34,7 +34,7 @@ void UiFrame::DrawCanvases() {
             return true;
         });
     }
-    SDL_RenderSetClipRect(SdlContext::renderer, nullptr);
+    if (!painter.resolveOnly()) SDL_RenderSetClipRect(SdlContext::renderer, nullptr);
 }
 
 void UiFrame::Install() {

@@ -14,6 +14,7 @@ SDL_Color UiPainter::ToSdl(Color c) {
 }
 
 void UiPainter::Clip(const UiNode& n) {
+    if (resolveOnly_) return;
     if (!n.clipped) {
         SDL_RenderSetClipRect(r_, nullptr);
         return;
@@ -26,7 +27,7 @@ void UiPainter::Clip(const UiNode& n) {
 
 void UiPainter::Texture(const GpuTexture* gt, const SDL_Rect* src, Vec2 center, Vec2 size,
                         float angle, bool mirrored, Color c) {
-    if (!gt || !gt->get() || c.a <= 0 || size.x <= 0 || size.y <= 0) return;
+    if (resolveOnly_ || !gt || !gt->get() || c.a <= 0 || size.x <= 0 || size.y <= 0) return;
     SDL_Texture* t = gt->get();
     SDL_Color k = ToSdl(c);
     SDL_FRect dst{center.x - size.x / 2, center.y - size.y / 2, size.x, size.y};
@@ -45,7 +46,7 @@ void UiPainter::Texture(const GpuTexture* gt, const SDL_Rect* src, Vec2 center, 
 }
 
 void UiPainter::Quad(const UiNode& n, const Rect& l, Color c) {
-    if (c.a <= 0) return;
+    if (resolveOnly_ || c.a <= 0) return;
     SDL_Color k = ToSdl(c);
     Vec2 p[4] = {n.toWindow.Apply({l.x, l.y}), n.toWindow.Apply({l.xMax(), l.y}),
                  n.toWindow.Apply({l.xMax(), l.yMax()}), n.toWindow.Apply({l.x, l.yMax()})};
@@ -65,7 +66,7 @@ void UiPainter::Quad(const UiNode& n, const Rect& l, Color c) {
 }
 
 void UiPainter::Triangles(SDL_Texture* t, const SDL_Vertex* v, int count) {
-    if (count < 3) return;
+    if (resolveOnly_ || count < 3) return;
     if (t) SDL_SetTextureColorMod(t, 255, 255, 255), SDL_SetTextureAlphaMod(t, 255);
     SDL_RenderGeometry(r_, t, v, count, nullptr, 0);
 }

@@ -13,8 +13,11 @@ struct UiNode;
 
 class UiPainter {
   public:
-    explicit UiPainter(SDL_Renderer* r) : r_(r) {}
+    // A resolving painter draws nothing: graphics still look up what they would draw.
+    explicit UiPainter(SDL_Renderer* r, bool resolveOnly = false)
+        : r_(r), resolveOnly_(resolveOnly) {}
     SDL_Renderer* renderer() const { return r_; }
+    bool resolveOnly() const { return resolveOnly_; }
 
     // Applies the node's clip (or none) before it draws.
     void Clip(const UiNode& n);
@@ -31,6 +34,7 @@ class UiPainter {
 
   private:
     SDL_Renderer* r_;
+    bool resolveOnly_;
 };
 
 }  // namespace sb

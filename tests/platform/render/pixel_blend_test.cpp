@@ -260,6 +260,9 @@ TEST(PixelBlend, RowCoversChangeNothingButSpeed) {
                 BlendOver({a.data(), 40, 20, 40}, block, p.x, p.y, p.clip, mod, kind);
                 BlendOver({b.data(), 40, 20, 40}, block, p.x, p.y, p.clip, mod, kind, cover.data(),
                           p.sx);
+                // The top byte is the screen's padding: opaque runs copy over it.
+                for (auto* s : {&a, &b})
+                    for (auto& px : *s) px &= 0x00FFFFFF;
                 ASSERT_EQ(a, b) << "kind " << int(kind) << " at " << p.x << "," << p.y;
             }
 }

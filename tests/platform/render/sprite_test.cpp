@@ -184,3 +184,24 @@ TEST_F(RenderTest, TurnedSpritesLandTurnedAndKeepTheirDrawOrder) {
                 << p.x << "," << p.y << " got " << px->r << "," << px->g << "," << px->b;
     }
 }
+
+// A PNG (one pixel a unit) is stretched once to the window's scale and covers exactly its size.
+TEST_F(RenderTest, PngSpritesCoverTheirSizeAtWindowScale) {
+    auto sp = SpriteCache::Get("fixtures/orange_dot");
+    ASSERT_TRUE(sp && sp->texture);
+    EXPECT_FLOAT_EQ(sp->width, 4);
+    World::CreateObject("Cam")->AddComponent<Camera>();
+    World::CreateObject("Dot")->AddComponent<SpriteRenderer>()->SetSprite("fixtures/orange_dot");
+    render::DrawOnly();
+    struct {
+        int x, y;
+        bool inside;
+    } cases[] = {{266, 476, true},  {273, 483, true},  {270, 480, true}, {265, 480, false},
+                 {274, 480, false}, {270, 475, false}, {270, 484, false}};
+    for (const auto& c : cases) {
+        auto px = render::ReadPixel(c.x, c.y);
+        ASSERT_TRUE(px);
+        EXPECT_EQ(Near(*px, 230 / 255.0f, 120 / 255.0f, 30 / 255.0f), c.inside)
+            << c.x << "," << c.y;
+    }
+}

@@ -1,0 +1,127 @@
+// A normal match played at the sweet spot from the saved state: the engine's frame without the
+// renderer (the match logic with every actor, the HUD and the routines) over whole matches, with
+// the slowest frame, and the drawing of its busiest moment, just after a hit, with the hit ball,
+// the judgement, the combo and the UFO's damage number up.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+#include "match/enemy_ball_manager.h"
+#include "match_ui/bat_select_controller.h"
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/input/input.h"
+#include "platform/prefs/prefs.h"
+#include "platform/render/render.h"
+#include "platform/scene/component.h"
+#include "platform/scene/world.h"
+#include "runner/runner.h"
+
+namespace {
+
+constexpr double kDt = 1.0 / 60.0;
+
+class MatchBench {
+  public:
+    explicit MatchBench(bool draw) {
+        char tmpl[] = "/tmp/skybat-match-bench-XXXXXX";
+        dir_ = mkdtemp(tmpl);
+        sb::RunOptions o;
+        o.headless = true;
+        o.dataDir = dir_;
+        o.clock = "2026-12-26T09:00:00";
+        o.width = 540;
+        o.height = 960;
+        sb::log::SetQuiet(true);
+        sb::OpenServices(o);
+        // Without the renderer a frame is the match's logic alone.
+        if (!draw) sb::render::Shutdown();
+        draw_ = draw;
+    }
+    ~MatchBench() {
+        sb::CloseServices();
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+
+    // A fresh stage 1 with bat selection passed.
+    void StartMatch() {
+        sb::Prefs::DeleteAll();
+        sb::Prefs::SetInt("firstPlay", 1);
+        sb::Prefs::SetInt("numShowTutorial", 3);
+        sb::World::LoadSceneNow("GameScene");
+        for (int i = 0; i < 60; ++i) Step();  // the bat selection slides in
+    }
+
+    // One frame, tapping when the ball is in its sweet spot; true while the match goes on.
+    bool Step() {
+        sb::Input::Release({270, 600});
+        if (auto* balls = sb::FindObjectOfType<game::EnemyBallManager>();
+            balls && balls->isThrowBall && balls->GetTiming(0) == "p")
+            sb::Input::Press({270, 600});
+        sb::Engine::Frame(kDt);
+        if (draw_) sb::render::DrawFrame();
+        return sb::FindObject("WinView") == nullptr && sb::FindObject("LoseView") == nullptr;
+    }
+
+  private:
+    std::string dir_;
+    bool draw_ = false;
+};
+
+// Play on the bat selection, as its button does.
+void PressPlay() {
+    sb::FindObjectOfType<game::BatSelectController>()->OnPlayBall();
+}
+
+void BM_MatchFrameLogic(benchmark::State& state) {
+    MatchBench bench(false);
+    bench.StartMatch();
+    PressPlay();
+    double slowest = 0;
+    int matches = 0;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        bool on = bench.Step();
+        double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
+                        .count();
+        slowest = std::max(slowest, ms);
+        if (!on) {
+            ++matches;
+            state.PauseTiming();
+            bench.StartMatch();
+            PressPlay();
+            state.ResumeTiming();
+        }
+    }
+    state.counters["slowest_ms"] = slowest;
+    state.counters["matches"] = matches;
+}
+BENCHMARK(BM_MatchFrameLogic)->Iterations(6000)->Unit(benchmark::kMicrosecond);
+
+void BM_MatchFrameDraw(benchmark::State& state) {
+    MatchBench bench(true);
+    bench.StartMatch();
+    PressPlay();
+    // Play on to a few frames after the third hit: hit ball, judgement, combo and damage up.
+    int hits = 0;
+    bool wasThrown = false;
+    for (int i = 0; i < 6000 && hits < 3; ++i) {
+        auto* balls = sb::FindObjectOfType<game::EnemyBallManager>();
+        bool thrown = balls && balls->isThrowBall;
+        if (wasThrown && !thrown) ++hits;
+        wasThrown = thrown;
+        bench.Step();
+    }
+    for (int i = 0; i < 8; ++i) bench.Step();
+    for (auto _ : state) sb::render::DrawOnly();
+}
+BENCHMARK(BM_MatchFrameDraw)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

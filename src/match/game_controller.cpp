@@ -1,0 +1,409 @@
+#include "match/game_controller.h"
+
+#include <algorithm>
+
+#include "audio/sound_data.h"
+#include "audio/sound_manager.h"
+#include "match/background_controller.h"
+#include "match/batter_manager.h"
+#include "match/damage_num_manager.h"
+#include "match/enemy_ball_manager.h"
+#include "match/hit_ball_manager.h"
+#include "match/pitcher_manager.h"
+#include "match/ufo_manager.h"
+#include "match_ui/bat_select_controller.h"
+#include "match_ui/ui_controller.h"
+#include "match_ui/ui_game_window_controller.h"
+#include "match_ui/ui_tutorial_controller.h"
+#include "platform/core/log.h"
+#include "platform/core/trace.h"
+#include "platform/input/input.h"
+#include "platform/render/camera.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/settings.h"
+#include "platform/time/time.h"
+#include "platform/ui/text.h"
+#include "state/game_manager.h"
+#include "widgets/camera_controller.h"
+
+namespace game {
+
+namespace {
+const std::pair<const char*, const char*> kNames[] = {
+    {"pitcherManagerObj", "PitcherManager"},
+    {"batterManagerObj", "BatterManager"},
+    {"enemyBallManagerObj", "EnemyBallManager"},
+    {"hitBallManagerObj", "HitBallManager"},
+    {"ufoManagerObj", "UfoManager"},
+    {"bgObj", "Bg"},
+    {"damageNumManagerObj", "DamageNumManager"},
+    {"UiCanvas", "UiCanvas"},
+    {"BatSelectUi", "BatSelectUi"},
+    {"BatSelectParallelUi", "BatSelectParallelUi"},
+    {"UiWindow", "UiWindow"},
+    {"UiTutorialCanvas", "UiTutorialCanvas"},
+    {"UiCanvasMovieFrame", "UiCanvasMovieFrame"},
+    {"modeNotice", "ModeNotice"},
+};
+
+// Index into a list that comes from saved state; out of range gives `def`.
+int At(const std::vector<int>& list, int index, int def) {
+    return index >= 0 && index < static_cast<int>(list.size()) ? list[index] : def;
+}
+
+template <class T>
+T* On(sb::GameObject* o) {
+    return o ? o->GetComponent<T>() : nullptr;
+}
+}  // namespace
+
+void GameController::Configure(const sb::Settings& s) {
+    for (auto [key, def] : kNames) names_.emplace_back(key, s.String(key, def));
+    strikeExplosionTemplate = s.String("strikeExplosionTemplate", strikeExplosionTemplate);
+    winViewTemplate = s.String("winViewTemplate", winViewTemplate);
+    loseViewTemplate = s.String("loseViewTemplate", loseViewTemplate);
+}
+
+sb::GameObject* GameController::Named(const std::string& key) const {
+    std::string n = key;
+    for (const auto& [k, v] : names_)
+        if (k == key) n = v;
+    if (names_.empty())
+        for (auto [k, def] : kNames)
+            if (key == k) n = def;
+    sb::GameObject* o = nullptr;
+    if (sb::Scene* sc = gameObject()->scene()) o = sc->FindDeep(n);
+    if (!o) sb::log::Error("[GameController] the scene has no object '" + n + "'");
+    return o;
+}
+
+void GameController::Awake() {
+    pitcherManagerObj = Named("pitcherManagerObj");
+    batterManagerObj = Named("batterManagerObj");
+    enemyBallManagerObj = Named("enemyBallManagerObj");
+    hitBallManagerObj = Named("hitBallManagerObj");
+    ufoManagerObj = Named("ufoManagerObj");
+    bgObj = Named("bgObj");
+    damageNumManagerObj = Named("damageNumManagerObj");
+    UiCanvas = Named("UiCanvas");
+    BatSelectUi = Named("BatSelectUi");
+    BatSelectParallelUi = Named("BatSelectParallelUi");
+    UiWindow = Named("UiWindow");
+    UiTutorialCanvas = Named("UiTutorialCanvas");
+    UiCanvasMovieFrame = Named("UiCanvasMovieFrame");
+
+    pitcherManager = On<PitcherManager>(pitcherManagerObj);
+    batterManager = On<BatterManager>(batterManagerObj);
+    ufoManager = On<UfoManager>(ufoManagerObj);
+    enemyBallManager = On<EnemyBallManager>(enemyBallManagerObj);
+    bgController = On<BackgroundController>(bgObj);
+    hitBallManager = On<HitBallManager>(hitBallManagerObj);
+    damageNumManager = On<DamageNumManager>(damageNumManagerObj);
+    uiController = On<UiController>(UiCanvas);
+    batSelectController = On<BatSelectController>(BatSelectUi);
+    windowController = On<UiGameWindowController>(UiWindow);
+    tutorialController = On<UiTutorialController>(UiTutorialCanvas);
+    if (!pitcherManager || !batterManager || !ufoManager || !enemyBallManager || !bgController ||
+        !hitBallManager || !damageNumManager || !uiController || !batSelectController ||
+        !windowController)
+        sb::log::Error("[GameController] an object of the match lacks its component");
+
+    if (BatSelectParallelUi) BatSelectParallelUi->SetActive(false);
+    if (UiCanvasMovieFrame) UiCanvasMovieFrame->SetActive(false);
+    if (sb::GameObject* notice = Named("modeNotice")) notice->SetActive(false);
+}
+
+void GameController::Start() {
+    StartRoutine(WaitForGameState());
+}
+
+// Started straight from the match scene, the scene's own managers load the tables and the saved
+// state here as the title would; from the title they are ready at once.
+sb::Routine GameController::WaitForGameState() {
+    co_await sb::WaitUntil{[] {
+        GameManager* gm = sb::FindObjectOfType<GameManager>();
+        SoundManager* sm = sb::FindObjectOfType<SoundManager>();
+        return gm && sm && gm->IsAllMasterDataLoaded() && sm->isLoadedBgm && sm->isLoadedSe;
+    }};
+    GameManager* gm = GameManager::Instance();
+    if (!gm->gameData) {
+        gm->SaveDataLoad();
+        if (SoundManager* sm = SoundManager::Instance(); sm && gm->gameData) {
+            sm->ChangeBgmVolume(gm->gameData->bgm == 0);
+            sm->ChangeSeVolume(gm->gameData->se == 0);
+        }
+    }
+    gm->numBackHomeMode = 0;
+    if (gm->gameData->isParallel == 1) {
+        ShowModeNotice("match.notice_parallel");
+        co_return;
+    }
+    StartNormal();
+}
+
+void GameController::OnDestroy() {
+    // A scene left while paused must not leave the next one frozen.
+    if (isPause) sb::Time::SetTimeScale(1);
+}
+
+int GameController::StageNum() const {
+    if (isFirstMatch) return 1;
+    const GameData& d = *GameManager::Instance()->gameData;
+    return isRevenge3 ? d.lastStageRevenge3 : d.lastStage;
+}
+
+int GameController::Difficulty() const {
+    const GameData& d = *GameManager::Instance()->gameData;
+    const int stage = StageNum();
+    return At(isRevenge3 ? d.lastDifficultyRevenge3List : d.lastDifficultyList, stage - 1, 1);
+}
+
+int GameController::BatNum() const {
+    return isFirstMatch ? 1 : GameManager::Instance()->gameData->lastBat;
+}
+
+int GameController::BatterPos() const {
+    return GameManager::Instance()->gameData->lastPos;
+}
+
+void GameController::StartNormal() {
+    GameManager* gm = GameManager::Instance();
+    const GameData& d = *gm->gameData;
+    gm->SetBatMasterDatas();
+    gm->SetEnemyMasterDatas();
+    if (sb::Camera* cam = sb::Camera::Main())
+        cameraController = cam->gameObject()->GetComponent<CameraController>();
+
+    if (uiController) {
+        uiController->EventPause.Clear();
+        uiController->EventPause.Add(this, [this] { Pause(); });
+    }
+    bgmStageList = {&SoundData::BGM_STAGE1,  &SoundData::BGM_STAGE2, &SoundData::BGM_STAGE3,
+                    &SoundData::BGM_STAGE4,  &SoundData::BGM_STAGE5, &SoundData::BGM_STAGE6,
+                    &SoundData::BGM_STAGE7,  &SoundData::BGM_STAGE8, &SoundData::BGM_STAGE9,
+                    &SoundData::BGM_STAGE10, &SoundData::BGM_STAGE11};
+    gm->AnalyticsStageStart();
+
+    isRevenge3 = d.isRevenge3 == 1;
+    isFirstMatch = gm->FirstPlay() == 0;
+    const int stage = StageNum();
+    if (isRevenge3 || stage >= 11) {
+        ShowModeNotice(isRevenge3 ? "match.notice_revenge" : "match.notice_challenge");
+        return;
+    }
+    beforeMissionStarList.clear();
+    if (stage >= 1 && stage <= static_cast<int>(d.starList.size())) {
+        const auto& byDifficulty = d.starList[stage - 1];
+        if (Difficulty() >= 1 && Difficulty() <= static_cast<int>(byDifficulty.size()))
+            beforeMissionStarList = byDifficulty[Difficulty() - 1];
+    }
+    beforeMissionStarList.resize(4, 0);
+
+    isPlusHp = false;
+    isPlusAtk = false;
+    if (batSelectController) {
+        batSelectController->batSelectEvent.Add(this, [this] { OnSelectBat(); });
+        batSelectController->batterSelectEvent.Add(this, [this] { OnSelectBatter(); });
+        batSelectController->EventOnAdPlusHp.Add(this, [this] { OnAdPlusHp(); });
+        batSelectController->EventOnAdPlusAtk.Add(this, [this] { OnAdPlusAtk(); });
+        batSelectController->playBallEvent.Add(this, [this] { OnPlayBallClick(); });
+    }
+
+    gm->SetLastPlayMode(1);
+    isRevenge = false;
+    limitBallCount = LIMIT_BALL_COUNT_NORMAL;
+    if (bgController) bgController->SetBg(stage);
+    afterMissionStarList = {0, 1, 0, 0};
+    if (!isFirstMatch && batSelectController) {
+        batSelectController->InitNormalMode(d.batList, d.batEvolutionList, d.batEvolutionList2,
+                                            d.lastBat, d.lastPos);
+        gm->SetPlayingIsBatSelect(1);
+        return;
+    }
+    // The first match after the first launch goes straight in with bat 1.
+    if (batSelectController) batSelectController->gameObject()->SetActive(false);
+    GameStart();
+}
+
+void GameController::ShowModeNotice(const std::string& key) {
+    sb::trace::Emit("match_notice", {{"key", key}});
+    if (sb::GameObject* notice = Named("modeNotice")) {
+        if (sb::GameObject* text = notice->FindDeep("NoticeText"))
+            if (auto* label = text->GetComponent<sb::Text>()) label->SetKey(key);
+        notice->SetActive(true);
+    }
+    if (BatSelectUi) BatSelectUi->SetActive(false);
+    leaving_ = true;
+    Invoke(
+        [] {
+            if (GameManager* gm = GameManager::Instance()) gm->LoadSceneMap();
+        },
+        3.0f, sb::TimeKind::Unscaled);
+}
+
+void GameController::OnSelectBat() {
+    GameManager* gm = GameManager::Instance();
+    gm->SetGameDataLastBat(batSelectController->selectBatNum);
+    batSelectController->SetSelectBat(gm->gameData->lastBat);
+}
+
+void GameController::OnSelectBatter() {
+    GameManager* gm = GameManager::Instance();
+    gm->SetGameDataLastPos(batSelectController->selectBatterPosNum);
+    batSelectController->SetSelectBatter(gm->gameData->lastPos);
+}
+
+void GameController::OnAdPlusHp() {
+    batSelectController->EventOnAdPlusHp.Clear();
+    isPlusHp = true;
+}
+
+void GameController::OnAdPlusAtk() {
+    batSelectController->EventOnAdPlusAtk.Clear();
+    isPlusAtk = true;
+}
+
+void GameController::OnPlayBallClick() {
+    batSelectController->batSelectEvent.Clear();
+    batSelectController->batterSelectEvent.Clear();
+    batSelectController->playBallEvent.Clear();
+    batSelectController->EventOnAdPlusHp.Clear();
+    batSelectController->EventOnAdPlusAtk.Clear();
+    if (SoundManager* sm = SoundManager::Instance()) sm->FadeOutBGM(2);
+    GameManager::Instance()->SetPlayingIsBatSelect(0);
+    GameStart();
+}
+
+void GameController::GameStart() {
+    const GameData& d = *GameManager::Instance()->gameData;
+    const int stage = StageNum();
+    const int bat = BatNum();
+    pitcherManager->SetPitcher(stage);
+    currentBatData = BatData();
+    currentBatData.SetBatData(bat, At(d.batList, bat - 1, 1),
+                              At(d.batEvolutionList, bat - 1, 0) == 2,
+                              At(d.batEvolutionList2, bat - 1, 0) == 2);
+    batterManager->SetBatter(BatterPos(), bat);
+    enemyBallManager->SetBall(stage, currentBatData.CRIlength);
+    hitBallManager->SetBall(bat, false);
+    Init();
+    if (cameraController)
+        uiController->SetScreenSize(cameraController->topLeft, cameraController->bottomRight);
+    StartRoutine(AppearUfo());
+}
+
+void GameController::Init() {
+    GameManager* gm = GameManager::Instance();
+    const GameData& d = *gm->gameData;
+    enemyData = EnemyData();
+    ballCount = 0;
+    isEnableBatting = false;
+    hitTimingList.clear();
+    comboNum = 0;
+    maxComboNum = 0;
+    currentSp = 0;
+    isSpMax = false;
+    isFirstThrow = true;
+    batHP = GymBonus(currentBatData.HP, d.gymLvHp, isPlusHp);
+    enemyData.SetEnemyData(StageNum(), Difficulty());
+    enemyFullHp = enemyData.HP;
+    sb::trace::Emit("match_start", {{"stage", StageNum()},
+                                    {"difficulty", Difficulty()},
+                                    {"bat", currentBatData.ID},
+                                    {"batHp", batHP},
+                                    {"ufoHp", enemyFullHp}});
+
+    gm->SetPlayingBallCount(0);
+    gm->SetPlayingJudgeList(hitTimingList);
+    gm->SetPlayingComboNum(0);
+    gm->SetPlayingMaxCombo(0);
+    gm->SetPlayingEnemyHp(enemyFullHp);
+    gm->SetPlayingSp(0);
+    gm->SetPlayingNormalBatHp(batHP);
+}
+
+sb::Routine GameController::AppearUfo() {
+    co_await sb::WaitForSeconds{1.0f};
+    ufoManager->SetUfo(StageNum());
+    ufoId_ = ufoManager->myEvent.Add(this, [this] { OnAppearUfo(); });
+    ufoManager->Appear();
+    ShowPauseButton();
+}
+
+void GameController::OnAppearUfo() {
+    ufoManager->myEvent.Remove(ufoId_);
+    pitcherManager->ShowPitcher();
+    PlayBall();
+}
+
+void GameController::PlayBall() {
+    uiController->Init(enemyData.HP, batHP, StageNum(), BatterPos(), currentBatData.ID, isRevenge,
+                       isPlusHp, isPlusAtk);
+    playBallId_ = uiController->EndPlayBallAnimationEvent.Add(this, [this] { OnPlayBall(); });
+    uiController->ShowPlayBall();
+    const int stage = std::clamp(StageNum(), 1, static_cast<int>(bgmStageList.size()));
+    if (SoundManager* sm = SoundManager::Instance()) sm->PlayBGM(*bgmStageList[stage - 1], 2);
+}
+
+void GameController::OnPlayBall() {
+    uiController->EndPlayBallAnimationEvent.Remove(playBallId_);
+    pitcherManager->Idle();
+    batterManager->Wait();
+    StartStatusJudge();
+}
+
+void GameController::ShowPauseButton() {
+    canPause_ = true;
+    uiController->ShowPauseButton();
+}
+
+void GameController::HidePauseButton() {
+    canPause_ = false;
+    uiController->HidePauseButton();
+}
+
+void GameController::Update() {
+    if (!isPause) Batting();
+    if (sb::Input::GetBackKeyDown()) BackKey();
+}
+
+void GameController::BackKey() {
+    // Only a match that can be paused takes the back key; a scene on its way out ignores it.
+    if (leaving_ || !canPause_) return;
+    if (!isPause) {
+        Pause();
+        return;
+    }
+    windowController->CloseWindowPause();
+    Resume();
+}
+
+void GameController::Pause() {
+    if (isPause || leaving_) return;
+    sb::Time::SetTimeScale(0);
+    isPause = true;
+    windowController->EventOnClosePause.Add(this, [this] { Resume(); });
+    windowController->EventOnHomePause.Add(this, [this] { BackHome(); });
+    windowController->OpenWindowPause();
+    sb::trace::Emit("match_pause", {{"paused", true}});
+}
+
+void GameController::Resume() {
+    windowController->EventOnClosePause.Clear();
+    windowController->EventOnHomePause.Clear();
+    if (!isPause) return;
+    isPause = false;
+    uiController->Resume();
+    sb::Time::SetTimeScale(1);
+    sb::trace::Emit("match_pause", {{"paused", false}});
+}
+
+void GameController::BackHome() {
+    windowController->EventOnClosePause.Clear();
+    windowController->EventOnHomePause.Clear();
+    sb::Time::SetTimeScale(1);
+    leaving_ = true;
+    batSelectController->BackHomeTransition();
+}
+
+}  // namespace game

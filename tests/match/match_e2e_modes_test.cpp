@@ -1,0 +1,66 @@
+#include "match_fixture.h"
+
+namespace game::test {
+namespace {
+
+// Modes that are not playable yet say so and lead home instead of starting a match.
+TEST_F(MatchRunTest, UnbuiltModesShowTheirNoticeAndGoHome) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<std::string, int>> saved;
+        const char* key;
+    } cases[] = {
+        {"challenge stage", {{"firstPlay", 1}, {"lastStage", 11}}, "match.notice_challenge"},
+        {"revenge run", {{"firstPlay", 1}, {"isRevenge3", 1}}, "match.notice_revenge"},
+        {"parallel world", {{"firstPlay", 1}, {"isParallel", 1}}, "match.notice_parallel"},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove_all(dir / "data");
+        std::filesystem::create_directories(dir / "data");
+        Save(c.saved);
+        Trace t = Run(300);
+        int notice = FrameOf(t, "match_notice", {{"key", c.key}});
+        EXPECT_GE(notice, 0) << c.what;
+        int home = FrameOf(t, "scene", {{"name", "MapScene"}});
+        EXPECT_GT(home, notice) << c.what;
+        EXPECT_TRUE(All(t, "match_start").empty()) << c.what;
+    }
+}
+
+// The first match after the first launch goes straight into stage 1 with bat 1.
+TEST_F(MatchRunTest, FirstMatchSkipsTheBatSelection) {
+    Save({{"lastStage", 4}, {"lastBat", 2}}, {{"batList", "1,1,0,0,0,0,0,0,0,0,1,1,0"}});
+    Trace t = Run(200);
+    auto start = All(t, "match_start");
+    ASSERT_EQ(start.size(), 1u);
+    EXPECT_LT(start[0]["frame"].get<int>(), 10);  // no selection to pass
+    EXPECT_EQ(start[0]["stage"], 1);
+    EXPECT_EQ(start[0]["bat"], 1);
+    EXPECT_TRUE(All(t, "pref", {{"key", "playingIsBatSelect"}, {"value", 1}}).empty());
+}
+
+// The back key pauses only a match that could be paused from its button, and a second press
+// resumes; during bat selection and on the way home it does nothing.
+TEST_F(MatchRunTest, BackKeyPausesOnlyAPausableMatch) {
+    Save({{"firstPlay", 1}});
+    Trace t = Run(520,
+                  "60 back\n"
+                  "120 click ButtonPlayBall\n"
+                  "250 back\n"
+                  "300 back\n"
+                  "340 click ButtonPause\n"
+                  "400 click ButtonHome\n"
+                  "405 back\n");
+    Trace pauses = All(t, "match_pause");
+    ASSERT_EQ(pauses.size(), 3u);
+    EXPECT_EQ(pauses[0]["frame"], 250);
+    EXPECT_EQ(pauses[0]["paused"], true);
+    EXPECT_EQ(pauses[1]["frame"], 300);
+    EXPECT_EQ(pauses[1]["paused"], false);
+    EXPECT_EQ(pauses[2]["frame"], 341);  // a click lands on its release
+    EXPECT_EQ(pauses[2]["paused"], true);
+    EXPECT_GT(FrameOf(t, "scene", {{"name", "MapScene"}}), 400);
+}
+
+}  // namespace
+}  // namespace game::test
