@@ -1,5 +1,6 @@
 #include "runner/runner.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -30,6 +31,9 @@
 namespace sb {
 
 namespace {
+// Larger windows than this would only exhaust memory in the renderer and the image library.
+constexpr std::int64_t kMaxWindowSide = 8192;
+
 bool ParseInt(const std::string& s, std::int64_t& out) {
     try {
         size_t used = 0;
@@ -58,8 +62,10 @@ bool ParseOptions(int argc, char** argv, RunOptions& o, std::string& error) {
         } else if (a == "--data-dir") {
             if (!value(o.dataDir)) return false;
         } else if (a == "--frames") {
-            if (!value(v) || !ParseInt(v, o.frames) || o.frames < 0) {
-                error = "--frames needs a whole number";
+            if (!value(v) || !ParseInt(v, o.frames) || o.frames < 0 ||
+                o.frames > InputScript::kMaxFrame) {
+                error = "--frames needs a whole number from 0 to " +
+                        std::to_string(InputScript::kMaxFrame);
                 return false;
             }
         } else if (a == "--seed") {
@@ -78,8 +84,8 @@ bool ParseOptions(int argc, char** argv, RunOptions& o, std::string& error) {
             if (!value(v)) return false;
             auto colon = v.find(':');
             std::int64_t f = 0;
-            if (colon == std::string::npos || !ParseInt(v.substr(0, colon), f) ||
-                colon + 1 >= v.size()) {
+            if (colon == std::string::npos || !ParseInt(v.substr(0, colon), f) || f < 0 ||
+                f > InputScript::kMaxFrame || colon + 1 >= v.size()) {
                 error = "--screenshot needs FRAME:FILE";
                 return false;
             }
@@ -93,6 +99,8 @@ bool ParseOptions(int argc, char** argv, RunOptions& o, std::string& error) {
                 error = "--ads takes finished, skipped, failed or unavailable";
                 return false;
             }
+        } else if (a == "--assets") {
+            if (!value(o.assets)) return false;
         } else if (a == "--scene") {
             if (!value(o.scene)) return false;
         } else if (a == "--size") {
@@ -100,8 +108,10 @@ bool ParseOptions(int argc, char** argv, RunOptions& o, std::string& error) {
             auto x = v.find('x');
             std::int64_t w = 0, h = 0;
             if (x == std::string::npos || !ParseInt(v.substr(0, x), w) ||
-                !ParseInt(v.substr(x + 1), h) || w < 1 || h < 1) {
-                error = "--size needs WIDTHxHEIGHT";
+                !ParseInt(v.substr(x + 1), h) || w < 1 || h < 1 || w > kMaxWindowSide ||
+                h > kMaxWindowSide) {
+                error =
+                    "--size needs WIDTHxHEIGHT, each from 1 to " + std::to_string(kMaxWindowSide);
                 return false;
             }
             o.width = static_cast<int>(w);
@@ -136,6 +146,44 @@ void EndRun() {
 }
 }  // namespace
 
+namespace {
+// The content an installed program carries beside itself: <prefix>/share/skybat/assets.
+std::string InstalledAssets() {
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) return "";
+    auto dir = exe.parent_path().parent_path() / "share" / "skybat" / "assets";
+    return std::filesystem::is_directory(dir, ec) ? dir.string() : "";
+}
+
+// --assets, else $SKYBAT_ASSETS, in front of the installed content and the build's own folders.
+bool SetContentRoots(const RunOptions& o) {
+    // What an earlier run of this process put in front goes first.
+    static std::vector<std::string> added;
+    std::vector<std::string> builtIn = paths::AssetRoots();
+    std::erase_if(builtIn, [](const std::string& r) {
+        return std::find(added.begin(), added.end(), r) != added.end();
+    });
+    std::string front = o.assets;
+    if (front.empty())
+        if (const char* env = std::getenv("SKYBAT_ASSETS")) front = env;
+    std::vector<std::string> roots;
+    if (!front.empty()) {
+        std::error_code ec;
+        if (!std::filesystem::is_directory(front, ec)) {
+            log::Error("the content folder " + front + " is not a folder");
+            return false;
+        }
+        roots.push_back(front);
+    }
+    if (std::string installed = InstalledAssets(); !installed.empty()) roots.push_back(installed);
+    added = roots;
+    roots.insert(roots.end(), builtIn.begin(), builtIn.end());
+    paths::SetAssetRoots(std::move(roots));
+    return true;
+}
+}  // namespace
+
 bool OpenServices(const RunOptions& o, const std::function<void()>& registerExtra) {
     Engine::Reset();
     if (!o.trace.empty() && !trace::Open(o.trace)) {
@@ -150,6 +198,7 @@ bool OpenServices(const RunOptions& o, const std::function<void()>& registerExtr
     std::error_code ec;
     std::filesystem::create_directories(dataDir, ec);
     paths::SetDataDir(dataDir);
+    if (!SetContentRoots(o)) return false;
 
     // System services: a virtual clock and a fixed seed make headless runs repeatable.
     SystemInfo::SetHeadless(o.headless);
@@ -211,6 +260,12 @@ int Run(const RunOptions& o, const std::function<void()>& registerExtra) {
     struct EndOnExit {
         ~EndOnExit() { EndRun(); }
     } endOnExit;
+    const int failedShotsBefore = render::FailedScreenshots();
+    // A trace that cannot be written fails the run as one that breaks off does.
+    if (!o.trace.empty() && !trace::Open(o.trace)) {
+        log::Error("cannot write the trace file " + o.trace);
+        return 3;
+    }
     if (!OpenServices(o, registerExtra)) return 2;
 
     InputScript script;
@@ -239,6 +294,7 @@ int Run(const RunOptions& o, const std::function<void()>& registerExtra) {
 
     bool scriptFailed = false;
     Engine::SetFrameStartHook([&] {
+        Prefs::Tick();
         if (!script.Apply(Time::frameCount(), &error)) {
             log::Error(error);
             scriptFailed = true;
@@ -272,7 +328,18 @@ int Run(const RunOptions& o, const std::function<void()>& registerExtra) {
             if (spent < budget) std::this_thread::sleep_for(budget - spent);
         }
     }
-    return scriptFailed ? 3 : 0;
+    int status = scriptFailed ? 3 : 0;
+    // The trace's last lines are known to be on disk only once it is closed.
+    EndRun();
+    if (render::FailedScreenshots() > failedShotsBefore) {
+        log::Error("a requested screenshot could not be written");
+        status = 3;
+    }
+    if (!o.trace.empty() && trace::WriteFailed()) {
+        log::Error("the trace file " + o.trace + " could not be written in full");
+        status = 3;
+    }
+    return status;
 }
 
 }  // namespace sb

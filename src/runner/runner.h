@@ -21,6 +21,7 @@ struct RunOptions {
     std::string trace;
     std::string ads;  // finished | skipped | failed | unavailable
     std::string scene = "TitleScene";
+    std::string assets;  // a content folder searched before the built-in ones
     int width = 540, height = 960;
 };
 

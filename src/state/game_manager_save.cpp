@@ -1,8 +1,10 @@
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 
 #include "platform/core/log.h"
+#include "platform/core/trace.h"
 #include "platform/prefs/prefs.h"
 #include "platform/system/clock.h"
 #include "platform/system/system_info.h"
@@ -20,6 +22,7 @@ const std::vector<int> kStarDigitsRevenge = {2, 2, 2};
 const std::vector<int> kStarDigitsParallel = {4, 4, 4, 4, 4, 4, 4, 4, 4, 4};
 constexpr int kDifficulties = 4;
 constexpr int kBats = 13;
+constexpr int kMaxLevel = 100;
 
 int Saturate(std::int64_t v) {
     return static_cast<int>(std::clamp<std::int64_t>(v, INT_MIN, INT_MAX));
@@ -27,6 +30,29 @@ int Saturate(std::int64_t v) {
 
 void Malformed(const std::string& key, const std::string& what) {
     sb::log::Warn("[GameManager] saved \"" + key + "\" " + what);
+}
+
+// One saved value outside what it can mean, and what it reads as instead.
+template <class T>
+T Repaired(const std::string& key, T value, T repair) {
+    Malformed(key, "is out of range; it reads as " + std::to_string(repair));
+    sb::trace::Emit("repair", {{"key", key}, {"value", value}, {"repair", repair}});
+    return repair;
+}
+
+// A whole number within [lo, hi]; one outside becomes the nearest end (or `def` for flags).
+int ReadClamped(const std::string& key, int def, int lo, int hi) {
+    int v = Prefs::GetInt(key, def);
+    return v < lo ? Repaired(key, v, lo) : v > hi ? Repaired(key, v, hi) : v;
+}
+
+int ReadSavedFlag(const std::string& key, int def) {
+    int v = Prefs::GetInt(key, def);
+    return v == 0 || v == 1 ? v : Repaired(key, v, def);
+}
+
+int ReadCount(const std::string& key, int def) {
+    return ReadClamped(key, def, 0, INT_MAX);
 }
 
 std::vector<int> ReadList(const std::string& key, const std::string& def) {
@@ -59,17 +85,13 @@ void KeepInRange(std::vector<int>& list, int lo, int hi, int def, const std::str
 
 int ReadInRange(const std::string& key, int def, int lo, int hi) {
     int v = Prefs::GetInt(key, def);
-    if (v < lo || v > hi) {
-        Malformed(key, "is out of range; it takes its default");
-        return def;
-    }
-    return v;
+    return v < lo || v > hi ? Repaired(key, v, def) : v;
 }
 
 int ReadNonNegative(const std::string& key, int def) {
     int v = Prefs::GetInt(key, def);
     if (v < 0) {
-        v = 0;
+        v = Repaired(key, v, 0);
         Prefs::SetInt(key, 0);
     }
     return v;
@@ -155,14 +177,14 @@ void GameManager::SaveDataLoad() {
 
     d.coin = ReadNonNegative("coin", 0);
     d.stamina = ReadNonNegative("stamina", 10);
-    d.staminaMax = Prefs::GetInt("staminaMax", 10);
+    d.staminaMax = ReadClamped("staminaMax", 10, 1, kCapped);
 
     d.stageList = ReadList("stageList", "0,9,9,9,9,9,9,9,9,9,9,9");
     CompleteStageList(d.stageList);
 
     d.stageRevenge3List = ReadFixedList("stageRevenge3List", "9,9,9");
     SetGameDataStageRevenge3Open();
-    d.isRevenge3 = Prefs::GetInt("isRevenge3", 0);
+    d.isRevenge3 = ReadSavedFlag("isRevenge3", 0);
 
     d.batList = ReadList("batList", "1,0,0,0,0,0,0,0,0,0");
     if (d.batList.size() < kBats) d.batList.resize(kBats, 0);
@@ -192,50 +214,52 @@ void GameManager::SaveDataLoad() {
     // The home shows one minutes digit: a countdown beyond the period cannot be shown.
     d.staminaRestTime = ReadInRange("staminaRestTime", StaminaRecoveryTime, 0, StaminaRecoveryTime);
     d.lastTime = ReadDate("lastTime");
-    d.bgm = Prefs::GetInt("bgm", 1);
-    d.se = Prefs::GetInt("se", 1);
+    d.bgm = ReadSavedFlag("bgm", 1);
+    d.se = ReadSavedFlag("se", 1);
 
     const int systemLanguage = sb::SystemInfo::LanguageNumber(sb::SystemInfo::Language());
     d.language = ReadInRange("language", systemLanguage, 0, 4);
 
     d.lastPlayMode = 0;
 
-    d.playingBallCount = Prefs::GetInt("playingBallCount", 0);
+    d.playingBallCount = ReadCount("playingBallCount", 0);
     d.playingJudgeList = SaveCodec::SplitTexts(Prefs::GetString("playingJudgeList", "p,s"), ',');
-    d.playingComboNum = Prefs::GetInt("playingComboNum", 0);
-    d.playingMaxCombo = Prefs::GetInt("playingMaxCombo", 0);
-    d.playingEnemyHp = Prefs::GetInt("playingEnemyHp", 0);
+    d.playingComboNum = ReadCount("playingComboNum", 0);
+    d.playingMaxCombo = ReadCount("playingMaxCombo", 0);
+    d.playingEnemyHp = ReadCount("playingEnemyHp", 0);
     d.playingSp = Prefs::GetFloat("playingSp", 0);
-    d.playingIsBatSelect = Prefs::GetInt("playingIsBatSelect", 0);
-    d.playingNormalBatHp = Prefs::GetInt("playingNormalBatHp", 0);
+    if (!std::isfinite(d.playingSp) || d.playingSp < 0)
+        d.playingSp = Repaired("playingSp", d.playingSp, 0.0f);
+    d.playingIsBatSelect = ReadSavedFlag("playingIsBatSelect", 0);
+    d.playingNormalBatHp = ReadCount("playingNormalBatHp", 0);
     d.playingNormalAfterMissionStarList = ReadList("playingNormalAfterMissionStarList", "0,1,0,0");
     d.playingChallengeBatHpList = ReadList("playingChallengeBatHpList", "0,0,0,0,0,0,0,0,0,0");
-    d.playingChallengeStageNum = Prefs::GetInt("playingChallengeStageNum", 0);
-    d.playingChallengeIsContinue = Prefs::GetInt("playingChallengeIsContinue", 0);
-    d.playingChallengeAllDamageNum = Prefs::GetInt("playingChallengeAllDamageNum", 0);
+    d.playingChallengeStageNum = ReadCount("playingChallengeStageNum", 0);
+    d.playingChallengeIsContinue = ReadSavedFlag("playingChallengeIsContinue", 0);
+    d.playingChallengeAllDamageNum = ReadCount("playingChallengeAllDamageNum", 0);
     d.playingChallengeAfterMissionStarList =
         ReadList("playingChallengeAfterMissionStarList", "0,0");
-    d.playingChallengeAllBatDamageNum = Prefs::GetInt("playingChallengeAllBatDamageNum", 0);
+    d.playingChallengeAllBatDamageNum = ReadCount("playingChallengeAllBatDamageNum", 0);
 
-    d.isReview = Prefs::GetInt("isReview", 0);
+    d.isReview = ReadSavedFlag("isReview", 0);
     d.rankRecordId1 = Prefs::GetString("rankRecordId1", "");
     d.rankRecordId2 = Prefs::GetString("rankRecordId2", "");
     d.rankRecordId3 = Prefs::GetString("rankRecordId3", "");
     d.rankRecordId4 = Prefs::GetString("rankRecordId4", "");
     d.nickName = Prefs::GetString("nickName", "");
-    d.isGymNew = Prefs::GetInt("isGymNew", 0);
+    d.isGymNew = ReadSavedFlag("isGymNew", 0);
 
     d.sweat = ReadNonNegative("sweat", 10);
-    d.gymLvHp = Prefs::GetInt("gymLvHp", 0);
-    d.gymLvAtk = Prefs::GetInt("gymLvAtk", 0);
-    d.gymLvTime = Prefs::GetInt("gymLvTime", 0);
-    d.gymLvGym = Prefs::GetInt("gymLvGym", 1);
-    d.sweatRestTime = Prefs::GetInt("sweatRestTime", SweatGetTime);
-    d.sweatBonusRestTime = Prefs::GetInt("sweatBonusRestTime", SweatBonusTime);
+    d.gymLvHp = ReadClamped("gymLvHp", 0, 0, kMaxLevel);
+    d.gymLvAtk = ReadClamped("gymLvAtk", 0, 0, kMaxLevel);
+    d.gymLvTime = ReadClamped("gymLvTime", 0, 0, kMaxLevel);
+    d.gymLvGym = ReadClamped("gymLvGym", 1, 0, kMaxLevel);
+    d.sweatRestTime = ReadClamped("sweatRestTime", SweatGetTime, 0, SweatGetTime);
+    d.sweatBonusRestTime = ReadClamped("sweatBonusRestTime", SweatBonusTime, 0, SweatBonusTime);
     d.lastTimeSweatGet = ReadDate("lastTimeSweatGet");
     d.lastTimeSweatBonus = ReadDate("lastTimeSweatBonus");
 
-    d.isParallel = Prefs::GetInt("isParallel", 0);
+    d.isParallel = ReadSavedFlag("isParallel", 0);
     d.parallelStageList = ReadFixedList("parallelStageList", "0,9,9,9,9,9,9,9,9,9");
     d.parallelStarList = ReadStars("parallelStarList", kStarDigitsParallel, ones);
     d.parallelStarAllNum = ones;
@@ -254,7 +278,7 @@ void GameManager::SaveDataLoad() {
 
     numBall_forAdInterstitial = 0;
 
-    d.dayGotDailyReward = Prefs::GetInt("dayGotDailyReward", 0);
+    d.dayGotDailyReward = ReadCount("dayGotDailyReward", 0);
     d.dateGotDailyReward = ReadDate("dateGotDailyReward");
     d.dateNextDailyReward = ReadDate("dateNextDailyReward");
 }

@@ -206,7 +206,21 @@ sb::Routine TitleController::LoadMapScene() {
     co_await sb::WaitForSeconds{0.2f};
     if (transitionBlackController) transitionBlackController->InTransition();
     co_await sb::WaitForSeconds{0.8f};
-    if (load) load->allowSceneActivation = true;
+    co_await ActivateOrTellOf(load);
+}
+
+// A scene that cannot load leaves the title on screen: it opens the error window rather than
+// waiting for it forever.
+sb::Routine TitleController::ActivateOrTellOf(std::shared_ptr<sb::SceneLoad> load) {
+    if (load) {
+        load->allowSceneActivation = true;
+        while (!load->isDone && !load->failed) co_await sb::NextFrame{};
+    }
+    if (!load || load->failed) {
+        sb::log::Error("[TitleController] the scene " + (load ? load->name : std::string("?")) +
+                       " could not be loaded");
+        OpenWindowError();
+    }
 }
 
 void TitleController::EndOpAnimation() {
@@ -263,7 +277,7 @@ sb::Routine TitleController::LoadGameSceneFirst() {
         if (g) FadeGroup(g, g->alpha(), 0, 0.5f);
     }
     co_await sb::WaitForSeconds{2.0f};
-    if (load) load->allowSceneActivation = true;
+    co_await ActivateOrTellOf(load);
 }
 
 void TitleController::OpenWindowError() {

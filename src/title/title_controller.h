@@ -69,6 +69,7 @@ class TitleController : public sb::Component {
     void OnTransitionBlack();
     sb::Routine LoadMapScene();
     sb::Routine LoadGameSceneFirst();
+    sb::Routine ActivateOrTellOf(std::shared_ptr<sb::SceneLoad> load);
     void LoadSavedState();
     void OpenWindowError();
     void ShowWindowUpdate();

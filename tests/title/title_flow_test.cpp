@@ -66,8 +66,10 @@ class TitleFlowTest : public ::testing::Test {
         sb::Prefs::Close();
     }
 
-    Trace Run(int frames, const std::string& script = "", std::function<void()> extra = {}) {
+    Trace Run(int frames, const std::string& script = "", std::function<void()> extra = {},
+              const std::string& assets = "") {
         sb::RunOptions o;
+        o.assets = assets;
         o.headless = true;
         o.frames = frames;
         o.dataDir = (dir / "data").string();
@@ -130,6 +132,35 @@ TEST_F(TitleFlowTest, FirstLaunchPlaysTheOpeningOffersSkipAfterLoadingAndGoesInt
     int game = FrameOf(t, "scene", {{"name", "GameScene"}});
     EXPECT_NEAR(game - black, 7 * 60, 3);
     EXPECT_EQ(FrameOf(t, "scene", {{"name", "MapScene"}}), -1);
+}
+
+// A damaged copy of the content, put in front with --assets: the title opens its error window
+// instead of waiting for a scene that never comes.
+TEST_F(TitleFlowTest, AMapOrMatchSceneThatCannotLoadOpensTheErrorWindow) {
+    struct Case {
+        const char* scene;
+        const char* content;
+        bool firstLaunch;
+    };
+    const Case cases[] = {
+        {"MapScene", "{\"roots\": [", false},
+        {"MapScene", "", false},
+        {"GameScene", "not a scene", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.scene) + " holding '" + c.content + "'");
+        std::filesystem::remove_all(dir / "data");
+        std::filesystem::create_directories(dir / "content/scenes");
+        std::ofstream(dir / "content/scenes" / (std::string(c.scene) + ".json")) << c.content;
+        if (!c.firstLaunch) SetSavedInt("firstPlay", 1);
+        Trace t = Run(c.firstLaunch ? 720 : 200, c.firstLaunch ? "120 click KX_ButtonSkip\n" : "",
+                      {}, (dir / "content").string());
+        int load = FrameOf(t, "title", {{"step", "load_scene"}, {"name", c.scene}});
+        int error = FrameOf(t, "title", {{"step", "error_window"}});
+        ASSERT_GE(load, 0);
+        EXPECT_GT(error, load);
+        EXPECT_EQ(FrameOf(t, "scene", {{"name", c.scene}}), -1);
+    }
 }
 
 TEST_F(TitleFlowTest, LaterLaunchGoesHomeAboutOneSecondAfterLoading) {

@@ -1,6 +1,7 @@
 #include "platform/anim/clip.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <nlohmann/json.hpp>
 
@@ -8,6 +9,9 @@
 #include "platform/core/paths.h"
 
 namespace sb::clips {
+
+// An hour: far beyond any clip of the game, short of where float times stop stepping.
+constexpr double kMaxClipSeconds = 3600;
 
 using nlohmann::json;
 
@@ -47,8 +51,16 @@ std::shared_ptr<const AnimClip> Parse(const std::string& name, const std::string
     if (j.is_discarded() || !j.is_object()) return fail("malformed JSON");
     auto clip = std::make_shared<AnimClip>();
     clip->name = name;
-    if (!j.contains("length") || !j["length"].is_number() || j["length"].get<float>() < 0)
-        return fail("needs a non-negative \"length\"");
+    // Times are read as doubles first: a huge number would not fit a float.
+    auto time = [](const json& v, double& out) {
+        if (!v.is_number()) return false;
+        out = v.get<double>();
+        return std::isfinite(out) && out >= 0 && out <= kMaxClipSeconds;
+    };
+    double length = 0;
+    if (!j.contains("length") || !time(j["length"], length))
+        return fail("needs a \"length\" from 0 to " + std::to_string(int(kMaxClipSeconds)) +
+                    " seconds");
     clip->length = j["length"].get<float>();
     clip->loop = j.value("loop", false);
     if (j.contains("tracks")) {
@@ -70,8 +82,10 @@ std::shared_ptr<const AnimClip> Parse(const std::string& name, const std::string
             int ki = 0;
             for (const json& kj : tj["keys"]) {
                 std::string kw = where + " key #" + std::to_string(ki++);
-                if (!kj.is_array() || kj.empty() || !kj[0].is_number())
-                    return fail(kw + ": must be [time, value...]");
+                double kt = 0;
+                if (!kj.is_array() || kj.empty() || !time(kj[0], kt))
+                    return fail(kw + ": must be [time, value...] with a time from 0 to " +
+                                std::to_string(int(kMaxClipSeconds)));
                 AnimKey k;
                 k.t = kj[0].get<float>();
                 if (t.prop == AnimProp::Sprite) {
@@ -107,7 +121,8 @@ std::shared_ptr<const AnimClip> Parse(const std::string& name, const std::string
         int ei = 0;
         for (const json& ej : j["events"]) {
             std::string where = "event #" + std::to_string(ei++);
-            if (!ej.is_object() || !ej.contains("time") || !ej["time"].is_number() ||
+            double et = 0;
+            if (!ej.is_object() || !ej.contains("time") || !time(ej["time"], et) ||
                 !ej.contains("method") || !ej["method"].is_string())
                 return fail(where + ": needs \"time\" and \"method\"");
             AnimEventDef e;

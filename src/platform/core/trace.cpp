@@ -10,6 +10,7 @@ namespace sb::trace {
 namespace {
 std::FILE* out = nullptr;
 std::mutex mu;
+bool writeFailed = false;
 Observer observer;
 
 void Append(std::string& s, const TraceValue& v) {
@@ -29,14 +30,20 @@ void Append(std::string& s, const TraceValue& v) {
 bool Open(const std::string& path) {
     std::lock_guard lock(mu);
     if (out) std::fclose(out);
+    writeFailed = false;
     out = std::fopen(path.c_str(), "wb");
     return out != nullptr;
 }
 
 void Close() {
     std::lock_guard lock(mu);
-    if (out) std::fclose(out);
+    if (out && std::fclose(out) != 0) writeFailed = true;
     out = nullptr;
+}
+
+bool WriteFailed() {
+    std::lock_guard lock(mu);
+    return writeFailed;
 }
 
 bool Enabled() {
@@ -58,8 +65,8 @@ void EmitFields(std::string_view event, const Fields& fields) {
     line += "}\n";
     std::lock_guard lock(mu);
     if (out) {
-        std::fwrite(line.data(), 1, line.size(), out);
-        std::fflush(out);
+        if (std::fwrite(line.data(), 1, line.size(), out) != line.size() || std::fflush(out) != 0)
+            writeFailed = true;
     }
 }
 

@@ -31,6 +31,8 @@ namespace trace {
 bool Open(const std::string& path);
 void Close();
 bool Enabled();
+// Whether a line of the open (or last closed) trace file could not be written.
+bool WriteFailed();
 void Emit(std::string_view event, std::initializer_list<TraceField> fields = {});
 // Fields known only at run time (analytics parameters).
 void Emit(std::string_view event, const std::vector<TraceField>& fields);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -36,16 +37,21 @@ std::string ParseVerb(std::istringstream& ls, InputScript::Event& e) {
     }
     if (e.verb == "tap" || e.verb == "press") {
         if (!(ls >> e.pos.x >> e.pos.y)) return e.verb + " needs X Y";
+        if (!std::isfinite(e.pos.x) || !std::isfinite(e.pos.y) ||
+            std::fabs(e.pos.x) > InputScript::kMaxCoordinate ||
+            std::fabs(e.pos.y) > InputScript::kMaxCoordinate)
+            return e.verb + " needs X Y within the screen's reach";
     } else if (e.verb == "click") {
         if (!(ls >> e.path)) return "click needs a path";
     } else if (e.verb == "clock") {
         std::string s;
         if (!(ls >> s) || s.empty() || (s[0] != '+' && s[0] != '-')) return "clock needs +SECONDS";
-        try {
-            e.seconds = std::stod(s);
-        } catch (...) {
-            return "clock needs +SECONDS";
-        }
+        auto* first = s.data() + (s[0] == '+' ? 1 : 0);
+        auto [end, ec] = std::from_chars(first, s.data() + s.size(), e.seconds);
+        if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(e.seconds) ||
+            std::fabs(e.seconds) > InputScript::kMaxClockJump)
+            return "clock needs +SECONDS, at most " +
+                   std::to_string(static_cast<long long>(InputScript::kMaxClockJump));
     } else if (e.verb != "release" && e.verb != "back" && e.verb != "pause" && e.verb != "resume") {
         return "unknown verb '" + e.verb + "'";
     }
@@ -133,7 +139,8 @@ bool InputScript::Parse(const std::string& text, std::string* error) {
                 if (tok[0] == '+') {
                     auto [end, ec] =
                         std::from_chars(tok.data() + 1, tok.data() + tok.size(), r.delay);
-                    if (ec != std::errc() || end != tok.data() + tok.size() || r.delay < 0)
+                    if (ec != std::errc() || end != tok.data() + tok.size() || r.delay < 0 ||
+                        r.delay > kMaxFrame)
                         return fail("bad delay '" + tok + "'");
                     delay = true;
                     continue;
@@ -153,6 +160,8 @@ bool InputScript::Parse(const std::string& text, std::string* error) {
         if (ec != std::errc() || end != first.data() + first.size())
             return fail("expected a frame number or on");
         if (e.frame < 1) return fail("frames start at 1");
+        if (e.frame > kMaxFrame)
+            return fail("frame " + first + " is beyond the last frame a run can reach");
         if (std::string m = ParseVerb(ls, e); !m.empty()) return fail(m);
         events_.push_back(e);
     }

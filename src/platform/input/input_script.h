@@ -25,6 +25,12 @@ struct TraceField;
 // (270 x 480, origin top left). Blank lines and "#" comments are skipped.
 class InputScript {
   public:
+    // Bounds of a script's numbers: frames and delays (some 580 years at 60 frames a second),
+    // clock jumps (about 300 years), tap coordinates.
+    static constexpr std::int64_t kMaxFrame = std::int64_t{1} << 40;
+    static constexpr double kMaxClockJump = 1e10;
+    static constexpr float kMaxCoordinate = 1e6f;
+
     struct Event {
         std::int64_t frame = 0;
         std::string verb;

@@ -6,7 +6,8 @@ namespace sb {
 
 // The key-value preference store: whole numbers, floats and texts. Every set is committed when it
 // is made (a killed process loses nothing a setter wrote); Save is a checkpoint. A value stored
-// with another type reads as the default.
+// with another type reads as the default. A write the file refuses (a full disk) is held and
+// retried; its "pref" trace event comes only once it is stored.
 class Prefs {
   public:
     // Opens "<dataDir>/prefs.sqlite3"; on failure the store runs in memory and says so once.
@@ -25,7 +26,12 @@ class Prefs {
     static bool HasKey(const std::string& key);
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
+    // Save checkpoints the log, after storing any held writes.
     static void Save();
+    // Once a frame: retries the writes the file refused, about once a second.
+    static void Tick();
+    // Writes refused by the file and held for a retry (read back as written meanwhile).
+    static int HeldWrites();
     // SQLite's full integrity check of the open store.
     static bool IntegrityCheck();
 };

@@ -1,7 +1,11 @@
 #include "platform/prefs/sqlite_store.h"
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <limits>
 #include <system_error>
+#include <vector>
 
 #include "platform/core/log.h"
 
@@ -74,9 +78,11 @@ SetupResult Configure(sqlite3* db) {
     if (rc != SQLITE_ROW) return Fail(db, rc);
     if (mode != "wal" && mode != "memory") return {false, SQLITE_CANTOPEN, "journal mode " + mode};
     if (!Exec(db, "PRAGMA synchronous=NORMAL")) return Fail(db, sqlite3_errcode(db));
-    // The syncs come with checkpoints: fewer of them on the way (about every 4 MB of log), the
+    // The syncs come with checkpoints: a few on the way (about every 128 KiB of log), the
     // rest when the game saves on pause.
-    if (!Exec(db, "PRAGMA wal_autocheckpoint=4000")) return Fail(db, sqlite3_errcode(db));
+    if (!Exec(db, "PRAGMA wal_autocheckpoint=128")) return Fail(db, sqlite3_errcode(db));
+    // And the log file shrinks back after a checkpoint rather than keeping its largest size.
+    if (!Exec(db, "PRAGMA journal_size_limit=262144")) return Fail(db, sqlite3_errcode(db));
 
     return {};
 }
@@ -88,6 +94,9 @@ SetupResult TryOpen(const std::string& path, const Setup& setup, sqlite3*& out) 
                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
                              nullptr);
     SetupResult r = rc == SQLITE_OK ? Configure(db) : Fail(db, rc);
+    // A file or folder without write permission opens read-only: every write would fail.
+    if (r.ok && sqlite3_db_readonly(db, "main") == 1)
+        r = {false, SQLITE_READONLY, "the file cannot be written"};
     if (r.ok) r = setup(db);
     if (!r.ok) {
         sqlite3_close_v2(db);
@@ -112,16 +121,171 @@ std::string FileUri(const std::string& path, const char* query) {
     return u + "?" + query;
 }
 
-// What an unwritable file still holds, read without writing anything next to it.
-sqlite3* OpenReadOnly(const std::string& path) {
-    for (const char* q : {"mode=ro", "immutable=1"}) {
-        sqlite3* db = nullptr;
-        int rc = sqlite3_open_v2(FileUri(path, q).c_str(), &db,
-                                 SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
-        if (rc == SQLITE_OK && Exec(db, "SELECT count(*) FROM sqlite_schema")) return db;
-        sqlite3_close_v2(db);
-    }
+sqlite3* OpenUri(const std::string& uri) {
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    // Exclusive locking keeps the log's index in memory: the log is read without the shared
+    // memory file that a read-only folder cannot hold.
+    if (rc == SQLITE_OK && Exec(db, "PRAGMA locking_mode=EXCLUSIVE") &&
+        Exec(db, "SELECT count(*) FROM sqlite_schema"))
+        return db;
+    sqlite3_close_v2(db);
     return nullptr;
+}
+
+// What an unwritable file still holds, its log included, read without writing anything next to
+// it.
+sqlite3* OpenReadOnly(const std::string& path) {
+    if (sqlite3* db = OpenUri(FileUri(path, "mode=ro"))) return db;
+    // Some systems refuse even that: read a copy of the file and its log from the temporary folder.
+    std::error_code ec;
+    fs::path tmp = fs::temp_directory_path(ec) / ("skybat-ro-" + std::to_string(::getpid()) + "-" +
+                                                  fs::path(path).filename().string());
+    sqlite3* db = nullptr;
+    if (!ec && fs::copy_file(path, tmp, fs::copy_options::overwrite_existing, ec)) {
+        if (fs::exists(path + "-wal", ec))
+            fs::copy_file(path + "-wal", tmp.string() + "-wal",
+                          fs::copy_options::overwrite_existing, ec);
+        sqlite3* copy = nullptr;
+        if (sqlite3_open_v2(tmp.c_str(), &copy, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
+            Exec(copy, "PRAGMA locking_mode=EXCLUSIVE") &&
+            Exec(copy, "SELECT count(*) FROM sqlite_schema")) {
+            db = OpenMemoryCopy(copy, [](sqlite3*) { return SetupResult{}; });
+        }
+        sqlite3_close_v2(copy);
+        for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(tmp.string() + suffix, ec);
+    }
+    if (db) return db;
+    // Last: the main file alone, without the log's latest commits.
+    if ((db = OpenUri(FileUri(path, "immutable=1"))))
+        log::Warn(
+            Str("sqlite: read ", path, " without its log; the latest changes may be missing"));
+    return db;
+}
+
+// Rows a damaged file can still give, table by table, in rowid order. A bad page ends a scan
+// only for its own rows: the scan resumes at the next rowid that can be read.
+struct Salvage {
+    struct Table {
+        std::string name;
+        std::vector<std::vector<sqlite3_value*>> rows;
+    };
+    std::vector<Table> tables;
+    size_t count = 0;
+    Salvage() = default;
+    Salvage(const Salvage&) = delete;
+    Salvage& operator=(const Salvage&) = delete;
+    ~Salvage() {
+        for (auto& t : tables)
+            for (auto& r : t.rows)
+                for (auto* v : r) sqlite3_value_free(v);
+    }
+};
+
+std::string Quoted(const std::string& name) {
+    std::string q = "\"";
+    for (char c : name) q += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return q + "\"";
+}
+
+void ReadTable(sqlite3* db, Salvage::Table& t) {
+    sqlite3_stmt* st = nullptr;
+    std::string sql =
+        "SELECT rowid, * FROM " + Quoted(t.name) + " WHERE rowid >= ?1 ORDER BY rowid";
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(st);
+        return;
+    }
+    // Steps from `from`; returns the result of the first step, keeps reading rows after it.
+    auto scanFrom = [&](sqlite3_int64 from, sqlite3_int64& last, bool keep) {
+        sqlite3_reset(st);
+        sqlite3_bind_int64(st, 1, from);
+        int rc = sqlite3_step(st);
+        int first = rc;
+        while (keep && rc == SQLITE_ROW) {
+            last = sqlite3_column_int64(st, 0);
+            std::vector<sqlite3_value*> row;
+            for (int i = 1; i < sqlite3_column_count(st); ++i)
+                row.push_back(sqlite3_value_dup(sqlite3_column_value(st, i)));
+            t.rows.push_back(std::move(row));
+            rc = sqlite3_step(st);
+        }
+        return keep ? rc : first;
+    };
+    sqlite3_int64 last = std::numeric_limits<sqlite3_int64>::min();
+    sqlite3_int64 from = last;
+    for (int rounds = 0; rounds < 1000; ++rounds) {
+        int rc = scanFrom(from, last, true);
+        if (rc == SQLITE_DONE || last == std::numeric_limits<sqlite3_int64>::max()) break;
+        // Probe ever further past the bad spot, then back to the first rowid that reads.
+        sqlite3_int64 bad = last == std::numeric_limits<sqlite3_int64>::min() ? 0 : last + 1;
+        sqlite3_int64 good = 0, unused = 0;
+        bool found = false;
+        for (int k = 0; k < 48 && !found; ++k) {
+            sqlite3_int64 probe = bad + (sqlite3_int64{1} << k);
+            int r = scanFrom(probe, unused, false);
+            if (r == SQLITE_ROW) {
+                good = probe;
+                found = true;
+            } else if (r == SQLITE_DONE) {
+                break;
+            } else {
+                bad = probe;
+            }
+        }
+        if (!found) break;
+        while (good - bad > 1) {
+            sqlite3_int64 mid = bad + (good - bad) / 2;
+            (scanFrom(mid, unused, false) == SQLITE_ROW ? good : bad) = mid;
+        }
+        from = good;
+    }
+    sqlite3_finalize(st);
+}
+
+void ReadSalvage(const std::string& path, Salvage& out) {
+    sqlite3* db = OpenReadOnly(path);
+    if (!db) return;
+    sqlite3_stmt* st = nullptr;
+    std::vector<std::string> names;
+    if (sqlite3_prepare_v2(db,
+                           "SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT "
+                           "LIKE 'sqlite_%'",
+                           -1, &st, nullptr) == SQLITE_OK)
+        while (sqlite3_step(st) == SQLITE_ROW) names.push_back(ColumnText(st, 0));
+    sqlite3_finalize(st);
+    for (const auto& n : names) {
+        out.tables.push_back({n, {}});
+        ReadTable(db, out.tables.back());
+    }
+    sqlite3_close_v2(db);
+}
+
+// Puts the salvaged rows into the new store's tables of the same shape; returns how many went in.
+size_t WriteSalvage(sqlite3* db, const Salvage& s) {
+    size_t n = 0;
+    Exec(db, "BEGIN");
+    for (const auto& t : s.tables) {
+        if (t.rows.empty()) continue;
+        std::string sql = "INSERT OR IGNORE INTO " + Quoted(t.name) + " VALUES (";
+        for (size_t i = 0; i < t.rows[0].size(); ++i) sql += i ? ",?" : "?";
+        sqlite3_stmt* st = nullptr;
+        // A table the new store does not have, or of another shape, is left behind.
+        if (sqlite3_prepare_v2(db, (sql + ")").c_str(), -1, &st, nullptr) == SQLITE_OK) {
+            for (const auto& r : t.rows) {
+                for (size_t i = 0; i < r.size(); ++i)
+                    sqlite3_bind_value(st, static_cast<int>(i + 1), r[i]);
+                if (sqlite3_step(st) == SQLITE_DONE && sqlite3_changes(db) > 0) ++n;
+                sqlite3_reset(st);
+            }
+        }
+        sqlite3_finalize(st);
+    }
+    if (!Exec(db, "COMMIT")) {
+        Exec(db, "ROLLBACK");
+        return 0;
+    }
+    return n;
 }
 
 }  // namespace
@@ -170,11 +334,15 @@ sqlite3* OpenStore(const std::string& path, const char* service, const Setup& se
     if (db) return db;
 
     if (IsDamage(r.rc) && fs::is_regular_file(path, ec)) {
+        Salvage rows;
+        ReadSalvage(path, rows);
         std::string aside = MoveAside(path);
         if (!aside.empty()) {
-            log::Error(Str(service, ": ", path, " is damaged (", r.message, "); moved it to ",
-                           aside, " and started a new one"));
+            std::string why = r.message;
             r = TryOpen(path, setup, db);
+            size_t kept = db ? WriteSalvage(db, rows) : 0;
+            log::Error(Str(service, ": ", path, " is damaged (", why, "); moved it to ", aside,
+                           " and started a new one with the ", kept, " rows it could still read"));
             if (db) return db;
         }
     }

@@ -260,7 +260,7 @@ void FrameRenderer::Render() {
     Draw();
     for (auto it = shots_.begin(); it != shots_.end();) {
         if (it->first == frame) {
-            Capture(it->second);
+            if (!Capture(it->second)) ++failedShots_;
             it = shots_.erase(it);
         } else {
             ++it;

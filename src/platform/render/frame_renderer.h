@@ -30,6 +30,8 @@ class FrameRenderer : public FrameSystem {
     void Request(std::int64_t frame, std::string path) {
         shots_.emplace_back(frame, std::move(path));
     }
+    // Requested screenshots that could not be written.
+    int FailedShots() const { return failedShots_; }
     // Follows the drawable size (resizes).
     void SyncScreenSize();
 
@@ -38,6 +40,7 @@ class FrameRenderer : public FrameSystem {
     static bool CameraFillsScreen();
     void DrawWorld(bool resolveOnly);
     std::vector<std::pair<std::int64_t, std::string>> shots_;
+    int failedShots_ = 0;
     std::int64_t primaryFinger_ = -1;
     std::function<void()> overlay_;
     bool skipUnseen_ = false;

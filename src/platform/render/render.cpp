@@ -134,6 +134,10 @@ void RequestScreenshot(std::int64_t frame, const std::string& path) {
     Frames().Request(frame, path);
 }
 
+int FailedScreenshots() {
+    return Frames().FailedShots();
+}
+
 bool SaveScreenshot(const std::string& path) {
     Frames().Draw();
     return Frames().Capture(path);

@@ -24,6 +24,8 @@ void SetOverlayPainter(std::function<void()> paint);
 
 // Writes the picture of that frame (Time::frameCount() while it is drawn) as a PNG.
 void RequestScreenshot(std::int64_t frame, const std::string& path);
+// Requested screenshots that could not be written since the program started.
+int FailedScreenshots();
 // Draws the current scene now and writes it (tests, tools); false when it could not be written.
 bool SaveScreenshot(const std::string& path);
 

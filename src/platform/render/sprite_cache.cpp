@@ -22,6 +22,8 @@
 namespace sb {
 namespace {
 
+constexpr float kMaxSpriteSide = 4096;
+
 struct State {
     std::unordered_map<std::string, std::shared_ptr<const Sprite>> sprites;
     std::unordered_map<std::string, bool> reported;
@@ -152,6 +154,12 @@ std::shared_ptr<const Sprite> LoadFile(const std::string& address) {
         std::string text;
         if (!ReadFile(path, text) || !SvgSize(text, sp->width, sp->height)) {
             ReportOnce(address, "sprite unreadable (no size)");
+            return nullptr;
+        }
+        // A huge viewBox would ask the image library for gigabytes.
+        if (!(sp->width * scale <= kMaxSpriteSide) || !(sp->height * scale <= kMaxSpriteSide)) {
+            ReportOnce(address, "sprite too large (over " + std::to_string(kMaxSpriteSide) +
+                                    " pixels a side)");
             return nullptr;
         }
         if (!SdlContext::renderer) return sp;  // size only until a window exists

@@ -1,5 +1,6 @@
 #include "platform/scene/internal/scene_loader.h"
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -287,10 +288,23 @@ std::shared_ptr<const json> SourceOf(const GameObject* o) {
     return o ? LoaderAccess::Source(o) : nullptr;
 }
 
+// Deeper than any scene of the game, far short of the stack's end.
+constexpr int kMaxDepth = 64;
+
 GameObject* Build(LoadContext& ctx, const std::shared_ptr<const json>& doc, const json& j,
                   GameObject* parent, const std::string& file, const std::string& parentPath,
                   GameObject* contextRoot) {
     std::string& error = ctx.error;
+    struct Deeper {
+        int& d;
+        explicit Deeper(int& depth) : d(++depth) {}
+        ~Deeper() { --d; }
+    } deeper(ctx.depth);
+    if (ctx.depth > kMaxDepth) {
+        error = file + ": objects under '" + parentPath + "' nest deeper than " +
+                std::to_string(kMaxDepth);
+        return nullptr;
+    }
     if (!j.is_object()) {
         error = file + ": object entry under '" + parentPath + "' is not an object";
         return nullptr;
@@ -310,6 +324,10 @@ GameObject* Build(LoadContext& ctx, const std::shared_ptr<const json>& doc, cons
             return nullptr;
         }
         std::string tname = j["template"].get<std::string>();
+        if (std::find(ctx.templates.begin(), ctx.templates.end(), tname) != ctx.templates.end()) {
+            error = where + ": template '" + tname + "' contains itself";
+            return nullptr;
+        }
         auto tdoc = Template(tname, error);
         if (!tdoc) {
             error = where + ": " + error;
@@ -322,7 +340,9 @@ GameObject* Build(LoadContext& ctx, const std::shared_ptr<const json>& doc, cons
             ctx.patched.push_back(tdoc);
         }
         // The template's own references are relative to its root.
+        ctx.templates.push_back(tname);
         o = Build(ctx, tdoc, *tdoc, parent, TemplateFile(tname), parentPath, nullptr);
+        ctx.templates.pop_back();
         if (!o) return nullptr;
         o->set_name(name == "Object" ? o->name() : name);
     } else {

@@ -90,12 +90,18 @@ bool Clock::IsVirtual() {
 void Clock::Advance(double seconds) {
     auto& v = V();
     std::lock_guard lock(v.mu);
-    if (!v.on) return;
+    if (!v.on || !std::isfinite(seconds)) return;
     Follow(v);
     v.now += seconds;
 }
 
 LocalDateTime Clock::Local(double epochSeconds) {
+    // Dates are written as four-digit years: anything outside years 1 to 9999 (or not a number)
+    // becomes the nearest end, so that every written date reads back.
+    static const double earliest = FromLocal({1, 1, 1, 0, 0, 0});
+    static const double latest = FromLocal({9999, 12, 31, 23, 59, 59});
+    if (!(epochSeconds >= earliest)) epochSeconds = earliest;
+    if (epochSeconds > latest) epochSeconds = latest;
     std::time_t t = static_cast<std::time_t>(std::floor(epochSeconds));
     std::tm tm{};
     localtime_r(&t, &tm);
@@ -145,8 +151,8 @@ bool Clock::ParseIso(const std::string& s, double& epochSeconds) {
         !Digits(s, 11, 2, l.hour) || s[13] != ':' || !Digits(s, 14, 2, l.minute) || s[16] != ':' ||
         !Digits(s, 17, 2, l.second))
         return false;
-    if (l.month < 1 || l.month > 12 || l.day < 1 || l.day > DaysInMonth(l.year, l.month) ||
-        l.hour > 23 || l.minute > 59 || l.second > 59)
+    if (l.year < 1 || l.month < 1 || l.month > 12 || l.day < 1 ||
+        l.day > DaysInMonth(l.year, l.month) || l.hour > 23 || l.minute > 59 || l.second > 59)
         return false;
     size_t i = 19;
     if (i < s.size() && s[i] == '.') {

@@ -120,7 +120,10 @@ TEST_F(GymScreenTest, TheLastLevelShowsMaxAndTakesNoMoreLevelUps) {
 }
 
 TEST_F(GymScreenTest, ALevelOutsideThePriceTableIsNotPaidPastIt) {
-    OpenGym({{"coin", 10000}, {"sweat", 10000}, {"gymLvTime", -3}});
+    // The saved level is repaired on load; one that goes wrong in memory must still not be paid.
+    OpenGym({{"coin", 10000}, {"sweat", 10000}});
+    d().gymLvTime = -3;
+    Show();
     EXPECT_TRUE(Shown("GymUi/TimeUnit/ButtonLevelUpDIsable"));
     gym->OnLevelUpTime();
     EXPECT_EQ(d().gymLvTime, -3);

@@ -92,6 +92,15 @@ TEST_F(EngineTest, BadClipsFailWithTheFileAndEntry) {
          "track #0: unknown property 'wiggle'"},
         {R"({"length":1,"tracks":[{"prop":"position","keys":[[0,1]]}]})", "track #0 key #0"},
         {R"({"length":1,"events":[{"time":0.5}]})", "event #0"},
+        // Times a float cannot step through, or that are no time at all.
+        {R"({"length":1e300})", "length"},
+        {R"({"length":-1})", "length"},
+        {R"({"length":3601})", "length"},
+        {R"({"length":1,"tracks":[{"path":"a","prop":"position","keys":[[1e300,1,2,3]]}]})",
+         "track #0 key #0"},
+        {R"({"length":1,"tracks":[{"path":"a","prop":"position","keys":[[-1,1,2,3]]}]})",
+         "track #0 key #0"},
+        {R"({"length":1,"events":[{"time":1e39,"method":"Beat"}]})", "event #0"},
     };
     for (auto& c : cases) {
         std::string error;

@@ -21,7 +21,8 @@ TEST_F(RenderTest, SvgSpritesTakeTheirViewBoxSizeAndRasteriseAtWindowScale) {
 }
 
 TEST_F(RenderTest, MissingOrUnreadableSpritesAreLoggedOnceAndNull) {
-    for (const char* address : {"fixtures/no_such_sprite", "fixtures/unreadable"}) {
+    for (const char* address :
+         {"fixtures/no_such_sprite", "fixtures/unreadable", "fixtures/huge"}) {
         int before = log::ErrorCount();
         EXPECT_EQ(SpriteCache::Get(address), nullptr) << address;
         EXPECT_EQ(SpriteCache::Get(address), nullptr) << address;

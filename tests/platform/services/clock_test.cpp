@@ -3,6 +3,9 @@
 #include <stdlib.h>
 #include <time.h>
 
+#include <cmath>
+#include <limits>
+
 #include "services_fixture.h"
 
 using namespace sb;
@@ -80,6 +83,9 @@ TEST_F(ClockTest, ParsingAcceptsIsoFormsAndRejectsTheRest) {
         {"2026-12-26T09:00:00+9", false, 0},
         {"", false, 0},
         {"２０２６-12-26T09:00:00", false, 0},
+        {"0000-01-01T00:00:00", false, 0},  // there is no year 0
+        {"10000-01-01T00:00:00", false, 0},
+        {"0001-01-01T00:00:00", true, -62135629200},
     };
     for (const auto& c : cases) {
         double t = -1;
@@ -87,6 +93,29 @@ TEST_F(ClockTest, ParsingAcceptsIsoFormsAndRejectsTheRest) {
         if (c.ok) {
             EXPECT_EQ(t, c.epoch) << c.text;
         }
+    }
+}
+
+TEST_F(ClockTest, DatesOutsideYearsOneTo9999AreWrittenAtTheNearestEndAndReadBack) {
+    Zone z(kTokyo);
+    struct Case {
+        double epoch;
+        const char* text;
+    };
+    const Case cases[] = {
+        {std::nan(""), "0001-01-01T00:00:00"},
+        {-std::numeric_limits<double>::infinity(), "0001-01-01T00:00:00"},
+        {-1e300, "0001-01-01T00:00:00"},
+        {-62135629201, "0001-01-01T00:00:00"},
+        {std::numeric_limits<double>::infinity(), "9999-12-31T23:59:59"},
+        {1e300, "9999-12-31T23:59:59"},
+        {253402268400, "9999-12-31T23:59:59"},  // the first second of year 10000
+    };
+    for (const auto& c : cases) {
+        std::string text = Clock::FormatIso(c.epoch);
+        EXPECT_EQ(text, c.text) << c.epoch;
+        double back = 0;
+        EXPECT_TRUE(Clock::ParseIso(text, back)) << text;
     }
 }
 

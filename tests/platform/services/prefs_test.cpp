@@ -203,7 +203,7 @@ TEST_F(PrefsTest, ALockedFileIsNotMovedAside) {
     EXPECT_EQ(Prefs::GetInt("coin"), 42);
 }
 
-TEST_F(PrefsTest, AFileThatStopsTakingWritesHandsOverToMemoryWithEverything) {
+TEST_F(PrefsTest, AFullDiskDoesNotStopTheStoreWritingToItsFile) {
     ASSERT_TRUE(Prefs::Open(dir));
     for (int i = 0; i < 20; ++i) Prefs::SetInt("early" + std::to_string(i), i);
     // The disk fills up: every file may grow only a little further.
@@ -215,14 +215,21 @@ TEST_F(PrefsTest, AFileThatStopsTakingWritesHandsOverToMemoryWithEverything) {
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
     int errors = log::ErrorCount();
     for (int i = 0; i < 100; ++i)
-        Prefs::SetString("late" + std::to_string(i), std::string(100, 'x'));
+        Prefs::SetString("late" + std::to_string(i), std::string(1000, 'x'));
     setrlimit(RLIMIT_FSIZE, &old);
     signal(SIGXFSZ, oldHandler);
 
-    EXPECT_TRUE(Prefs::IsInMemory());
-    EXPECT_EQ(log::ErrorCount(), errors + 1);
+    // A checkpoint gives the log's room back, so the store keeps writing to its file.
+    EXPECT_FALSE(Prefs::IsInMemory());
+    EXPECT_LE(log::ErrorCount(), errors + 1);
     for (int i = 0; i < 20; ++i) EXPECT_EQ(Prefs::GetInt("early" + std::to_string(i), -1), i);
     for (int i = 0; i < 100; ++i)
-        EXPECT_EQ(Prefs::GetString("late" + std::to_string(i)).size(), 100u);
+        EXPECT_EQ(Prefs::GetString("late" + std::to_string(i)).size(), 1000u);
+    for (int i = 0; i < 60; ++i) Prefs::Tick();
+    EXPECT_EQ(Prefs::HeldWrites(), 0);
     EXPECT_EQ(Trace("pref").size(), 120u);
+    Prefs::Close();
+    ASSERT_TRUE(Prefs::Open(dir));
+    for (int i = 0; i < 100; ++i)
+        EXPECT_EQ(Prefs::GetString("late" + std::to_string(i)).size(), 1000u);
 }

@@ -31,6 +31,9 @@ struct LoadContext {
     std::string copyOf;
     GameObject* copy = nullptr;
     std::string error;
+    // The templates being built, outermost first, and how deep the objects nest.
+    std::vector<std::string> templates;
+    int depth = 0;
 };
 
 namespace loader {

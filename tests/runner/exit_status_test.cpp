@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Runs the program headless in a scratch folder; returns its exit status and what it said.
+class ExitStatusTest : public ::testing::Test {
+  protected:
+    fs::path dir;
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("skybat_exit_" + std::to_string(::getpid()));
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    int Run(const std::string& args, const std::string& script, std::string& said) {
+        std::string in = (dir / "script.in").string();
+        std::ofstream(in) << script;
+        std::string err = (dir / "stderr").string();
+        std::string cmd = std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ") +
+                          SKYBAT_BIN + " --headless --frames 5 --data-dir " +
+                          (dir / "data").string() + (script.empty() ? "" : " --input " + in) + " " +
+                          args + " 2>" + err + " >/dev/null";
+        int rc = std::system(cmd.c_str());
+        std::ifstream f(err);
+        std::stringstream ss;
+        ss << f.rdbuf();
+        said = ss.str();
+        return WIFEXITED(rc) ? WEXITSTATUS(rc) : 128 + WTERMSIG(rc);
+    }
+};
+
+TEST_F(ExitStatusTest, BadOptionsAndScriptLinesEndTheRunWithTheirStatusAndMessage) {
+    struct Case {
+        const char* args;
+        const char* script;
+        int status;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"--size 40000x40000", "", 2, "--size needs WIDTHxHEIGHT, each from 1 to 8192"},
+        {"--size 0x960", "", 2, "--size needs WIDTHxHEIGHT"},
+        {"--frames 9223372036854775807", "", 2, "--frames needs a whole number from 0 to"},
+        {"--frames -1", "", 2, "--frames needs a whole number"},
+        {"--screenshot -5:a.png", "", 2, "--screenshot needs FRAME:FILE"},
+        {"--screenshot 9223372036854775807:a.png", "", 2, "--screenshot needs FRAME:FILE"},
+        {"--clock 0000-01-01T00:00:00", "", 2, "--clock needs local ISO 8601 time"},
+        {"--clock 10000-01-01T00:00:00", "", 2, "--clock needs local ISO 8601 time"},
+        {"--assets /no/such/folder", "", 2, "the content folder /no/such/folder is not a folder"},
+        {"--scene NoSuchScene", "", 2, "the first scene 'NoSuchScene' could not be loaded"},
+        {"", "3 clock +nan\n", 2, "clock needs +SECONDS"},
+        {"", "3 clock +inf\n", 2, "clock needs +SECONDS"},
+        {"", "3 clock +1e300\n", 2, "clock needs +SECONDS, at most 10000000000"},
+        {"", "3 clock -1e300\n", 2, "clock needs +SECONDS"},
+        {"", "3 tap nan 10\n", 2, "tap needs X Y"},
+        {"", "3 tap 1e30 10\n", 2, "tap needs X Y"},
+        {"", "9223372036854775807 tap 10 10\n", 2, "is beyond the last frame a run can reach"},
+        {"", "1099511627777 tap 10 10\n", 2, "is beyond the last frame a run can reach"},
+        {"", "on scene +9223372036854775807 tap 10 10\n", 2, "bad delay"},
+        {"", "3 clock +3600\n3 clock -7200\n", 0, ""},
+        {"--trace /no/such/folder/t.jsonl", "", 3, "cannot write the trace file"},
+        {"--trace /dev/full", "", 3, "the trace file /dev/full could not be written in full"},
+        {"--screenshot 2:/no/such/folder/a.png", "", 3,
+         "a requested screenshot could not be written"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.args) + " | " + c.script);
+        std::string said;
+        EXPECT_EQ(Run(c.args, c.script, said), c.status) << said;
+        EXPECT_NE(said.find(c.message), std::string::npos) << said;
+    }
+}
+
+TEST_F(ExitStatusTest, TemplatesThatContainThemselvesOrNestTooDeepAreRefusedWithAMessage) {
+    std::string deep = R"({"name":"Deep"})";
+    for (int i = 0; i < 100; ++i) deep = R"({"name":"N","children":[)" + deep + "]}";
+    struct Case {
+        const char* what;
+        std::vector<std::pair<std::string, std::string>> files;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"a template that names itself",
+         {{"scenes/templates/loop.json", R"({"name":"Loop","children":[{"template":"loop"}]})"}},
+         "template 'loop' contains itself"},
+        {"two templates that name each other",
+         {{"scenes/templates/ping.json", R"({"name":"Ping","children":[{"template":"pong"}]})"},
+          {"scenes/templates/pong.json", R"({"name":"Pong","children":[{"template":"ping"}]})"}},
+         "template 'ping' contains itself"},
+        {"children nested a hundred deep",
+         {{"scenes/templates/loop.json", deep}},
+         "nest deeper than 64"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dir / "content");
+        fs::create_directories(dir / "content/scenes/templates");
+        std::ofstream(dir / "content/scenes/Broken.json")
+            << R"({"name":"Broken","objects":[{"name":"A","template":")"
+            << (std::string(c.what).find("each other") != std::string::npos ? "ping" : "loop")
+            << R"("}]})";
+        for (const auto& [file, text] : c.files) std::ofstream(dir / "content" / file) << text;
+        std::string said;
+        EXPECT_EQ(Run("--assets " + (dir / "content").string() + " --scene Broken", "", said), 2);
+        EXPECT_NE(said.find(c.message), std::string::npos) << said;
+    }
+}
+
+}  // namespace
