@@ -274,6 +274,7 @@ class GameController : public sb::Component {
 
     // end of the match
     void ShowWindowNoMoreBalls();
+    void UnbindNoMoreBalls();
     void OnCloseNoPlusBall();
     void OnAdPlusBall();
     void OnPlayPlusBall();

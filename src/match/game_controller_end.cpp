@@ -26,10 +26,15 @@ void GameController::ShowWindowNoMoreBalls() {
     windowController->OpenWindowNoMoreBallsNormal();
 }
 
-void GameController::OnCloseNoPlusBall() {
+// The extra-balls window answers once: every choice drops all three handlers.
+void GameController::UnbindNoMoreBalls() {
     windowController->EventOnCloseNoPlusBall.Clear();
     windowController->EventOnAdPlusBall.Clear();
     windowController->EventOnPlayPlusBall.Clear();
+}
+
+void GameController::OnCloseNoPlusBall() {
+    UnbindNoMoreBalls();
     ShowPauseButton();
     sb::Time::SetTimeScale(1);
     LoseMatch();
@@ -49,9 +54,7 @@ void GameController::OnAdPlusBall() {
 }
 
 void GameController::OnPlayPlusBall() {
-    windowController->EventOnCloseNoPlusBall.Clear();
-    windowController->EventOnAdPlusBall.Clear();
-    windowController->EventOnPlayPlusBall.Clear();
+    UnbindNoMoreBalls();
     ShowPauseButton();
     pitcherManager->Idle();
     batterManager->Wait();

@@ -27,9 +27,7 @@ void GameController::ShowWindowNoMoreBallsParallel() {
 }
 
 void GameController::OnCloseNoPlusBallParallel() {
-    windowController->EventOnCloseNoPlusBall.Clear();
-    windowController->EventOnAdPlusBall.Clear();
-    windowController->EventOnPlayPlusBall.Clear();
+    UnbindNoMoreBalls();
     ShowPauseButton();
     sb::Time::SetTimeScale(1);
     LoseMatchParallel();
@@ -55,9 +53,7 @@ void GameController::OnAdPlusBallParallel() {
 }
 
 void GameController::OnPlayPlusBallParallel() {
-    windowController->EventOnCloseNoPlusBall.Clear();
-    windowController->EventOnAdPlusBall.Clear();
-    windowController->EventOnPlayPlusBall.Clear();
+    UnbindNoMoreBalls();
     ShowPauseButton();
     pitcherManager->Idle();
     batterManager->Wait();
