@@ -238,7 +238,12 @@ bool FrameRenderer::Capture(const std::string& path) {
         log::Error(Str("screenshot ", path, ": no renderer"));
         return false;
     }
-    int w = Screen::width(), h = Screen::height();
+    // Read back whole, so the picture is the renderer's size, not the screen size last set.
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(r, &w, &h) != 0 || w <= 0 || h <= 0) {
+        log::Error(Str("screenshot ", path, ": no picture size (", SDL_GetError(), ")"));
+        return false;
+    }
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!s) return false;
     bool ok =

@@ -39,6 +39,8 @@ bool Init(bool headless, int width, int height) {
     if (SdlContext::renderer) {
         systems::Add(&Frames());  // an engine reset drops its systems
         UiFrame::Install();
+        // The screen is the window's again, whatever size was set since.
+        Frames().SyncScreenSize();
         return true;
     }
     SdlContext::headless = headless;

@@ -173,6 +173,27 @@ TEST_F(RenderTest, RequestedScreenshotIsWrittenAtItsFrame) {
     EXPECT_FALSE(render::SaveScreenshot("/nonexistent/dir/x.png"));
 }
 
+// A screen size set by hand (tests do) must not make the read-back overrun its picture, and the
+// next start takes the window's size again.
+TEST_F(RenderTest, AScreenshotIsTheWholeWindowWhateverScreenSizeWasSet) {
+    World::CreateObject("Cam")->AddComponent<Camera>();
+    Screen::SetSize(270, 480);
+    std::string path = ::testing::TempDir() + "render_whole.png";
+    ASSERT_TRUE(render::SaveScreenshot(path));
+    // The PNG's header holds its width and height, big-endian, at bytes 16 and 20.
+    std::ifstream png(path, std::ios::binary);
+    unsigned char head[24] = {};
+    png.read(reinterpret_cast<char*>(head), sizeof head);
+    auto at = [&](int i) {
+        return head[i] << 24 | head[i + 1] << 16 | head[i + 2] << 8 | head[i + 3];
+    };
+    EXPECT_EQ(at(16), 540);
+    EXPECT_EQ(at(20), 960);
+    ASSERT_TRUE(render::Init(true));
+    EXPECT_EQ(Screen::width(), 540);
+    EXPECT_EQ(Screen::height(), 960);
+}
+
 // The bars beside a camera that leaves part of the screen are black, also after a frame in
 // which that camera filled the screen with its colour.
 TEST_F(RenderTest, OnlyTheCameraViewportTakesItsColourAndTheBarsStayBlack) {
