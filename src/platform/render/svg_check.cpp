@@ -11,6 +11,8 @@ namespace {
 
 // More attributes than this on one element and the image library drops the rest unseen.
 constexpr int kMaxAttributes = 100;
+// The library reads a number through a buffer of 64 characters: a longer one is cut.
+constexpr size_t kMaxNumberLength = 32;
 
 bool IsSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
@@ -53,7 +55,8 @@ struct Scanner {
     static std::string Str(const char* a, const char* b) { return std::string(a) + b; }
 };
 
-// A plain number, as the library reads it: sign, digits, fraction, exponent; nothing else.
+// A plain number, as the library reads it: sign, digits, fraction, exponent; nothing else, not
+// even a space before it (the library would read that as a zero).
 bool Number(const std::string& s, size_t& i, float& out) {
     size_t from = i;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
@@ -71,6 +74,7 @@ bool Number(const std::string& s, size_t& i, float& out) {
         while (e < s.size() && s[e] >= '0' && s[e] <= '9') ++e;
         if (e > expDigits) i = e;
     }
+    if (i - from > kMaxNumberLength) return false;
     const char* b = s.data() + from + (s[from] == '+' ? 1 : 0);
     auto r = std::from_chars(b, s.data() + i, out);
     return r.ec == std::errc() && r.ptr == s.data() + i && std::isfinite(out);
@@ -86,7 +90,7 @@ bool ViewBox(const std::string& s, float& w, float& h) {
     float v[4];
     size_t i = 0;
     for (int k = 0; k < 4; ++k) {
-        while (i < s.size() && (IsSpace(s[i]) || (k > 0 && s[i] == ','))) ++i;
+        while (k > 0 && i < s.size() && (IsSpace(s[i]) || s[i] == ',')) ++i;
         if (!Number(s, i, v[k])) return false;
     }
     while (i < s.size() && IsSpace(s[i])) ++i;

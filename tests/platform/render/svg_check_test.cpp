@@ -53,6 +53,11 @@ TEST(SvgCheckTest, OnlyAWholeDocumentWithAPositiveSizeGetsThrough) {
         {"no size at all", R"(<svg xmlns="http://www.w3.org/2000/svg"></svg>)", 0, 0, "no size"},
         {"a viewBox of three numbers", R"(<svg viewBox="0 0 4"></svg>)", 0, 0, "viewBox"},
         {"a viewBox of no width", R"(<svg viewBox="0 0 0 4"></svg>)", 0, 0, "viewBox"},
+        // The library reads a leading space as a zero, and shifts the numbers after it.
+        {"a viewBox that starts with a space", R"(<svg viewBox=" 0 0 2 20"></svg>)", 0, 0,
+         "viewBox"},
+        {"a number longer than the library reads",
+         "<svg viewBox=\"0 0 " + std::string(70, '0') + "2 4\"></svg>", 0, 0, "viewBox"},
         {"a width given twice", R"(<svg viewBox="0 0 4 4" width="4" width="-1"></svg>)", 0, 0,
          "twice"},
         {"a nested svg that would resize the picture",
