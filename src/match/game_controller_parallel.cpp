@@ -113,6 +113,11 @@ void GameController::StartParallel() {
     if (bgController) bgController->SetBgParallel(s);
     afterMissionStarList = {0, 0, 0, 0};
     limitBallCount = LIMIT_BALL_COUNT_PARALLEL;
+    if (gm->FirstPlayParallel() == 0) {
+        batSelectParallel->TransitionOutOnly();
+        FirstPlayDemoParallel();
+        return;
+    }
     batSelectParallel->InitNormalMode(d.batList, d.batEvolutionList, d.batEvolutionList2,
                                       d.parallelLastBatR, d.parallelLastBatL, true);
 }
