@@ -353,6 +353,8 @@ class GameController : public sb::Component {
     void OnPlayBallClickParallel();
     void GameStartParallel();
     void InitParallel();
+    // Both bats from the saved choice, their batters, lanes and hit balls, and a fresh match.
+    void SetUpParallelSides();
     sb::Routine AppearUfoParallel();
     void OnAppearUfoParallel();
     void PlayBallParallel();

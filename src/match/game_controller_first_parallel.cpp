@@ -22,21 +22,11 @@
 namespace game {
 
 void GameController::FirstPlayDemoParallel() {
-    const GameData& d = *GameManager::Instance()->gameData;
-    const int s = ParallelStage();
     FirstStep("demo");
-    pitcherManager->SetPitcherParallel(s);
-    currentBatDataR = OwnedBat(d, d.parallelLastBatR);
-    currentBatDataL = OwnedBat(d, d.parallelLastBatL);
-    batterManager->SetBatter(0, d.parallelLastBatR);
+    pitcherManager->SetPitcherParallel(ParallelStage());
+    SetUpParallelSides();
     batterManager->HideBatter();
-    batterManager2nd->SetBatter(1, d.parallelLastBatL);
     batterManager2nd->HideBatter();
-    enemyBallManager->SetBallParallel(s, currentBatDataR.CRIlength);
-    enemyBallManager2nd->SetBallParallel(s, currentBatDataL.CRIlength);
-    hitBallManager->SetBall(d.parallelLastBatR, false);
-    hitBallManager2nd->SetBall(d.parallelLastBatL, false);
-    InitParallel();
     if (cameraController)
         uiController->SetScreenSize(cameraController->topLeft, cameraController->bottomRight);
     StartRoutine(AppearUfoFirstParallel());
@@ -175,22 +165,11 @@ void GameController::OnPlayBallClickParallelFirst() {
 }
 
 void GameController::GameStartParallelFirst() {
-    GameManager* gm = GameManager::Instance();
-    const GameData& d = *gm->gameData;
-    const int s = ParallelStage();
     // The bats chosen in the selection; pitcher and UFO stay where the demonstration left them.
-    currentBatDataR = OwnedBat(d, d.parallelLastBatR);
-    batterManager->SetBatter(0, d.parallelLastBatR);
+    SetUpParallelSides();
     batterManager->Wait();
-    currentBatDataL = OwnedBat(d, d.parallelLastBatL);
-    batterManager2nd->SetBatter(1, d.parallelLastBatL);
     batterManager2nd->Wait();
-    enemyBallManager->SetBallParallel(s, currentBatDataR.CRIlength);
-    enemyBallManager2nd->SetBallParallel(s, currentBatDataL.CRIlength);
-    hitBallManager->SetBall(d.parallelLastBatR, false);
-    hitBallManager2nd->SetBall(d.parallelLastBatL, false);
-    InitParallel();
-    gm->FirstPlayParallel(1);
+    GameManager::Instance()->FirstPlayParallel(1);
     ShowPauseButton();
     FirstStep("match");
     PlayBallParallel();

@@ -39,7 +39,7 @@ TEST_F(FlowTest, WonMatchFromTheMapReturnsHome) {
         "on anim method=TimingBest1 +0 tap 135 400\n"
         "on match_end +900 tap 135 325\n"
         "on match_end +1300 tap 135 307\n",
-        {{4100, "/tmp/polish_shots/a_result.png"}, {4650, "/tmp/polish_shots/a_home.png"}});
+        {{4100, (dir / "a_result.png").string()}, {4650, (dir / "a_home.png").string()}});
     const int game = FrameOf(t, "scene", {{"name", "GameScene"}});
     ASSERT_GT(game, FrameOf(t, "scene", {{"name", "MapScene"}}));
     ASSERT_EQ(All(t, "match_end").size(), 1u);
