@@ -24,7 +24,7 @@ const char* const kFirstParallel =
 
 class FirstParallelTest : public MatchRunTest {
   protected:
-    // The parallel world has just opened; the two strongest bats owned were the last chosen.
+    // The parallel world has just opened; two of the three strong bats owned were the last chosen.
     void SaveJustOpened() {
         Save({{"firstPlay", 1},
               {"numShowTutorial", 3},
@@ -34,7 +34,7 @@ class FirstParallelTest : public MatchRunTest {
               {"parallelLastStage", 1},
               {"parallelLastBatR", 10},
               {"parallelLastBatL", 13}},
-             {{"batList", "1,1,0,0,0,0,0,0,0,10,0,0,10"}});
+             {{"batList", "1,1,0,0,0,0,0,0,0,10,0,10,10"}});
     }
     static std::vector<std::string> Steps(const Trace& t) {
         std::vector<std::string> steps;
@@ -52,7 +52,10 @@ class FirstParallelTest : public MatchRunTest {
 
 TEST_F(FirstParallelTest, DemonstrationThenSelectionThenRealMatchAndHome) {
     SaveJustOpened();
-    Trace t = Run(3000, kFirstParallel);
+    // In the selection the player swaps the right bat for bat 12.
+    Trace t = Run(3000, std::string(kFirstParallel) +
+                            "on first_play step=bat_select +70 click "
+                            "BatSelectParallelUi/BatSelect/BatButton12\n");
     const std::vector<std::string> expected = {
         "demo",          "pass_ball R",   "pass_ball L", "strike R",   "strike L",
         "freeze_ball R", "freeze_ball L", "tutorial1",   "demo_hit R", "tutorial2",
@@ -73,11 +76,12 @@ TEST_F(FirstParallelTest, DemonstrationThenSelectionThenRealMatchAndHome) {
     EXPECT_EQ(hits[0]["hp"].get<int>(), start["ufoHp"].get<int>() - hits[0]["damage"].get<int>());
     EXPECT_EQ(All(t, "pitch")[0]["ball"], 1);
 
-    // The demonstration's batters and the selection's offer are the bats chosen last.
-    for (const auto& s : starts) {
-        EXPECT_EQ(s["batR"], 10);
-        EXPECT_EQ(s["batL"], 13);
-    }
+    // The demonstration plays the bats chosen last; the real match those chosen in the selection.
+    ASSERT_EQ(starts.size(), 2u);
+    EXPECT_EQ(starts[0]["batR"], 10);
+    EXPECT_EQ(starts[0]["batL"], 13);
+    EXPECT_EQ(start["batR"], 12);
+    EXPECT_EQ(start["batL"], 13);
 
     // Tutorial 3 follows the first pitch whose two balls both hit, and holds the next pitch.
     const int t3 = FrameOf(t, "first_play", {{"step", "tutorial3"}});
