@@ -44,13 +44,31 @@ std::string Resolve(const std::string& relative) {
 
 bool ReadText(const std::string& relative, std::string& out) {
     std::string p = Resolve(relative);
-    if (p.empty()) return false;
-    std::ifstream f(p, std::ios::binary);
+    return !p.empty() && ReadFile(p, out);
+}
+
+bool ReadFile(const std::string& fullPath, std::string& out) {
+    std::ifstream f(fullPath, std::ios::binary | std::ios::ate);
     if (!f) return false;
+    // One read of the known size: the sound clips are megabytes, and a stream copy of them
+    // costs several times the read.
+    std::streamoff size = f.tellg();
+    if (size > 0 && f.seekg(0)) {
+        out.resize(static_cast<std::size_t>(size));
+        f.read(out.data(), size);
+        out.resize(static_cast<std::size_t>(f.gcount()));
+        if (f.gcount() < size) return f.eof() && !f.bad();
+        // A file that grew meanwhile is read to its end.
+        if (f.peek() == std::char_traits<char>::eof()) return !f.bad();
+    } else {
+        // No size ahead (a pipe, a file in /proc): read to the end.
+        f.clear();
+        out.clear();
+    }
     std::ostringstream ss;
     ss << f.rdbuf();
-    out = ss.str();
-    return true;
+    out += ss.str();
+    return !f.bad();
 }
 
 void SetDataDir(std::string dir) {
