@@ -48,26 +48,27 @@ bool ReadText(const std::string& relative, std::string& out) {
 }
 
 bool ReadFile(const std::string& fullPath, std::string& out) {
-    std::ifstream f(fullPath, std::ios::binary | std::ios::ate);
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    // A folder opens as a file here, with a size that is no size.
+    if (fs::is_directory(fullPath, ec)) return false;
+    std::ifstream f(fullPath, std::ios::binary);
     if (!f) return false;
     // One read of the known size: the sound clips are megabytes, and a stream copy of them
     // costs several times the read.
-    std::streamoff size = f.tellg();
-    if (size > 0 && f.seekg(0)) {
-        out.resize(static_cast<std::size_t>(size));
-        f.read(out.data(), size);
+    std::uintmax_t size = fs::is_regular_file(fullPath, ec) ? fs::file_size(fullPath, ec) : 0;
+    out.clear();
+    if (!ec && size > 0) {
+        out.resize(size);
+        f.read(out.data(), static_cast<std::streamsize>(size));
         out.resize(static_cast<std::size_t>(f.gcount()));
-        if (f.gcount() < size) return f.eof() && !f.bad();
-        // A file that grew meanwhile is read to its end.
-        if (f.peek() == std::char_traits<char>::eof()) return !f.bad();
-    } else {
-        // No size ahead (a pipe, a file in /proc): read to the end.
-        f.clear();
-        out.clear();
+        if (f.bad()) return false;
+        if (out.size() < size) return true;  // it shrank meanwhile: that is all there is
     }
-    std::ostringstream ss;
-    ss << f.rdbuf();
-    out += ss.str();
+    // What a file that tells no size (a pipe, the kernel's files) or grew meanwhile holds.
+    std::ostringstream rest;
+    rest << f.rdbuf();
+    out += rest.str();
     return !f.bad();
 }
 

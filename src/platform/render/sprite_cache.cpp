@@ -166,7 +166,7 @@ std::shared_ptr<const Sprite> LoadFile(const std::string& address) {
         if (!SdlContext::renderer) return sp;  // size only until a window exists
         int pw = 0, ph = 0;
         SpriteCache::SvgPixelSize(text, scale, pw, ph);
-        surf = SpritePrefetch::Take(address, text, pw, ph);
+        surf = SpritePrefetch::Take(address, text, pw, ph).release();
         if (!surf) {
             SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
             surf = IMG_LoadSizedSVG_RW(rw, pw, ph);

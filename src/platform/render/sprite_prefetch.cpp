@@ -54,7 +54,10 @@ void Work() {
         auto it = std::find_if(s.items.begin(), s.items.end(),
                                [](const Item& i) { return i.step == Step::Waiting; });
         if (s.stopping || it == s.items.end()) {
-            if (--s.running == 0) startup::MarkAside("pictures");
+            if (--s.running == 0) {
+                startup::MarkAside("pictures");
+                s.done.notify_all();
+            }
             return;
         }
         it->step = Step::Working;
@@ -73,9 +76,10 @@ void Work() {
 
 std::vector<std::string> SpritePrefetch::AddressesIn(const std::string& sceneJson) {
     std::vector<std::string> out;
-    auto doc = nlohmann::json::parse(sceneJson, nullptr, false);
+    // In the file's own order: the first pictures named are usually drawn first and largest.
+    auto doc = nlohmann::ordered_json::parse(sceneJson, nullptr, false);
     if (doc.is_discarded()) return out;
-    auto walk = [&out](auto&& self, const nlohmann::json& j) -> void {
+    auto walk = [&out](auto&& self, const nlohmann::ordered_json& j) -> void {
         if (j.is_object()) {
             for (auto& [key, v] : j.items()) {
                 if (key == "sprite" && v.is_string()) {
@@ -128,12 +132,17 @@ void SpritePrefetch::StartAddresses(const std::vector<std::string>& addresses, f
         // Fewer workers, or none: the cache rasterises what is left itself.
         std::lock_guard lock(s.mu);
         s.running -= static_cast<int>(n - made);
+        s.done.notify_all();
         if (s.workers.empty()) s.items.clear();
     }
 }
 
-SDL_Surface* SpritePrefetch::Take(const std::string& address, const std::string& svgText, int pw,
-                                  int ph) {
+void FreeSurface::operator()(SDL_Surface* s) const {
+    SDL_FreeSurface(s);
+}
+
+SurfacePtr SpritePrefetch::Take(const std::string& address, const std::string& svgText, int pw,
+                                int ph) {
     State& s = S();
     std::unique_lock lock(s.mu);
     auto it = std::find_if(s.items.begin(), s.items.end(),
@@ -153,7 +162,13 @@ SDL_Surface* SpritePrefetch::Take(const std::string& address, const std::string&
         surface = nullptr;
     }
     it->text.clear();
-    return surface;
+    return SurfacePtr(surface);
+}
+
+void SpritePrefetch::Wait() {
+    State& s = S();
+    std::unique_lock lock(s.mu);
+    s.done.wait(lock, [&s] { return s.running == 0; });
 }
 
 void SpritePrefetch::Stop() {

@@ -1,11 +1,17 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 struct SDL_Surface;
 
 namespace sb {
+
+struct FreeSurface {
+    void operator()(SDL_Surface* s) const;
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, FreeSurface>;
 
 // Rasterises the pictures a scene file names on worker threads while the window and its
 // renderer start, so that the scene's first frame only uploads them. What it makes is exactly
@@ -20,9 +26,10 @@ class SpritePrefetch {
     static void StartAddresses(const std::vector<std::string>& addresses, float scale);
     // The picture of `address` rasterised from `svgText` at pw x ph, or null when it was not
     // asked for, or made from other text or at another size. Waits for one being made. Each
-    // picture is handed out once; the caller owns it.
-    static SDL_Surface* Take(const std::string& address, const std::string& svgText, int pw,
-                             int ph);
+    // picture is handed out once.
+    static SurfacePtr Take(const std::string& address, const std::string& svgText, int pw, int ph);
+    // Blocks until every picture asked for is made (or given up).
+    static void Wait();
     // Stops the workers and frees what nobody took.
     static void Stop();
     // The picture addresses a scene document names, in order of first mention.
