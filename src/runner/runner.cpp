@@ -351,7 +351,8 @@ int Run(const RunOptions& o, const std::function<void()>& registerExtra) {
             Engine::Frame(elapsed > 0.1 ? 0.1 : elapsed);
             if (n == 0) {
                 startup::FirstFrameShown();
-                audio::Init(false);
+                // A run of one frame ends here: nobody would hear the device.
+                if (o.frames != 1) audio::Init(false);
             }
             ++n;
             auto spent = clock::now() - now;
