@@ -65,7 +65,11 @@ void Work() {
         Item& item = *it;
         float scale = s.scale;
         lock.unlock();
-        Make(item, scale);
+        try {
+            Make(item, scale);
+        } catch (const std::exception&) {
+            // Out of memory, say: the cache tries again, and reports it.
+        }
         lock.lock();
         item.step = Step::Done;
         s.done.notify_all();
