@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "platform/core/log.h"
+#include "platform/core/startup_clock.h"
 #include "platform/core/system.h"
 #include "platform/render/frame_renderer.h"
 #include "platform/render/screen.h"
@@ -53,6 +54,7 @@ bool Init(bool headless, int width, int height) {
         return false;
     }
     IMG_Init(IMG_INIT_PNG);
+    startup::Mark("video");
     if (headless) {
         // No window to show: draw into a surface with the software renderer. Every frame is
         // really drawn, and presenting costs nothing.
@@ -69,6 +71,7 @@ bool Init(bool headless, int width, int height) {
             SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
             return false;
         }
+        startup::Mark("window");
         SdlContext::renderer = SDL_CreateRenderer(SdlContext::window, -1, SDL_RENDERER_ACCELERATED);
         if (!SdlContext::renderer)
             SdlContext::renderer =
@@ -83,6 +86,7 @@ bool Init(bool headless, int width, int height) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return false;
     }
+    startup::Mark("renderer");
     ++SdlContext::epoch;
     SDL_SetRenderDrawBlendMode(SdlContext::renderer, SDL_BLENDMODE_BLEND);
     Frames().SyncScreenSize();

@@ -15,6 +15,7 @@
 #include "platform/render/render.h"
 #include "platform/render/sdl_context.h"
 #include "platform/render/svg_check.h"
+#include "platform/render/sprite_prefetch.h"
 #include "platform/render/text_rasterizer.h"
 #include "platform/render/text_table.h"
 
@@ -147,11 +148,14 @@ std::shared_ptr<const Sprite> LoadFile(const std::string& address) {
             return nullptr;
         }
         if (!SdlContext::renderer) return sp;  // size only until a window exists
-        int pw = std::max(1, static_cast<int>(std::ceil(sp->width * scale)));
-        int ph = std::max(1, static_cast<int>(std::ceil(sp->height * scale)));
-        SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
-        surf = IMG_LoadSizedSVG_RW(rw, pw, ph);
-        SDL_RWclose(rw);
+        int pw = 0, ph = 0;
+        SpriteCache::SvgPixelSize(text, scale, pw, ph);
+        surf = SpritePrefetch::Take(address, text, pw, ph).release();
+        if (!surf) {
+            SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
+            surf = IMG_LoadSizedSVG_RW(rw, pw, ph);
+            SDL_RWclose(rw);
+        }
     } else {
         surf = IMG_Load(path.c_str());
         if (surf) {
@@ -184,6 +188,15 @@ std::shared_ptr<const Sprite> SpriteCache::Get(const std::string& address) {
     auto sp = address.rfind("text:", 0) == 0 ? LoadText(address) : LoadFile(address);
     s.sprites[address] = sp;
     return sp;
+}
+
+bool SpriteCache::SvgPixelSize(const std::string& svgText, float scale, int& pw, int& ph) {
+    float w = 0, h = 0;
+    if (!SvgSize(svgText, w, h) || !(w * scale <= kMaxSpriteSide) || !(h * scale <= kMaxSpriteSide))
+        return false;
+    pw = std::max(1, static_cast<int>(std::ceil(w * scale)));
+    ph = std::max(1, static_cast<int>(std::ceil(h * scale)));
+    return true;
 }
 
 int SpriteCache::Preload(const std::vector<std::string>& addresses) {
