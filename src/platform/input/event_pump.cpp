@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/input/input.h"
+#include "platform/input/internal/input_feed.h"
 #include "platform/input/text_editing.h"
 
 namespace sb {
@@ -58,29 +59,29 @@ void EventPump::PollInput() {
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-                    Input::Press(MousePixels(e.button.windowID, e.button.x, e.button.y));
+                    InputFeed::Press(MousePixels(e.button.windowID, e.button.x, e.button.y));
                 break;
             case SDL_MOUSEBUTTONUP:
                 if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-                    Input::Release(MousePixels(e.button.windowID, e.button.x, e.button.y));
+                    InputFeed::Release(MousePixels(e.button.windowID, e.button.x, e.button.y));
                 break;
             case SDL_MOUSEMOTION:
                 if (e.motion.which != SDL_TOUCH_MOUSEID)
-                    Input::Move(MousePixels(e.motion.windowID, e.motion.x, e.motion.y));
+                    InputFeed::Move(MousePixels(e.motion.windowID, e.motion.x, e.motion.y));
                 break;
             case SDL_FINGERDOWN:
                 if (primaryFinger_ < 0) {
                     primaryFinger_ = e.tfinger.fingerId;
-                    Input::Press(finger(e.tfinger));
+                    InputFeed::Press(finger(e.tfinger));
                 }
                 break;
             case SDL_FINGERMOTION:
-                if (e.tfinger.fingerId == primaryFinger_) Input::Move(finger(e.tfinger));
+                if (e.tfinger.fingerId == primaryFinger_) InputFeed::Move(finger(e.tfinger));
                 break;
             case SDL_FINGERUP:
                 if (e.tfinger.fingerId == primaryFinger_) {
                     primaryFinger_ = -1;
-                    Input::Release(finger(e.tfinger));
+                    InputFeed::Release(finger(e.tfinger));
                 }
                 break;
             case SDL_KEYDOWN: {
@@ -94,7 +95,7 @@ void EventPump::PollInput() {
                     if (f)
                         f->EndEdit();
                     else
-                        Input::Back();
+                        InputFeed::Back();
                 }
                 break;
             }
