@@ -19,7 +19,7 @@
 #include "platform/core/startup_clock.h"
 #include "platform/core/trace.h"
 #include "platform/input/input_script.h"
-#include "platform/loop/engine.h"
+#include "platform/loop/internal/engine.h"
 #include "platform/prefs/prefs.h"
 #include "platform/render/render.h"
 #include "platform/render/render_components.h"

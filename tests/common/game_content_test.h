@@ -4,9 +4,9 @@
 
 #include "platform/anim/clip.h"
 #include "platform/assets/assets.h"
-#include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/paths.h"
+#include "platform/loop/internal/engine.h"
 #include "platform/render/render_components.h"
 #include "platform/scene/world.h"
 

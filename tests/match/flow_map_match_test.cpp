@@ -18,7 +18,7 @@ class FlowTest : public MatchRunTest {
         o.trace = (dir / "trace.jsonl").string();
         o.width = 270;
         o.height = 480;
-        for (const auto& [f, path] : shots) o.screenshots.push_back({f, path});
+        for (const auto& [f, name] : shots) o.screenshots.push_back({f, (dir / name).string()});
         o.input = (dir / "input.txt").string();
         std::ofstream(o.input) << script;
         EXPECT_EQ(sb::Run(o), 0);
