@@ -79,7 +79,7 @@ def footer_tutorial():
                  color="#000000", extra=[group()])
     lit_weapon = tab_image("ButtonWeaponImage", SPR + "tab_lit", SPR + "icon_bat", "home_shell.tab_bats",
                            (TAB_X["Weapon"], 0), extra=[group()])
-    hint_weapon = image("TutorialWeapon", SPR + "hint_left", (172, 48), (14, 60), extra=[group()],
+    hint_weapon = image("TutorialWeapon", SPR + "hint_left", (172, 48), (-20, 60), extra=[group()],
                         children=[text("caption", "home_shell.hint_bats", (156, 18), (0, 4))])
     lit_gym = tab_image("ButtonGymDisable", SPR + "tab_disabled", "home/gym/icon_gym", "home_shell.tab_gym",
                         (TAB_X["Gym"], 0), extra=[group()], kids=[image("lock", "home/map/icon_lock", (12, 15), (15, 14))])

@@ -1,5 +1,6 @@
 #include "home/shell/footer_tutorial.h"
 
+#include "platform/core/trace.h"
 #include "platform/input/input.h"
 #include "platform/scene/bind.h"
 #include "platform/tween/tween.h"
@@ -55,6 +56,7 @@ void FooterTutorial::Appear(sb::CanvasGroup* tab, sb::GameObject* hint,
 
 void FooterTutorial::ShowTutorial() {
     gameObject()->SetActive(true);
+    sb::trace::Emit("home_tutorial", {{"hint", "bats"}, {"state", "shown"}});
     blackAlphaCG = GroupOf(BlackAlphaHud);
     buttonWeaponCG = GroupOf(ButtonWeaponImage);
     tutorialWeaponCG = GroupOf(TutorialWeapon);
@@ -70,6 +72,7 @@ void FooterTutorial::ShowTutorial() {
 void FooterTutorial::ShowTutorialGym() {
     tutorialNum = 0;
     gameObject()->SetActive(true);
+    sb::trace::Emit("home_tutorial", {{"hint", "gym"}, {"state", "shown"}});
     if (ownCG_) ownCG_->SetAlpha(1);
     blackAlphaCG = GroupOf(BlackAlphaHud);
     buttonGymCG = GroupOf(ButtonGymDisable);
@@ -89,10 +92,12 @@ void FooterTutorial::ShowTutorialGym() {
 
 void FooterTutorial::OnShowTutorial() {
     tutorialNum = 1;
+    sb::trace::Emit("home_tutorial", {{"hint", "bats"}, {"state", "waiting"}});
 }
 
 void FooterTutorial::OnShowTutorialGym() {
     tutorialNum = 1;
+    sb::trace::Emit("home_tutorial", {{"hint", "gym"}, {"state", "waiting"}});
 }
 
 void FooterTutorial::Update() {
@@ -110,6 +115,7 @@ void FooterTutorial::EndTutorial() {
 
 void FooterTutorial::OnFadeTutorial() {
     gameObject()->SetActive(false);
+    sb::trace::Emit("home_tutorial", {{"state", "ended"}});
     EventEndTutorial.Invoke();
 }
 

@@ -99,5 +99,80 @@ TEST_F(HomeShellRun, PlayRunsToTheMatchBehindTheBlackScreenAndATapDuringATabSwit
     EXPECT_LE(game, black + 30 + 93);
 }
 
+TEST_F(HomeShellRun, EachFirstTimeHintWaitsForItsUnlockAndATapOnceShownAndSavesItsStep) {
+    struct Case {
+        const char* what;
+        const char* stages;
+        int lastStage, step;
+        const char* hint;
+        int stepAfter;
+    };
+    const Case cases[] = {
+        {"after the first match", "1,9,9,9,9,9,9,9,9,9,9,9", 1, 0, "bats", 1},
+        {"after stage 2's first clear", "1,1,9,9,9,9,9,9,9,9,9,9", 2, 1, "gym", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(dir / "data");
+        Save({{"stageList", c.stages}},
+             {{"lastStage", c.lastStage}, {"numShowTutorialMap", c.step}});
+        // A tap before the hint has fully appeared, one after, then Play behind it.
+        ASSERT_EQ(
+            Home("on home_tutorial state=shown +20 tap 135 300\n"
+                 "on home_tutorial state=waiting +10 tap 135 300\n"
+                 "on home_tutorial state=ended +10 click Canvas/MapUi/StageDetail/ButtonPlayBall\n",
+                 700, {{460, std::string("home_hint_") + c.hint + ".png"}}),
+            0);
+        const int unlocked = FrameOf("anim", "method", "EndAnimation");
+        const int shown = FrameOf("home_tutorial", "state", "shown");
+        const int waiting = FrameOf("home_tutorial", "state", "waiting");
+        const int ended = FrameOf("home_tutorial", "state", "ended");
+        ASSERT_GT(shown, unlocked);
+        EXPECT_EQ(FrameOf("home_tutorial", "hint", c.hint), shown);
+        // The early tap did nothing; the one once it waits ends it after its fade.
+        EXPECT_GE(waiting, shown + 42);
+        EXPECT_EQ(ended, waiting + 10 + 11);
+        const auto steps = Writes("numShowTutorialMap");
+        ASSERT_FALSE(steps.empty());
+        EXPECT_EQ(steps.back(), c.stepAfter);
+        // The map takes taps again.
+        EXPECT_GT(FrameOf("scene", "name", "GameScene"), ended);
+    }
+}
+
+TEST_F(HomeShellRun, ClearingTheChallengeOnItsHardestCongratulatesOnceBeforeTheFooterComes) {
+    Save(
+        {{"stageList", "4,4,4,4,4,4,4,4,4,4,4,0"}, {"lastDifficultyList", "4,4,4,4,4,4,4,4,4,4,4"}},
+        {{"lastStage", 11}, {"isReview", 1}, {"numShowTutorialMap", 2}});
+    ASSERT_EQ(
+        Home("on home_window action=open +40 click UiWindow/WindowCongratulations/ButtonClose\n",
+             400, {{150, "home_congratulations.png"}}),
+        0);
+    const int map = FrameOf("scene", "name", "MapScene");
+    EXPECT_EQ(FrameOf("home_window", "window", "WindowCongratulations"), map + 1 + 45);
+    EXPECT_EQ(Writes("allClear").size(), 1u);
+    EXPECT_EQ(FrameOf("home_window", "action", "closed"), map + 1 + 45 + 40 + 30);
+    ASSERT_EQ(Home("", 200), 0);
+    EXPECT_TRUE(Events("home_window").empty());
+}
+
+TEST_F(HomeShellRun, TheGymsFirstVisitStartsItOnlyWhenItsHelpWindowCloses) {
+    Save({{"stageList", "1,1,1,0,9,9,9,9,9,9,9,9"}}, {{"lastStage", 4}, {"numShowTutorialMap", 2}});
+    ASSERT_EQ(Home(After(60, "click " + std::string(kFooter) + "ButtonGym") +
+                       "on home_window action=open +40 click UiWindow/WindowGym/ButtonClose\n",
+                   500),
+              0);
+    const int opened = FrameOf("home_window", "window", "WindowGym");
+    const int closed = FrameOf("home_window", "action", "closed");
+    ASSERT_GT(opened, 0);
+    EXPECT_EQ(closed, opened + 40 + 30);
+    const auto isNew = Writes("isGymNew");
+    ASSERT_EQ(isNew.size(), 1u);
+    int written = -1;
+    for (const auto& j : trace)
+        if (j["event"] == "pref" && j["key"] == "isGymNew") written = j["frame"].get<int>();
+    EXPECT_EQ(written, closed);
+}
+
 }  // namespace
 }  // namespace game::test
