@@ -174,5 +174,27 @@ TEST_F(HomeShellRun, TheGymsFirstVisitStartsItOnlyWhenItsHelpWindowCloses) {
     EXPECT_EQ(written, closed);
 }
 
+TEST_F(HomeShellRun, TheFirstClearOfStage3AsksForAReviewOnceAfterItsUnlock) {
+    Save({{"stageList", "1,1,1,9,9,9,9,9,9,9,9,9"}, {"stageRevenge3List", "9,9,9"}},
+         {{"lastStage", 3}, {"numShowTutorialMap", 2}});
+    ASSERT_EQ(
+        Home("on home_window action=open +40 click UiWindow/WindowRateGame/ButtonClose\n"
+             "on home_window action=closed +10 click Canvas/MapUi/StageDetail/ButtonPlayBall\n",
+             700),
+        0);
+    int unlocked = -1;
+    for (const auto& j : trace)
+        if (j["event"] == "anim" && j["object"] == "openAnimation")
+            unlocked = j["frame"].get<int>();
+    const int opened = FrameOf("home_window", "window", "WindowRateGame");
+    EXPECT_GT(opened, unlocked);
+    ASSERT_EQ(Writes("isReview").size(), 2u);  // by the controller, then by the window manager
+    // Closing it opens the map again.
+    EXPECT_GT(FrameOf("scene", "name", "GameScene"), FrameOf("home_window", "action", "closed"));
+    Save({}, {{"lastStage", 3}});
+    ASSERT_EQ(Home("", 300), 0);
+    EXPECT_TRUE(Events("home_window").empty());
+}
+
 }  // namespace
 }  // namespace game::test
