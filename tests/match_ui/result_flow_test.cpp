@@ -66,6 +66,16 @@ class ResultFlowTest : public ResultTest {
         sb::GameObject* o = Canvas() ? Canvas()->Find(path) : nullptr;
         return o && o->activeInHierarchy();
     }
+    // Which screen the home scene opened on: 0 the map, 1 the bat screen, 3 the gym, -1 none.
+    static int HomeScreen() {
+        auto shown = [](const char* path) {
+            sb::GameObject* o = sb::World::Find(path);
+            return o && o->activeInHierarchy();
+        };
+        if (shown("Canvas/WeaponUi")) return 1;
+        if (shown("Canvas/GymUi")) return 3;
+        return shown("Canvas/MapUi") ? 0 : -1;
+    }
     // Presses a button as a tap would; false when it is not on screen.
     static bool Click(const std::string& path) {
         sb::GameObject* o = Canvas() ? Canvas()->Find(path) : nullptr;
@@ -187,7 +197,7 @@ TEST_F(ResultFlowTest, TipCardFollowsTheBatterSideAndTheGymAndItsShortcutChooses
             << c.card;
         ASSERT_TRUE(Click(std::string(c.card) + "/" + c.press)) << c.card;
         Seconds(2);
-        EXPECT_EQ(Gm()->numBackHomeMode, c.homeMode) << c.card;
+        EXPECT_EQ(HomeScreen(), c.homeMode) << c.card;
         EXPECT_EQ(sb::World::ActiveSceneName(), "MapScene") << c.card;
     }
 }
@@ -213,7 +223,7 @@ TEST_F(ResultFlowTest, LeavingIsLatchedAgainstASecondPressOrATipAndHome) {
         Seconds(2);
         EXPECT_EQ(TransitionsIn() - inBefore, 1) << c.what;
         EXPECT_EQ(MapLoads() - loadsBefore, 1) << c.what;
-        EXPECT_EQ(Gm()->numBackHomeMode, c.homeMode) << c.what;
+        EXPECT_EQ(HomeScreen(), c.homeMode) << c.what;
     }
 }
 
