@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,10 @@ const char* const kRightOnly = "on anim object=pBall8 method=TimingBest1 +3 tap 
 
 class ParallelPlayTest : public MatchRunTest {
   protected:
-    void SaveParallel(int stage, int batR, int batL, const std::string& levels) {
+    void SaveParallel(int stage, int batR, int batL, const std::string& levels,
+                      int difficulty = 1) {
+        std::string difficulties;
+        for (int i = 0; i < 11; ++i) difficulties += (i ? "," : "") + std::to_string(difficulty);
         Save({{"firstPlay", 1},
               {"numShowTutorial", 3},
               {"firstPlayParallel", 1},
@@ -30,7 +34,7 @@ class ParallelPlayTest : public MatchRunTest {
               {"parallelLastBatR", batR},
               {"parallelLastBatL", batL},
               {"coin", 1000}},
-             {{"batList", levels}});
+             {{"batList", levels}, {"parallelLastDifficultyList", difficulties}});
     }
     static std::vector<std::string> Codes(const Trace& t, const std::string& side) {
         std::vector<std::string> codes;
@@ -44,8 +48,9 @@ class ParallelPlayTest : public MatchRunTest {
         auto hits = All(t, "ufo_damage");
         const int left = hits.empty() ? full : hits.back()["hp"].get<int>();
         const int coins = GameController::ParallelCoins(
-            All(t, "match_start")[0]["coin"].get<float>(), full - left, 1, stage,
-            end["maxComboNum"], Codes(t, "R"), Codes(t, "L"), isWin, 40);
+            All(t, "match_start")[0]["coin"].get<float>(), full - left,
+            All(t, "match_start")[0]["difficulty"].get<int>(), stage, end["maxComboNum"],
+            Codes(t, "R"), Codes(t, "L"), isWin, 40);
         EXPECT_EQ(end["coins"], coins);
         const int saved = SavedInt("coin");
         // The result screen may add twice as much again.
@@ -121,6 +126,87 @@ TEST_F(ParallelPlayTest, LeftBatBrokenWhileTheRightHitBallFliesEndsOnce) {
     ExpectOneEnd(t);
     EXPECT_EQ(All(t, "match_end")[0]["result"], "lose");
     ExpectCoins(t, 8, false);
+}
+
+// The left bat breaks on a strike while the right bat's late, good hit is still on its way; the
+// hit ball lands in the half second before the broken-bat clip takes it away. Both the impact's
+// end of pitch and the clip's end would restart the loop: the match still ends once.
+TEST_F(ParallelPlayTest, LeftBatBrokenOnAStrikeWhileTheRightHitBallFliesEndsOnce) {
+    // Stage 5 at difficulty 4: bat 1's 1000 hit points last one strike, not two.
+    SaveParallel(5, 12, 1, "1,0,0,0,0,0,0,0,0,0,0,0,0", 4);
+    // Only the right bat swings, late: the press is held until the left ball has passed, so the
+    // left ball's sweet spot finds the pointer already down.
+    Trace t = Run(1300, std::string(kPlay) +
+                            "on anim object=pBall5 method=TimingBest1 +10 press 135 300\n"
+                            "on judge side=L +0 release\n");
+    EXPECT_TRUE(All(t, "swing", {{"side", "L"}}).empty());
+    const int broken = FrameOf(t, "judge", {{"side", "L"}, {"code", "b"}});
+    ASSERT_GT(broken, 0);
+    EXPECT_EQ(Codes(t, "L"), (std::vector<std::string>{"t", "b"}));
+    const Trace landed = All(t, "ufo_damage", {{"side", "R"}});
+    ASSERT_FALSE(landed.empty());
+    const int impact = landed.back()["frame"];
+    ASSERT_GT(impact, broken) << "the script no longer makes the hit ball fly past the strike";
+    ASSERT_LT(impact, broken + 30) << "the clip took the hit ball away first";
+
+    ExpectOneEnd(t);
+    EXPECT_EQ(All(t, "anim", {{"object", "LoseView"}, {"method", "EndAnimation"}}).size(), 1u);
+    EXPECT_TRUE(All(t, "anim", {{"object", "WinView"}}).empty());
+    EXPECT_EQ(All(t, "match_result").size(), 1u);
+    EXPECT_EQ(All(t, "match_end")[0]["result"], "lose");
+    ExpectCoins(t, 5, false);
+    // One payment: the match's own, then at most the result's tripling.
+    const Trace paid = All(t, "pref", {{"key", "coin"}});
+    ASSERT_FALSE(paid.empty());
+    EXPECT_EQ(paid[0]["value"], 1000 + All(t, "match_end")[0]["coins"].get<int>());
+}
+
+// Twenty pitches leave the UFO standing: the window opens once; a finished advertisement buys
+// four more pitches, after which the match is lost without a second offer. Declining loses at
+// once.
+TEST_F(ParallelPlayTest, BallsRunOutAndTheExtraBallsWindowOpensOnce) {
+    struct Case {
+        const char* what;
+        const char* answer;
+        int ballCount;
+    } cases[] = {
+        {"taken",
+         "on match_no_more_balls +90 click UiWindow/WindowNoMoreBallsParallel/ButtonPlusBall\n"
+         "on match_extra_balls +30 click UiWindow/WindowNoMoreBallsParallel/ButtonPlay\n",
+         48},
+        {"declined",
+         "on match_no_more_balls +90 click UiWindow/WindowNoMoreBallsParallel/ButtonClose\n", 40},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SaveParallel(1, 1, 2, "1,1,0,0,0,0,0,0,0,0,0,0,0");
+        Trace t = Run(c.ballCount == 48 ? 7300 : 6000, std::string(kPlay) + kSweetSpot + c.answer,
+                      "finished");
+        const Trace window = All(t, "match_no_more_balls");
+        ASSERT_EQ(window.size(), 1u);
+        EXPECT_EQ(window[0]["ball"], 40);
+        const Trace extra = All(t, "match_extra_balls");
+        ExpectOneEnd(t);
+        const nlohmann::json end = All(t, "match_end")[0];
+        EXPECT_EQ(end["result"], "lose");
+        EXPECT_EQ(end["ballCount"], c.ballCount);
+        const Trace pitches = All(t, "pitch");
+        ASSERT_EQ(pitches.size(), static_cast<size_t>(c.ballCount));
+        if (c.ballCount == 40) {
+            EXPECT_TRUE(extra.empty());
+            // Declined: the lose view follows the window, no pitch comes after it.
+            EXPECT_LT(pitches.back()["frame"].get<int>(), window[0]["frame"].get<int>());
+        } else {
+            ASSERT_EQ(extra.size(), 1u);
+            EXPECT_EQ(extra[0]["limit"], 48);
+            EXPECT_GE(FrameOf(t, "match_extra_balls"), FrameOf(t, "ad", {{"action", "finish"}}));
+            // The four pitches after the window throw the list's first eight balls again.
+            for (int i = 0; i < 8; ++i) EXPECT_EQ(pitches[40 + i]["clip"], pitches[i]["clip"]);
+        }
+        ExpectCoins(t, 1, false);
+        std::filesystem::remove_all(dir / "data");
+        std::filesystem::create_directories(dir / "data");
+    }
 }
 
 // On the last stage great and good hits come back: each reflected ball is finished by the side
