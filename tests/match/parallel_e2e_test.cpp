@@ -161,6 +161,44 @@ TEST_F(ParallelPlayTest, LeftBatBrokenOnAStrikeWhileTheRightHitBallFliesEndsOnce
     EXPECT_EQ(paid[0]["value"], 1000 + All(t, "match_end")[0]["coins"].get<int>());
 }
 
+// On the last stage the second pitcher's fast ball can overtake the first one: the right bat then
+// takes the second lane, the left bat the first, and a reflected right ball comes down the right
+// side's lane and is judged and damages with its own record.
+TEST_F(ParallelPlayTest, StageTenLanesSwapAndAReflectedBallKeepsItsSideAndItsDamage) {
+    SaveParallel(10, 1, 2, "4,4,0,0,0,0,0,0,0,0,0,0,0");
+    // Sweet-spot taps, and one early tap when the lanes swap: a good hit, reflected.
+    Trace t = Run(3000, std::string(kPlay) +
+                            "on anim object=pBall10 method=TimingBest1 +2 tap 135 300\n"
+                            "on lane_swap +1 tap 135 300\n");
+    bool swapped = false;
+    int swaps = 0;
+    nlohmann::json pendingReflect;
+    for (const auto& l : t) {
+        if (l["event"] == "pitch" && l["ball"].get<int>() % 2 == 1) swapped = false;
+        if (l["event"] == "lane_swap") {
+            swapped = true;
+            ++swaps;
+        }
+        if (l["event"] == "judge") {
+            const int own = (l["side"] == "R") != swapped ? 1 : 2;
+            EXPECT_EQ(l["lane"], own) << "frame " << l["frame"];
+        }
+        if (l["event"] == "reflect") {
+            EXPECT_EQ(l["lane"], (l["side"] == "R") != swapped ? 1 : 2) << "frame " << l["frame"];
+            pendingReflect = l;
+        }
+        if (l["event"] == "bat_damage" && pendingReflect.is_object() &&
+            l["side"] == pendingReflect["side"]) {
+            EXPECT_EQ(l["ball"], pendingReflect["damage"]) << "frame " << l["frame"];
+            pendingReflect = nullptr;
+        }
+    }
+    ASSERT_GT(swaps, 0) << "the script no longer meets a swapped pitch";
+    const Trace reflects = All(t, "reflect", {{"side", "R"}, {"lane", 2}});
+    ASSERT_FALSE(reflects.empty()) << "no reflected ball after a swap";
+    ExpectOneEnd(t);
+}
+
 // Twenty pitches leave the UFO standing: the window opens once; a finished advertisement buys
 // four more pitches, after which the match is lost without a second offer. Declining loses at
 // once.
