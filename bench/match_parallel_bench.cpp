@@ -15,8 +15,8 @@
 #include "match/hit_ball_manager.h"
 #include "match_ui/bat_select_parallel.h"
 #include "platform/core/log.h"
-#include "platform/input/input.h"
-#include "platform/loop/engine.h"
+#include "platform/input/internal/input_feed.h"
+#include "platform/loop/internal/engine.h"
 #include "platform/prefs/prefs.h"
 #include "platform/render/render.h"
 #include "platform/scene/component.h"
@@ -54,10 +54,10 @@ class ParallelBench {
         draw_ = draw;
         // Input is read at the start of a frame, as the runner feeds its script.
         sb::Engine::SetFrameStartHook([] {
-            sb::Input::Release({270, 600});
+            sb::InputFeed::Release({270, 600});
             for (auto* balls : sb::World::FindObjectsOfType<game::EnemyBallManager>())
                 if (balls->isThrowBall && balls->GetTiming(0) == "p") {
-                    sb::Input::Press({270, 600});
+                    sb::InputFeed::Press({270, 600});
                     break;
                 }
         });
