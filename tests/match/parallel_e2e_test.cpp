@@ -92,6 +92,23 @@ TEST_F(ParallelPlayTest, StageOneWonWithSweetSpotTapsOnBothSides) {
     EXPECT_FALSE(SavedString("parallelStarList").empty());
 }
 
+// Both perfect on the first pitch: one combo over both sides, and each gauge grows by its own
+// bat's critical length, the left hit being the second in a row.
+TEST_F(ParallelPlayTest, EachSideFillsItsOwnGaugeWithTheSharedCombo) {
+    SaveParallel(1, 1, 4, "1,0,0,1,0,0,0,0,0,0,0,0,0");  // critical lengths 1 and 2
+    Trace t = Run(560, std::string(kPlay) + kSweetSpot);
+    ASSERT_EQ(Codes(t, "R"), (std::vector<std::string>{"p"}));
+    ASSERT_EQ(Codes(t, "L"), (std::vector<std::string>{"p"}));
+    const Trace combo = All(t, "combo");
+    ASSERT_EQ(combo.size(), 2u);
+    EXPECT_EQ(combo[1]["combo"], 2);
+    const Trace r = All(t, "gauge", {{"side", "R"}}), l = All(t, "gauge", {{"side", "L"}});
+    ASSERT_EQ(r.size(), 1u);
+    ASSERT_EQ(l.size(), 1u);
+    EXPECT_FLOAT_EQ(r[0]["sp"].get<float>(), GameController::spListP[0]);
+    EXPECT_FLOAT_EQ(l[0]["sp"].get<float>(), GameController::spListCombo[1]);
+}
+
 TEST_F(ParallelPlayTest, StrikesBreakTheRightBatWhileTheLeftPlaysOnAndTheMatchIsLost) {
     SaveParallel(1, 1, 2, "1,1,1,1,1,1,1,1,1,1,1,1,1");
     Trace t = Run(1800, kPlay);
