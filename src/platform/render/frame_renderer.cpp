@@ -181,7 +181,6 @@ void FrameRenderer::DrawWorld(bool resolveOnly) {
         int flip = ((sr->flipX() != mirrored) ? SDL_FLIP_HORIZONTAL : 0) |
                    (sr->flipY() ? SDL_FLIP_VERTICAL : 0);
         const GpuTexture& gt = *sp->texture;
-        SDL_Texture* t = gt.get();
         SDL_Color k = UiPainter::ToSdl(c);
         // The plain copy is much cheaper in the software renderer, and cheapest when it needs
         // no scaling: a sprite drawn at its rasterised size lands on whole pixels.
@@ -191,6 +190,8 @@ void FrameRenderer::DrawWorld(bool resolveOnly) {
                             static_cast<float>(std::lround(at.y - th / 2.0f)),
                             static_cast<float>(tw), static_cast<float>(th)};
             if (SoftCopy(r, gt, nullptr, whole, k)) continue;
+            SDL_Texture* t = gt.get();
+            if (!t) continue;
             SDL_SetTextureColorMod(t, k.r, k.g, k.b);
             SDL_SetTextureAlphaMod(t, k.a);
             SDL_RenderCopyF(r, t, nullptr, &whole);
@@ -198,6 +199,8 @@ void FrameRenderer::DrawWorld(bool resolveOnly) {
         }
         if (angle == 0 && flip == 0 && SoftCopy(r, gt, nullptr, dst, k)) continue;
         if ((angle != 0 || flip != 0) && SoftCopyEx(r, gt, nullptr, dst, angle, flip, k)) continue;
+        SDL_Texture* t = gt.get();
+        if (!t) continue;
         SDL_SetTextureColorMod(t, k.r, k.g, k.b);
         SDL_SetTextureAlphaMod(t, k.a);
         if (angle == 0 && flip == 0)

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <string>
 
 #include "platform/core/log.h"
 #include "platform/core/system.h"
@@ -33,6 +35,22 @@ std::string& Font() {
     return f;
 }
 
+// Whether a graphics device is there to run OpenGL on. Without one, Mesa rasterises GL on
+// the CPU, slower than drawing by hand and with a large compiler in memory.
+bool HasGpu() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    std::error_code ec;
+    if (std::filesystem::exists("/dev/nvidia0", ec)) return true;
+    for (const auto& e : std::filesystem::directory_iterator("/dev/dri", ec)) {
+        std::string n = e.path().filename().string();
+        if (n.rfind("card", 0) == 0 || n.rfind("renderD", 0) == 0) return true;
+    }
+    return false;
+#else
+    return true;
+#endif
+}
+
 }  // namespace
 
 bool Init(bool headless, int width, int height) {
@@ -59,6 +77,10 @@ bool Init(bool headless, int width, int height) {
         if (SdlContext::target)
             SdlContext::renderer = SDL_CreateSoftwareRenderer(SdlContext::target);
     } else {
+        // A renderer asked for by name (SDL_RENDER_DRIVER) is SDL's to pick.
+        bool software = !SDL_GetHint(SDL_HINT_RENDER_DRIVER) && !HasGpu();
+        // The window's own framebuffer, not one kept in a GL texture.
+        if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         SdlContext::window = SDL_CreateWindow(
             "skybat", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(1, width),
             std::max(1, height), SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
@@ -67,7 +89,9 @@ bool Init(bool headless, int width, int height) {
             SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
             return false;
         }
-        SdlContext::renderer = SDL_CreateRenderer(SdlContext::window, -1, SDL_RENDERER_ACCELERATED);
+        if (!software)
+            SdlContext::renderer =
+                SDL_CreateRenderer(SdlContext::window, -1, SDL_RENDERER_ACCELERATED);
         if (!SdlContext::renderer)
             SdlContext::renderer =
                 SDL_CreateRenderer(SdlContext::window, -1, SDL_RENDERER_SOFTWARE);
@@ -82,6 +106,9 @@ bool Init(bool headless, int width, int height) {
         return false;
     }
     ++SdlContext::epoch;
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(SdlContext::renderer, &info);
+    SdlContext::software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     SDL_SetRenderDrawBlendMode(SdlContext::renderer, SDL_BLENDMODE_BLEND);
     Frames().SyncScreenSize();
     SpriteCache::Clear();
@@ -95,8 +122,6 @@ bool Init(bool headless, int width, int height) {
         TextRasterizer::CachedCount();
         std::atexit([] { TextRasterizer::Clear(); });
     }
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(SdlContext::renderer, &info);
     log::Info(Str("render: ", Screen::width(), "x", Screen::height(), " with ", info.name,
                   headless ? " (headless)" : ""));
     return true;
@@ -111,6 +136,7 @@ void Shutdown() {
     TextRasterizer::Clear();
     SDL_DestroyRenderer(SdlContext::renderer);
     SdlContext::renderer = nullptr;
+    SdlContext::software = false;
     ++SdlContext::epoch;
     if (SdlContext::window) SDL_DestroyWindow(SdlContext::window);
     if (SdlContext::target) SDL_FreeSurface(SdlContext::target);
