@@ -126,8 +126,7 @@ void FrameRenderer::PollInput() {
     }
 }
 
-bool FrameRenderer::CameraFillsScreen() {
-    Camera* cam = Camera::Main();
+bool FrameRenderer::CameraFillsScreen(const Camera* cam) {
     if (!cam) return false;
     Rect pr = cam->pixelRect();
     return std::lround(pr.x) <= 0 && std::lround(pr.y) <= 0 &&
@@ -135,9 +134,8 @@ bool FrameRenderer::CameraFillsScreen() {
            std::lround(pr.y + pr.h) >= Screen::height();
 }
 
-void FrameRenderer::DrawWorld(bool resolveOnly) {
+void FrameRenderer::DrawWorld(Camera* cam, bool resolveOnly) {
     SDL_Renderer* r = SdlContext::renderer;
-    Camera* cam = Camera::Main();
     if (!cam) return;
     if (!resolveOnly) {
         SDL_Rect vp = Viewport(*cam);
@@ -218,19 +216,21 @@ void FrameRenderer::Draw() {
     SDL_RenderSetClipRect(r, nullptr);
     // The bars beside a camera that does not fill the screen are black; a camera that fills it
     // clears every pixel itself.
-    if (!CameraFillsScreen() && !SoftFill(r, nullptr, {0, 0, 0, 255})) {
+    // One look for the camera: it walks every object.
+    Camera* cam = Camera::Main();
+    if (!CameraFillsScreen(cam) && !SoftFill(r, nullptr, {0, 0, 0, 255})) {
         SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
         SDL_RenderClear(r);
     }
-    DrawWorld(false);
+    DrawWorld(cam, false);
     if (overlay_) overlay_();
 }
 
 void FrameRenderer::Resolve() {
     if (!SdlContext::renderer) return;
     SdlContext::resolveOnly = true;
-    DrawWorld(true);
+    DrawWorld(Camera::Main(), true);
     if (overlay_) overlay_();
     SdlContext::resolveOnly = false;
 }

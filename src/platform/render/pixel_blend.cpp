@@ -207,6 +207,20 @@ SB_AVX2 inline void CopyRun(std::uint32_t* dst, const std::uint32_t* src, int co
     }
 }
 
+// One row's runs, in source columns: [lo, sb) blended, [sb, se) copied, [se, hi) blended.
+template <BlendKind K, bool Wide>
+SB_AVX2 __attribute__((always_inline)) inline void CoveredRow(std::uint32_t* d,
+                                                              const std::uint32_t* s, int lo,
+                                                              int sb, int se, int hi, __m256i m,
+                                                              const std::uint32_t* end) {
+    // Eight pixels past a run's last start must lie inside the screen for a whole-width tail.
+    auto wide = [&](int at, int n) { return Wide || d + at + n / 8 * 8 + 8 <= end; };
+    if (sb > lo) BlendSpanAvx2<K>(d + lo, s + lo, sb - lo, m, wide(lo, sb - lo));
+    // The screen has no alpha: its top byte is padding, so opaque runs are plain copies.
+    if (se > sb) CopyRun(d + sb, s + sb, se - sb, wide(sb, se - sb));
+    if (hi > se) BlendSpanAvx2<K>(d + se, s + se, hi - se, m, wide(se, hi - se));
+}
+
 // BlendOver's rows with a cover, the kind fixed: one call per block instead of three a row.
 template <BlendKind K>
 SB_AVX2 void BlendCoveredAvx2(const PixelSpan& dst, const ConstPixelSpan& src, int x, int y, int x0,
@@ -215,23 +229,31 @@ SB_AVX2 void BlendCoveredAvx2(const PixelSpan& dst, const ConstPixelSpan& src, i
     const __m256i m = ModVector(mod);
     const std::uint32_t* end =
         dst.data + static_cast<std::ptrdiff_t>(dst.height - 1) * dst.stride + dst.width;
-    for (int row = y0; row < y1; ++row) {
-        const RowCover& c = cover[row - y];
-        int lo = std::max(x0 - x, c.begin - coverX), hi = std::min(x1 - x, c.end - coverX);
-        if (lo >= hi) continue;
-        std::uint32_t* d = dst.data + static_cast<std::ptrdiff_t>(row) * dst.stride + x;
-        const std::uint32_t* s = src.data + static_cast<std::ptrdiff_t>(row - y) * src.stride;
-        int sb = lo, se = lo;
-        if constexpr (K != BlendKind::Modulated) {
-            sb = std::clamp(c.solidBegin - coverX, lo, hi);
-            se = std::clamp(c.solidEnd - coverX, sb, hi);
+    std::uint32_t* d = dst.data + static_cast<std::ptrdiff_t>(y0) * dst.stride + x;
+    const std::uint32_t* s = src.data + static_cast<std::ptrdiff_t>(y0 - y) * src.stride;
+    const RowCover* c = cover + (y0 - y);
+    // Most sprites lie wholly inside the clip, with room for whole-width tails: their covers
+    // are the runs as they are.
+    if (x0 == x && x1 == x + src.width && coverX == 0 &&
+        d + (y1 - 1 - y0) * dst.stride + x1 - x + 8 <= end) {
+        for (int row = y0; row < y1; ++row, d += dst.stride, s += src.stride, ++c) {
+            if (c->begin >= c->end) continue;
+            if constexpr (K == BlendKind::Modulated)
+                CoveredRow<K, true>(d, s, c->begin, c->end, c->end, c->end, m, end);
+            else
+                CoveredRow<K, true>(d, s, c->begin, c->solidBegin, c->solidEnd, c->end, m, end);
         }
-        // Eight pixels past a run's start must lie inside the screen for a whole-width tail.
-        auto wide = [&](int at) { return d + at + 8 <= end; };
-        if (sb > lo) BlendSpanAvx2<K>(d + lo, s + lo, sb - lo, m, wide(lo + (sb - lo) / 8 * 8));
-        // The screen has no alpha: its top byte is padding, so opaque runs are plain copies.
-        if (se > sb) CopyRun(d + sb, s + sb, se - sb, wide(sb + (se - sb) / 8 * 8));
-        if (hi > se) BlendSpanAvx2<K>(d + se, s + se, hi - se, m, wide(se + (hi - se) / 8 * 8));
+        return;
+    }
+    for (int row = y0; row < y1; ++row, d += dst.stride, s += src.stride, ++c) {
+        int lo = std::max(x0 - x, c->begin - coverX), hi = std::min(x1 - x, c->end - coverX);
+        if (lo >= hi) continue;
+        int sb = hi, se = hi;
+        if constexpr (K != BlendKind::Modulated) {
+            sb = std::clamp(c->solidBegin - coverX, lo, hi);
+            se = std::clamp(c->solidEnd - coverX, sb, hi);
+        }
+        CoveredRow<K, false>(d, s, lo, sb, se, hi, m, end);
     }
 }
 

@@ -77,10 +77,13 @@ bool Init(bool headless, int width, int height) {
         if (SdlContext::target)
             SdlContext::renderer = SDL_CreateSoftwareRenderer(SdlContext::target);
     } else {
-        // A renderer asked for by name (SDL_RENDER_DRIVER) is SDL's to pick.
-        bool software = !SDL_GetHint(SDL_HINT_RENDER_DRIVER) && !HasGpu();
-        // The window's own framebuffer, not one kept in a GL texture.
-        if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        // A renderer asked for by name (SDL_RENDER_DRIVER) is taken as asked.
+        const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+        bool software = asked ? SDL_strcasecmp(asked, "software") == 0 : !HasGpu();
+        // Drawn by hand into the window's own framebuffer, not one SDL keeps in a GL texture
+        // (unless that is asked for too).
+        if (software)
+            SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
         SdlContext::window = SDL_CreateWindow(
             "skybat", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(1, width),
             std::max(1, height), SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
