@@ -40,7 +40,9 @@ std::string& Font() {
 bool HasGpu() {
 #if defined(__linux__) && !defined(__ANDROID__)
     std::error_code ec;
-    if (std::filesystem::exists("/dev/nvidia0", ec)) return true;
+    // NVIDIA's driver, and WSL's GPU.
+    for (const char* node : {"/dev/nvidia0", "/dev/dxg"})
+        if (std::filesystem::exists(node, ec)) return true;
     for (const auto& e : std::filesystem::directory_iterator("/dev/dri", ec)) {
         std::string n = e.path().filename().string();
         if (n.rfind("card", 0) == 0 || n.rfind("renderD", 0) == 0) return true;
@@ -98,6 +100,9 @@ bool Init(bool headless, int width, int height) {
         if (!SdlContext::renderer)
             SdlContext::renderer =
                 SDL_CreateRenderer(SdlContext::window, -1, SDL_RENDERER_SOFTWARE);
+        if (!SdlContext::renderer && software)
+            SdlContext::renderer =
+                SDL_CreateRenderer(SdlContext::window, -1, SDL_RENDERER_ACCELERATED);
     }
     if (!SdlContext::renderer) {
         log::Error(Str("renderer not created: ", SDL_GetError()));
