@@ -13,11 +13,10 @@ namespace sb {
 
 class Camera;
 
-// The window's part of each frame: platform events to input at the start, drawing (the world,
-// then the overlay), requested screenshots and presenting near the end.
+// The window's part of each frame near its end: drawing (the world, then the overlay), requested
+// screenshots and presenting.
 class FrameRenderer : public FrameSystem {
   public:
-    void PollInput() override;
     void Render() override;
 
     // World then overlay into the back buffer.
@@ -43,7 +42,6 @@ class FrameRenderer : public FrameSystem {
     void DrawWorld(Camera* cam, bool resolveOnly);
     std::vector<std::pair<std::int64_t, std::string>> shots_;
     int failedShots_ = 0;
-    std::int64_t primaryFinger_ = -1;
     std::function<void()> overlay_;
     bool skipUnseen_ = false;
 };

@@ -9,7 +9,9 @@
 #include <string>
 
 #include "platform/core/log.h"
+#include "platform/core/startup_clock.h"
 #include "platform/core/system.h"
+#include "platform/input/internal/event_pump.h"
 #include "platform/render/frame_renderer.h"
 #include "platform/render/screen.h"
 #include "platform/render/sdl_context.h"
@@ -53,12 +55,23 @@ bool HasGpu() {
 #endif
 }
 
+// The window's events reach input in pixels, and a resize changes the screen's size.
+void StartEvents() {
+    EventPump::Start({[](Vec2 f) {
+                          return Vec2{f.x * Screen::width(), f.y * Screen::height()};
+                      },
+                      [] { Frames().SyncScreenSize(); }});
+}
+
 }  // namespace
 
 bool Init(bool headless, int width, int height) {
     if (SdlContext::renderer) {
-        systems::Add(&Frames());  // an engine reset drops its systems
+        StartEvents();  // an engine reset drops its systems
+        systems::Add(&Frames());
         UiFrame::Install();
+        // The screen is the window's again, whatever size was set since.
+        Frames().SyncScreenSize();
         return true;
     }
     SdlContext::headless = headless;
@@ -71,6 +84,7 @@ bool Init(bool headless, int width, int height) {
         return false;
     }
     IMG_Init(IMG_INIT_PNG);
+    startup::Mark("video");
     if (headless) {
         // No window to show: draw into a surface with the software renderer. Every frame is
         // really drawn, and presenting costs nothing.
@@ -94,6 +108,7 @@ bool Init(bool headless, int width, int height) {
             SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
             return false;
         }
+        startup::Mark("window");
         if (!software)
             SdlContext::renderer =
                 SDL_CreateRenderer(SdlContext::window, -1, SDL_RENDERER_ACCELERATED);
@@ -113,6 +128,7 @@ bool Init(bool headless, int width, int height) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return false;
     }
+    startup::Mark("renderer");
     ++SdlContext::epoch;
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(SdlContext::renderer, &info);
@@ -120,6 +136,7 @@ bool Init(bool headless, int width, int height) {
     SDL_SetRenderDrawBlendMode(SdlContext::renderer, SDL_BLENDMODE_BLEND);
     Frames().SyncScreenSize();
     SpriteCache::Clear();
+    StartEvents();
     systems::Add(&Frames());
     UiFrame::Install();
     static bool exitHook = false;
@@ -137,6 +154,7 @@ bool Init(bool headless, int width, int height) {
 
 void Shutdown() {
     if (!SdlContext::renderer) return;
+    EventPump::Stop();
     systems::Remove(&Frames());
     Frames().SetSkipUnseen(false);
     UiFrame::Uninstall();
