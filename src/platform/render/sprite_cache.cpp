@@ -14,8 +14,8 @@
 #include "platform/render/gpu_texture.h"
 #include "platform/render/render.h"
 #include "platform/render/sdl_context.h"
-#include "platform/render/svg_check.h"
 #include "platform/render/sprite_prefetch.h"
+#include "platform/render/svg_check.h"
 #include "platform/render/text_rasterizer.h"
 #include "platform/render/text_table.h"
 
@@ -191,9 +191,9 @@ std::shared_ptr<const Sprite> SpriteCache::Get(const std::string& address) {
 }
 
 bool SpriteCache::SvgPixelSize(const std::string& svgText, float scale, int& pw, int& ph) {
-    float w = 0, h = 0;
-    if (!SvgSize(svgText, w, h) || !(w * scale <= kMaxSpriteSide) || !(h * scale <= kMaxSpriteSide))
-        return false;
+    SvgCheck::Result doc = SvgCheck::Check(svgText);
+    float w = doc.width, h = doc.height;
+    if (!doc.ok || !(w * scale <= kMaxSpriteSide) || !(h * scale <= kMaxSpriteSide)) return false;
     pw = std::max(1, static_cast<int>(std::ceil(w * scale)));
     ph = std::max(1, static_cast<int>(std::ceil(h * scale)));
     return true;
