@@ -191,6 +191,7 @@ std::shared_ptr<const Sprite> SpriteCache::Get(const std::string& address) {
 }
 
 bool SpriteCache::SvgPixelSize(const std::string& svgText, float scale, int& pw, int& ph) {
+    // The same check as a load on the main thread: workers never hand the library a bad text.
     SvgCheck::Result doc = SvgCheck::Check(svgText);
     float w = doc.width, h = doc.height;
     if (!doc.ok || !(w * scale <= kMaxSpriteSide) || !(h * scale <= kMaxSpriteSide)) return false;
