@@ -221,7 +221,7 @@ SB_AVX2 __attribute__((always_inline)) inline void CoveredRow(std::uint32_t* d,
     if (hi > se) BlendSpanAvx2<K>(d + se, s + se, hi - se, m, wide(se, hi - se));
 }
 
-// BlendOver's rows with a cover, the kind fixed: one call per block instead of three a row.
+// BlendOver's rows, the kind fixed: one call per block instead of up to three a row.
 template <BlendKind K>
 SB_AVX2 void BlendCoveredAvx2(const PixelSpan& dst, const ConstPixelSpan& src, int x, int y, int x0,
                               int x1, int y0, int y1, BlendMod mod, const RowCover* cover,
@@ -231,6 +231,12 @@ SB_AVX2 void BlendCoveredAvx2(const PixelSpan& dst, const ConstPixelSpan& src, i
         dst.data + static_cast<std::ptrdiff_t>(dst.height - 1) * dst.stride + dst.width;
     std::uint32_t* d = dst.data + static_cast<std::ptrdiff_t>(y0) * dst.stride + x;
     const std::uint32_t* s = src.data + static_cast<std::ptrdiff_t>(y0 - y) * src.stride;
+    if (!cover) {
+        // Every column of the block blended (text: its rows are rarely opaque for long).
+        for (int row = y0; row < y1; ++row, d += dst.stride, s += src.stride)
+            CoveredRow<K, false>(d, s, x0 - x, x1 - x, x1 - x, x1 - x, m, end);
+        return;
+    }
     const RowCover* c = cover + (y0 - y);
     // Most sprites lie wholly inside the clip, with room for whole-width tails: their covers
     // are the runs as they are.
@@ -374,7 +380,7 @@ void BlendOver(const PixelSpan& dst, const ConstPixelSpan& src, int x, int y, Pi
     int y1 = std::min({y + src.height, clip.y + clip.h, dst.height});
     if (x0 >= x1 || y0 >= y1 || !dst.data || !src.data) return;
 #if defined(SB_HAVE_AVX2_BLEND)
-    if (cover && UseAvx2()) {
+    if (UseAvx2()) {
         switch (kind) {
             case BlendKind::Modulated:
                 BlendCoveredAvx2<BlendKind::Modulated>(dst, src, x, y, x0, x1, y0, y1, mod, cover,
