@@ -19,7 +19,7 @@
 #include "platform/core/startup_clock.h"
 #include "platform/core/trace.h"
 #include "platform/input/input_script.h"
-#include "platform/loop/engine.h"
+#include "platform/loop/internal/engine.h"
 #include "platform/prefs/prefs.h"
 #include "platform/render/render.h"
 #include "platform/render/render_components.h"
@@ -160,7 +160,8 @@ std::string InstalledAssets() {
     return std::filesystem::is_directory(dir, ec) ? dir.string() : "";
 }
 
-// --assets, else $SKYBAT_ASSETS, in front of the installed content and the build's own folders.
+// --assets, else $SKYBAT_ASSETS, in front of the installed content, else of the build's own
+// folders.
 bool SetContentRoots(const RunOptions& o) {
     // What an earlier run of this process put in front goes first.
     static std::vector<std::string> added;
@@ -180,9 +181,12 @@ bool SetContentRoots(const RunOptions& o) {
         }
         roots.push_back(front);
     }
-    if (std::string installed = InstalledAssets(); !installed.empty()) roots.push_back(installed);
+    std::string installed = InstalledAssets();
+    if (!installed.empty()) roots.push_back(installed);
     added = roots;
-    roots.insert(roots.end(), builtIn.begin(), builtIn.end());
+    // An installed program reads only the content installed with it, never a source or build
+    // tree of another version that happens to be on the disk.
+    if (installed.empty()) roots.insert(roots.end(), builtIn.begin(), builtIn.end());
     paths::SetAssetRoots(std::move(roots));
     return true;
 }
