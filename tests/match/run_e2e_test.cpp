@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "audio/sound_data.h"
 #include "match_fixture.h"
 #include "state/save_codec.h"
 
@@ -73,7 +74,7 @@ TEST_F(RunPlayTest, ChallengeRunLostWhenEveryBatIsBroken) {
          {{"lastDifficultyList", "1,1,1,1,1,1,1,1,1,1,4"}, {"highScoreList", "0,0,0,0"}});
     const std::string shot = (ShotDir() / "challenge_lost.png").string();
     Trace t =
-        Run(10500, std::string("387 tap 135 300\n") + kPlayEachSelection, "", {{10400, shot}});
+        Run(11300, std::string("387 tap 135 300\n") + kPlayEachSelection, "", {{10400, shot}});
     ASSERT_EQ(All(t, "judge", {{"code", "p"}}).size(), 1u);
     auto broken = All(t, "run_bat_broken");
     ASSERT_EQ(broken.size(), 3u);
@@ -116,6 +117,52 @@ TEST_F(RunPlayTest, IdenticalRunsGiveIdenticalTraces) {
     }
     EXPECT_FALSE(traces[0].empty());
     EXPECT_EQ(traces[0], traces[1]);
+}
+
+TEST_F(RunPlayTest, ChallengeHighScoreIsKeptOnlyWhenTheRunBeatsIt) {
+    // A levelled bat 13 clears the ten stages of difficulty 1 in a few hits each. Each case's
+    // stored scores hold a high one at another difficulty, which must not count.
+    struct Case {
+        const char* stored;
+        int best;  // the stored score of difficulty 1
+        bool isNew;
+        const char* shot;
+    } cases[] = {
+        {"1000,90000000,0,0", 1000, true, "challenge_best.png"},
+        {"90000000,0,0,0", 90000000, false, "challenge_kept.png"},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(dir / "data");
+        std::filesystem::create_directories(dir / "data");
+        Save({{"firstPlay", 1}, {"numShowTutorial", 3}, {"lastStage", 11}, {"lastBat", 13}},
+             {{"lastDifficultyList", "1,1,1,1,1,1,1,1,1,1,1"},
+              {"highScoreList", c.stored},
+              {"batList", "1,0,0,0,0,0,0,0,0,0,1,1,10"}});
+        const std::string shot = (ShotDir() / c.shot).string();
+        Trace t =
+            Run(10100,
+                std::string(kSweetSpot) + kPlayEachSelection + "on run_end +420 click ButtonNext\n",
+                "", {{10000, shot}});
+        auto end = All(t, "run_end");
+        ASSERT_EQ(end.size(), 1u) << c.stored;
+        EXPECT_EQ(end[0]["result"], "win");
+        EXPECT_EQ(end[0]["stage"], 10);
+        const int score = end[0]["score"];
+        EXPECT_EQ(score > c.best, c.isNew) << score;
+        auto best = All(t, "run_high_score");
+        ASSERT_EQ(best.size(), 1u) << c.stored;
+        EXPECT_EQ(best[0]["best"], c.best);
+        EXPECT_EQ(best[0]["new"], c.isNew);
+        const std::string saved = c.isNew ? std::to_string(score) + ",90000000,0,0" : c.stored;
+        EXPECT_EQ(SavedString("highScoreList"), saved) << c.stored;
+        EXPECT_EQ(All(t, "pref", {{"key", "highScoreList"}}).size(), c.isNew ? 1u : 0u);
+        // The board stamps a new best with its sound; a kept best gets neither.
+        EXPECT_EQ(All(t, "se", {{"clip", SoundData::SE_UI_RESULT_HIGHSCORE.sName}}).size(),
+                  c.isNew ? 1u : 0u);
+        // The view's result background is its own clip: the win clip, with its end, plays once.
+        EXPECT_EQ(All(t, "anim", {{"object", "WinView"}, {"method", "EndAnimation"}}).size(), 1u);
+        ASSERT_TRUE(std::filesystem::exists(shot));
+    }
 }
 
 }  // namespace
