@@ -146,9 +146,9 @@ void UiController::OpenRevengeScoreBg() {
     EventShowRevengeModeScoreBG.Invoke();
 }
 
-// A run's board reaches nearly to the top of the screen: the UFO gauge a lost run leaves up
-// and the win badge would peek out above it.
-void UiController::ClearAboveRunBoard() {
+// The challenge board reaches nearly to the top of the screen: the UFO gauge a lost run leaves
+// up and the win badge would peek out above it.
+void UiController::ClearAboveChallengeBoard() {
     SetShown(enemyHpGauge, false);
     SetShown(Win, false);
 }
@@ -157,7 +157,7 @@ void UiController::ShowScoreRevenge(bool isUpdateScore) {
     ResultScoreRevengeController* panel =
         ResultPanel(resultScoreRevengeController, "ResultScoreRevenge");
     if (!panel) return;
-    ClearAboveRunBoard();
+    ClearAboveChallengeBoard();
     StartScorePanel(panel, &UiController::GoHomeRevenge, &UiController::OnX3CoinPlusRevenge, false);
     panel->SetAndShowScore(revengeScoreData, isUpdateScore);
 }
@@ -166,7 +166,6 @@ void UiController::ShowScoreRevenge3() {
     CloseMissionPanel(resultMissionRevenge3);
     ResultScoreRevenge3* panel = ResultPanel(resultScoreRevenge3, "ResultScoreRevenge3");
     if (!panel) return;
-    ClearAboveRunBoard();
     StartScorePanel(panel, &UiController::GoHomeRevenge3, &UiController::OnX3CoinPlusRevenge3,
                     true);
     panel->SetAndShowScore(revengeScoreData);

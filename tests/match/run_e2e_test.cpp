@@ -29,7 +29,10 @@ TEST_F(RunPlayTest, RevengeRunWonWithSweetSpotTaps) {
     Save({{"firstPlay", 1}, {"numShowTutorial", 3}, {"isRevenge3", 1}, {"lastStageRevenge3", 1}},
          {{"batList", "1,1,0,0,0,0,0,0,0,0,0,0,0"}});
     const std::string shot = (ShotDir() / "revenge_result.png").string();
-    Trace t = Run(10000, std::string(kSweetSpot) + kPlayEachSelection, "", {{9900, shot}});
+    const std::string board = (ShotDir() / "revenge_board.png").string();
+    Trace t = Run(
+        10600, std::string(kSweetSpot) + kPlayEachSelection + "on run_end +420 click ButtonNext\n",
+        "", {{9900, shot}, {10500, board}});
     auto start = All(t, "run_start");
     ASSERT_EQ(start.size(), 1u);
     EXPECT_EQ(start[0]["stage"], 1);
@@ -65,6 +68,7 @@ TEST_F(RunPlayTest, RevengeRunWonWithSweetSpotTaps) {
     // Star 1 (cleared) and star 2 (combo of 3) of revenge run 1 at difficulty 1.
     EXPECT_EQ(end[0]["stars"], "1,2");
     ASSERT_TRUE(std::filesystem::exists(shot));
+    ASSERT_TRUE(std::filesystem::exists(board));
 }
 
 TEST_F(RunPlayTest, ChallengeRunLostWhenEveryBatIsBroken) {

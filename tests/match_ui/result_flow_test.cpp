@@ -241,9 +241,9 @@ TEST_F(ResultFlowTest, RunsAndParallelMatchesOfferNoTips) {
     EXPECT_TRUE(Active("LoseTipsR1"));
 }
 
-TEST_F(ResultFlowTest, NothingOfTheMatchPeeksAboveARunBoard) {
-    // A lost match leaves the UFO gauge up; a run's board reaches nearly to the top of the
-    // screen, a normal one leaves room for the gauge and the win badge above it.
+TEST_F(ResultFlowTest, NothingOfTheMatchPeeksAboveTheChallengeBoard) {
+    // A lost match leaves the UFO gauge up; the challenge board reaches nearly to the top of
+    // the screen, the others leave room for the gauge and the win badge above them.
     struct Case {
         const char* scene;
         bool win;
@@ -252,8 +252,8 @@ TEST_F(ResultFlowTest, NothingOfTheMatchPeeksAboveARunBoard) {
     } cases[] = {
         {"result_challenge", false, "ResultScoreRevenge", false, false},
         {"result_challenge", true, "ResultScoreRevenge", false, false},
-        {"result_revenge3", false, "ResultScoreRevenge3", false, false},
-        {"result_revenge3", true, "ResultScoreRevenge3", false, false},
+        {"result_revenge3", false, "ResultScoreRevenge3", true, false},
+        {"result_revenge3", true, "ResultScoreRevenge3", true, true},
         {"result_normal_lose", false, "ResultScore", true, false},
         {"result_normal_win", true, "ResultScore", true, true},
     };
