@@ -10,10 +10,11 @@
 #include <filesystem>
 #include <string>
 
-#include "match/enemy_ball_manager.h"
+#include "match/game_controller.h"
 #include "match_ui/bat_select_controller.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/core/trace.h"
 #include "platform/input/input.h"
 #include "platform/prefs/prefs.h"
 #include "platform/render/render.h"
@@ -44,9 +45,23 @@ class RunBench {
         sb::log::SetQuiet(true);
         sb::OpenServices(o);
         sb::render::Shutdown();
+        // Tap two frames after the ball enters its best window, as the end-to-end tests do.
+        sb::trace::SetObserver([this](std::string_view event, std::span<const sb::TraceField> f) {
+            if (event != "anim") return;
+            for (const sb::TraceField& x : f)
+                if (x.key == "method" && x.value == sb::TraceValue{std::string("TimingBest1")})
+                    tapIn_ = 2;
+        });
+        // Input counts only once the frame has begun.
+        sb::Engine::SetFrameStartHook([this] {
+            sb::Input::Release({270, 600});
+            if (--tapIn_ == 0) sb::Input::Press({270, 600});
+        });
         StartRun();
     }
     ~RunBench() {
+        sb::Engine::SetFrameStartHook({});
+        sb::trace::SetObserver({});
         sb::CloseServices();
         std::error_code ec;
         std::filesystem::remove_all(dir_, ec);
@@ -56,10 +71,6 @@ class RunBench {
     double Next(Phase wanted) {
         for (;;) {
             const Phase before = PhaseNow();
-            sb::Input::Release({270, 600});
-            if (auto* balls = sb::FindObjectOfType<game::EnemyBallManager>();
-                balls && balls->isThrowBall && balls->GetTiming(0) == "p")
-                sb::Input::Press({270, 600});
             const auto t0 = std::chrono::steady_clock::now();
             sb::Engine::Frame(kDt);
             const double s =
@@ -89,15 +100,24 @@ class RunBench {
     game::BatSelectController* Selection() const {
         return sb::FindObjectOfType<game::BatSelectController>();
     }
+    // On screen, from its opening behind the black transition to its slide-out.
     bool SelectionUp() const {
         game::BatSelectController* s = Selection();
-        return s && s->ButtonPlayBall && s->ButtonPlayBall->gameObject()->activeInHierarchy() &&
+        return s && s->gameObject()->activeInHierarchy();
+    }
+    bool PlayArmed() const {
+        game::BatSelectController* s = Selection();
+        return SelectionUp() && s->ButtonPlayBall &&
+               s->ButtonPlayBall->gameObject()->activeInHierarchy() &&
                !s->ButtonPlayBall->onClick.Empty();
     }
     Phase PhaseNow() const {
         if (!started_) return Phase::Other;
         if (sb::FindObject("WinView") || sb::FindObject("LoseView")) return Phase::Other;
-        return SelectionUp() ? Phase::Selection : Phase::Stage;
+        if (!SelectionUp()) return Phase::Stage;
+        // The first selection's slide-out is not one between stages.
+        auto* g = sb::FindObjectOfType<game::GameController>();
+        return g && g->currentRevengeStage > 1 ? Phase::Selection : Phase::Other;
     }
 
     // Presses Play once a selection has been up for a while; starts a new run at the end.
@@ -106,7 +126,7 @@ class RunBench {
             StartRun();
             return;
         }
-        if (!SelectionUp()) {
+        if (!PlayArmed()) {
             armedFrames_ = 0;
             return;
         }
@@ -119,6 +139,7 @@ class RunBench {
     std::string dir_;
     bool started_ = false;
     int armedFrames_ = 0;
+    int tapIn_ = 0;
 };
 
 void Measure(benchmark::State& state, Phase phase) {
