@@ -218,20 +218,24 @@ TEST_F(RunPlayTest, StartingHitPointsAndAttackFollowTheGymAndTheOffers) {
     }
 }
 
-TEST_F(RunPlayTest, HitPointOfferIsPaidOncePerRun) {
+TEST_F(RunPlayTest, OffersTakenDuringTheRunArePaidOnce) {
     // Taken at one selection of the run, and looked for again at a later one.
     {
-        // Before the second stage, with a levelled bat 13: every unbroken bat's remaining and
-        // maximum hit points rise by a tenth of its maximum.
+        // Hit points before the second stage, with a levelled bat 13 (12220 hit points, attack
+        // 136, critical power 2.35): every unbroken bat's remaining and maximum hit points rise
+        // by a tenth of its maximum. Attack before the third.
         Save({{"firstPlay", 1}, {"numShowTutorial", 3}, {"isRevenge3", 1}, {"lastBat", 13}},
              {{"batList", "1,1,0,0,0,0,0,0,0,0,0,0,10"}});
         Trace t = Run(2600,
                       std::string(kSweetSpot) + kPlayEachSelection +
                           "on run_next_stage stage=2 +60 click ButtonPlusHp\n"
-                          "on run_next_stage stage=3 +60 try click ButtonPlusHp\n",
+                          "on run_next_stage stage=3 +30 try click ButtonPlusHp\n"
+                          "on run_next_stage stage=3 +60 click ButtonPlusAtk\n",
                       "finished");
         ASSERT_EQ(All(t, "run_next_stage").size(), 2u);
-        EXPECT_EQ(All(t, "ad", {{"action", "show"}}).size(), 1u);
+        auto paid = All(t, "ad", {{"action", "finish"}});
+        ASSERT_EQ(paid.size(), 2u);
+        EXPECT_EQ(All(t, "ad", {{"action", "show"}}).size(), 2u);
         auto plus = All(t, "run_plus_hp");
         ASSERT_EQ(plus.size(), 1u);
         EXPECT_EQ(plus[0]["stage"], 2);
@@ -247,6 +251,19 @@ TEST_F(RunPlayTest, HitPointOfferIsPaidOncePerRun) {
         auto list = SaveCodec::ParseIntList(SavedString("playingChallengeBatHpList"), {});
         ASSERT_GE(list.size(), 13u);
         EXPECT_EQ(list[0], 1100);
+        // Every hit after the attack offer strikes with a tenth more.
+        int combo = 0, before = 0, after = 0;
+        for (const auto& l : t) {
+            if (l["event"] == "combo") combo = l["combo"];
+            if (l["event"] != "ufo_damage") continue;
+            const bool plus = l["frame"] > paid[1]["frame"];
+            (plus ? after : before) += 1;
+            EXPECT_EQ(l["damage"],
+                      GameController::UfoDamage(l["code"], 2.35f, plus ? 150 : 136, combo))
+                << l.dump();
+        }
+        EXPECT_GT(before, 0);
+        EXPECT_GT(after, 0);
     }
     {
         // At the first selection, then a bat breaks on strikes: bat 11 takes over with its
