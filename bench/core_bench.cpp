@@ -2,9 +2,9 @@
 #include <benchmark/benchmark.h>
 
 #include "platform/anim/animator.h"
-#include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/paths.h"
+#include "platform/loop/internal/engine.h"
 #include "platform/scene/world.h"
 #include "platform/tween/tween.h"
 

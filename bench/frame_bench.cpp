@@ -17,7 +17,7 @@
 
 #include "platform/core/log.h"
 #include "platform/core/paths.h"
-#include "platform/loop/engine.h"
+#include "platform/loop/internal/engine.h"
 #include "platform/render/camera.h"
 #include "platform/render/render.h"
 #include "platform/render/render_components.h"

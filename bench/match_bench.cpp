@@ -12,9 +12,10 @@
 
 #include "match/enemy_ball_manager.h"
 #include "match_ui/bat_select_controller.h"
-#include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/input/input.h"
+#include "platform/input/internal/input_feed.h"
+#include "platform/loop/internal/engine.h"
 #include "platform/prefs/prefs.h"
 #include "platform/render/render.h"
 #include "platform/scene/component.h"
@@ -59,10 +60,10 @@ class MatchBench {
 
     // One frame, tapping when the ball is in its sweet spot; true while the match goes on.
     bool Step() {
-        sb::Input::Release({270, 600});
+        sb::InputFeed::Release({270, 600});
         if (auto* balls = sb::FindObjectOfType<game::EnemyBallManager>();
             balls && balls->isThrowBall && balls->GetTiming(0) == "p")
-            sb::Input::Press({270, 600});
+            sb::InputFeed::Press({270, 600});
         sb::Engine::Frame(kDt);
         if (draw_) sb::render::DrawFrame();
         return sb::FindObject("WinView") == nullptr && sb::FindObject("LoseView") == nullptr;

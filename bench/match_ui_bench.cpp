@@ -7,9 +7,9 @@
 
 #include "game_components.h"
 #include "match_ui/bat_select_controller.h"
-#include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/paths.h"
+#include "platform/loop/internal/engine.h"
 #include "platform/render/camera.h"
 #include "platform/render/render.h"
 #include "platform/render/render_components.h"

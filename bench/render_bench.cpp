@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/loop/internal/engine.h"
 #include "platform/render/camera.h"
 #include "platform/render/render.h"
 #include "platform/render/render_components.h"

@@ -9,9 +9,9 @@
 #include <fstream>
 #include <string>
 
-#include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/paths.h"
+#include "platform/loop/internal/engine.h"
 #include "platform/scene/world.h"
 
 namespace {

@@ -9,7 +9,7 @@ shift || true
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j"$(nproc)" --target skybat_fuzz
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(csv_tables save_codec clip catalog input_script scene)
+[ ${#targets[@]} -eq 0 ] && targets=(csv_tables save_codec clip catalog input_script scene sprite_svg)
 
 # The seed corpus: the shipped content, plus a few written encodings.
 seed() {
@@ -18,6 +18,7 @@ seed() {
     clip) echo assets/clips/*.json ;;
     catalog) echo assets/catalog.json ;;
     scene) find assets/scenes -name '*.json' ;;
+    sprite_svg) find assets/sprites -name '*.svg' ;;
     *) echo fuzz/seeds/"$1"/* ;;
   esac
 }

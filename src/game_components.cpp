@@ -6,13 +6,13 @@
 #include "match_ui/match_ui_components.h"
 #include "state/state_components.h"
 #include "title/title_components.h"
-#include "widgets/widget_components.h"
+#include "widgets/widgets_components.h"
 
 namespace game {
 void RegisterComponents() {
     RegisterStateComponents();
     RegisterAudioComponents();
-    RegisterWidgetComponents();
+    RegisterWidgetsComponents();
     RegisterTitleComponents();
     RegisterMatchUiComponents();
     RegisterMatchComponents();

@@ -2,13 +2,16 @@
 """Writes the result screen's templates (assets/scenes/templates/match_ui/result_*.json).
 
 The layout lives here once, so the places, icons and counters of every board stay in line.
-Run it after changing the layout, then put the files in the content layout:
+Run it after changing the layout (after a build: the built formatter puts what it writes in the
+content layout):
     python3 tools/result_templates.py
-    build/dev/skybat_content_format assets/scenes/templates/match_ui/result_*.json \\
-        assets/scenes/fixtures/result_*.json
 """
 import json
 import os
+
+import content_layout
+
+WRITTEN = []
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "assets", "scenes", "templates", "match_ui")
 S = "match_ui/result/"
@@ -71,7 +74,8 @@ def instance(name, template, pos, children=None):
 
 
 def write(name, o):
-    with open(os.path.join(ROOT, name + ".json"), "w") as f:
+    WRITTEN.append(os.path.join(ROOT, name + ".json"))
+    with open(WRITTEN[-1], "w") as f:
         json.dump(o, f, indent=1, ensure_ascii=False)
         f.write("\n")
 
@@ -279,7 +283,8 @@ def fixture_scene(name, settings):
          "components": [{"type": "TabletCanvas"}]},
         obj("ResultFixture", fixture)]}
     scene["objects"][0]["position"] = [0, 0, -10]
-    with open(os.path.join(FIXTURES, name + ".json"), "w") as f:
+    WRITTEN.append(os.path.join(FIXTURES, name + ".json"))
+    with open(WRITTEN[-1], "w") as f:
         json.dump(scene, f, indent=1, ensure_ascii=False)
         f.write("\n")
 
@@ -324,6 +329,7 @@ def main():
                                ("LoseTipsL1", False, False), ("LoseTipsL2", False, True)):
         write("result_lose_tips_" + name[-2:].lower(), lose_tips(name, is_r, is_gym))
     fixtures()
+    content_layout.lay_out(WRITTEN)
 
 
 if __name__ == "__main__":

@@ -12,9 +12,11 @@
 #include "match/pitcher_manager.h"
 #include "match/ufo_manager.h"
 #include "match_ui/bat_select_controller.h"
+#include "match_ui/bat_select_parallel.h"
 #include "match_ui/ui_controller.h"
 #include "match_ui/ui_game_window_controller.h"
 #include "match_ui/ui_tutorial_controller.h"
+#include "match_ui/ui_tutorial_parallel.h"
 #include "platform/core/log.h"
 #include "platform/core/trace.h"
 #include "platform/input/input.h"
@@ -42,6 +44,7 @@ const std::pair<const char*, const char*> kNames[] = {
     {"BatSelectParallelUi", "BatSelectParallelUi"},
     {"UiWindow", "UiWindow"},
     {"UiTutorialCanvas", "UiTutorialCanvas"},
+    {"UiTutorialParallelCanvas", "UiTutorialParallelCanvas"},
     {"UiCanvasMovieFrame", "UiCanvasMovieFrame"},
     {"modeNotice", "ModeNotice"},
 };
@@ -77,6 +80,13 @@ sb::GameObject* GameController::Named(const std::string& key) const {
     return o;
 }
 
+BatData GameController::OwnedBat(const GameData& d, int bat) {
+    BatData b;
+    b.SetBatData(bat, At(d.batList, bat - 1, 1), At(d.batEvolutionList, bat - 1, 0) == 2,
+                 At(d.batEvolutionList2, bat - 1, 0) == 2);
+    return b;
+}
+
 void GameController::Awake() {
     pitcherManagerObj = Named("pitcherManagerObj");
     batterManagerObj = Named("batterManagerObj");
@@ -90,6 +100,7 @@ void GameController::Awake() {
     BatSelectParallelUi = Named("BatSelectParallelUi");
     UiWindow = Named("UiWindow");
     UiTutorialCanvas = Named("UiTutorialCanvas");
+    UiTutorialParallelCanvas = Named("UiTutorialParallelCanvas");
     UiCanvasMovieFrame = Named("UiCanvasMovieFrame");
     FirstAnimation = Named("FirstAnimation");
     FirstAnimation2 = Named("FirstAnimation2");
@@ -105,6 +116,7 @@ void GameController::Awake() {
     batSelectController = On<BatSelectController>(BatSelectUi);
     windowController = On<UiGameWindowController>(UiWindow);
     tutorialController = On<UiTutorialController>(UiTutorialCanvas);
+    tutorialParallel = On<UiTutorialParallel>(UiTutorialParallelCanvas);
     if (!pitcherManager || !batterManager || !ufoManager || !enemyBallManager || !bgController ||
         !hitBallManager || !damageNumManager || !uiController || !batSelectController ||
         !windowController)
@@ -287,10 +299,7 @@ void GameController::GameStart() {
     const int stage = StageNum();
     const int bat = BatNum();
     pitcherManager->SetPitcher(stage);
-    currentBatData = BatData();
-    currentBatData.SetBatData(bat, At(d.batList, bat - 1, 1),
-                              At(d.batEvolutionList, bat - 1, 0) == 2,
-                              At(d.batEvolutionList2, bat - 1, 0) == 2);
+    currentBatData = OwnedBat(d, bat);
     batterManager->SetBatter(BatterPos(), bat);
     enemyBallManager->SetBall(stage, currentBatData.CRIlength);
     hitBallManager->SetBall(bat, false);
@@ -375,16 +384,16 @@ void GameController::HidePauseButton() {
 }
 
 void GameController::Update() {
-    if (!isPause && isParallel_) {
-        // One press never swings both bats: the left is polled before the right swings.
-        if (sb::Input::GetMouseButtonDown(0)) {
+    if (!isPause) {
+        // A tap that closes a tutorial is polled as a swing in the same frame too.
+        PollTutorial();
+        if (!isParallel_) {
+            Batting();
+        } else if (sb::Input::GetMouseButtonDown(0)) {
+            // One press never swings both bats: the left is polled before the right swings.
             BattingParallelL();
             BattingParallelR();
         }
-    } else if (!isPause) {
-        // A tap that closes a tutorial is polled as a swing in the same frame too.
-        PollTutorial();
-        Batting();
     }
     if (sb::Input::GetBackKeyDown()) BackKey();
 }
@@ -402,7 +411,7 @@ void GameController::BackKey() {
 
 void GameController::Pause() {
     // A tutorial freeze waits for its tap; a pause over it would restart time when closed.
-    if (isPause || leaving_ || numTutorial != 0) return;
+    if (isPause || leaving_ || numTutorial != 0 || numTutorialParallel != 0) return;
     sb::Time::SetTimeScale(0);
     isPause = true;
     windowController->EventOnClosePause.Add(this, [this] { Resume(); });
@@ -426,7 +435,10 @@ void GameController::BackHome() {
     windowController->EventOnHomePause.Clear();
     sb::Time::SetTimeScale(1);
     leaving_ = true;
-    batSelectController->BackHomeTransition();
+    if (isParallel_ && batSelectParallel)
+        batSelectParallel->BackHomeTransition();
+    else
+        batSelectController->BackHomeTransition();
 }
 
 }  // namespace game

@@ -20,6 +20,7 @@ class GameObject;
 
 namespace game {
 
+struct GameData;
 class BackgroundController;
 class BatSelectController;
 class BatSelectParallel;
@@ -34,6 +35,7 @@ class UfoManager;
 class UiController;
 class UiGameWindowController;
 class UiTutorialController;
+class UiTutorialParallel;
 struct SoundData;
 
 // The one controller of the match scene: chooses the mode, sets up bat, UFO and pitcher, runs
@@ -44,9 +46,10 @@ struct SoundData;
 // "EnemyBallManager", "hitBallManagerObj":"HitBallManager", "ufoManagerObj":"UfoManager",
 // "bgObj":"Bg", "damageNumManagerObj":"DamageNumManager", "UiCanvas":"UiCanvas",
 // "BatSelectUi":"BatSelectUi", "BatSelectParallelUi":"BatSelectParallelUi", "UiWindow":
-// "UiWindow", "UiTutorialCanvas":"UiTutorialCanvas", "UiCanvasMovieFrame":"UiCanvasMovieFrame",
-// "modeNotice":"ModeNotice"; templates "strikeExplosionTemplate":"match/strike_explosion",
-// "winViewTemplate":"match/win_view", "loseViewTemplate":"match/lose_view".
+// "UiWindow", "UiTutorialCanvas":"UiTutorialCanvas", "UiTutorialParallelCanvas":
+// "UiTutorialParallelCanvas", "UiCanvasMovieFrame":"UiCanvasMovieFrame", "modeNotice":"ModeNotice";
+// templates "strikeExplosionTemplate":"match/strike_explosion", "winViewTemplate":"match/win_view",
+// "loseViewTemplate":"match/lose_view".
 class GameController : public sb::Component {
   public:
     static constexpr int LIMIT_BALL_COUNT_NORMAL = 20;
@@ -286,6 +289,8 @@ class GameController : public sb::Component {
     bool EndOnce();
 
     sb::GameObject* Named(const std::string& key) const;
+    // Saved bat `bat` with its level and power-ups.
+    static BatData OwnedBat(const GameData& d, int bat);
 
     std::vector<std::pair<std::string, std::string>> names_;
     sb::RoutineHandle loopCor_;
@@ -348,6 +353,8 @@ class GameController : public sb::Component {
     void OnPlayBallClickParallel();
     void GameStartParallel();
     void InitParallel();
+    // Both bats from the saved choice, their batters, lanes and hit balls, and a fresh match.
+    void SetUpParallelSides();
     sb::Routine AppearUfoParallel();
     void OnAppearUfoParallel();
     void PlayBallParallel();
@@ -431,6 +438,49 @@ class GameController : public sb::Component {
                                    float x, float y, void (GameController::*hide)());
     void RemoveExplosion(sb::Weak<sb::GameObject>& obj, sb::Weak<SimpleAnimation>& anim);
     sb::Event::Id firstUfoId_ = 0, firstReleaseId_ = 0, firstBallId_ = 0;
+
+    // ----- first-play demonstration of the first parallel match
+    sb::GameObject* UiTutorialParallelCanvas = nullptr;
+    UiTutorialParallel* tutorialParallel = nullptr;
+    int numTutorialParallel = 0;  // the parallel tutorial step waiting for a tap: 0 none, 1 to 3
+    void FirstPlayDemoParallel();
+    sb::Routine AppearUfoFirstParallel();
+    void OnAppearUfoFirstParallel();
+    void BallThrowFirstParallel();
+    void BallThrowFirstParallel2();
+    void StrikeFirstParallel();
+    void StrikeFirstParallel2();
+    sb::Routine NextPitchingParallel();
+    void NextThrowFirstParallel();
+    void NextThrowFirstParallel2();
+    void ShowTutorial1Parallel();
+    void ShowTutorial1Parallel2();
+    void BattingDemoFirstParallel();
+    void BattingDemoFirstParallel2();
+    void ShowUfoHitFirstParallel();
+    void ShowUfoHitFirstParallel2();
+    sb::Routine DemoEndParallel();
+    void OnPlayBallClickParallelFirst();
+    void GameStartParallelFirst();
+    void ShowTutorialParallel3();
+    void HideTutorialParallel3();
+
+    // ----- shared by both demonstrations
+    // Every demonstration ball is the seventh ball of stage 1.
+    static constexpr const char* DEMO_BALL = "EnemyBall1_7";
+    // Traces a step of a demonstration; side "R" or "L" in the parallel one.
+    static void FirstStep(const char* step, const char* side = nullptr);
+    // The pointing hand over a batter.
+    static void ShowTapHint(sb::GameObject* hint);
+    // Freezes the match for tutorial `step`; `waiting` is the counter its tap clears.
+    void FreezeForTutorial(int& waiting, int step, const char* trace);
+    // The batter comes in and swings a perfect hit; onImpact runs once when it strikes the UFO.
+    void DemoHit(BatterManager* batter, HitBallManager* hitBalls,
+                 void (GameController::*onImpact)(), const char* side = nullptr);
+    // The UFO's reaction to a demonstration hit: sound and shake, no hit points lost.
+    void DemoImpact(HitBallManager* hitBalls);
+    // Pitches the two demonstration balls of a parallel pitch, each release to its handler.
+    void PitchDemoParallel(void (GameController::*first)(), void (GameController::*second)());
 };
 
 }  // namespace game

@@ -2,12 +2,15 @@
 // batter, a ball frozen at its sweet spot under the first tutorial, a perfect hit), then a real
 // stage-1 match with two more tutorials.
 
+#include <algorithm>
+
 #include "audio/sound_data.h"
 #include "audio/sound_manager.h"
 #include "match/batter_manager.h"
 #include "match/enemy_ball_manager.h"
 #include "match/game_controller.h"
 #include "match/hit_ball_manager.h"
+#include "match/once.h"
 #include "match/pitcher_manager.h"
 #include "match/ufo_manager.h"
 #include "match_ui/ui_controller.h"
@@ -25,28 +28,49 @@
 
 namespace game {
 
-namespace {
-// Every demonstration ball is the seventh ball of stage 1.
-constexpr const char* kDemoBall = "EnemyBall1_7";
-
-void Step(const char* name) {
-    sb::trace::Emit("first_play", {{"step", std::string(name)}});
+void GameController::FirstStep(const char* step, const char* side) {
+    if (side)
+        sb::trace::Emit("first_play", {{"step", std::string(step)}, {"side", std::string(side)}});
+    else
+        sb::trace::Emit("first_play", {{"step", std::string(step)}});
 }
-}  // namespace
+
+void GameController::ShowTapHint(sb::GameObject* hint) {
+    if (!hint) return;
+    hint->SetActive(true);
+    if (auto* a = hint->GetComponent<SimpleAnimation>()) a->PlayAnimation("FirstBattingAnimation");
+}
+
+void GameController::FreezeForTutorial(int& waiting, int step, const char* trace) {
+    sb::Time::SetTimeScale(0);
+    waiting = step;
+    FirstStep(trace);
+}
+
+void GameController::DemoHit(BatterManager* batter, HitBallManager* hitBalls,
+                             void (GameController::*onImpact)(), const char* side) {
+    batter->ShowBatter();
+    batter->Batting();
+    hitBalls->myEvent.Clear();
+    Once(this, hitBalls->myEvent, [this, onImpact] { (this->*onImpact)(); });
+    FirstStep("demo_hit", side);
+    hitBalls->HitBall("p");
+}
+
+void GameController::DemoImpact(HitBallManager* hitBalls) {
+    hitBalls->myEvent.Clear();
+    if (SoundManager* sm = SoundManager::Instance()) sm->PlaySE(SoundData::SE_GAME_UFO_DAMAGE_P, 0);
+    // A demonstration hit shows its reaction only: the UFO keeps its hit points.
+    ufoManager->Damage();
+}
 
 void GameController::FirstPlayDemo() {
     const GameData& d = *GameManager::Instance()->gameData;
     const int stage = StageNum();
     const int bat = BatNum();
-    Step("demo");
+    FirstStep("demo");
     pitcherManager->SetPitcher(stage);
-    currentBatData = BatData();
-    const auto at = [](const std::vector<int>& l, int i, int def) {
-        return i >= 0 && i < static_cast<int>(l.size()) ? l[i] : def;
-    };
-    currentBatData.SetBatData(bat, at(d.batList, bat - 1, 1),
-                              at(d.batEvolutionList, bat - 1, 0) == 2,
-                              at(d.batEvolutionList2, bat - 1, 0) == 2);
+    currentBatData = OwnedBat(d, bat);
     batterManager->SetBatter(BatterPos(), bat);
     batterManager->HideBatter();
     enemyBallManager->SetBall(stage, currentBatData.CRIlength);
@@ -68,7 +92,7 @@ void GameController::OnAppearUfoFirst() {
     ufoManager->myEvent.Remove(firstUfoId_);
     pitcherManager->ShowPitcher();
     pitcherManager->EventOnFirstAnimationLaughEnd.Add(this, [this] { OnEndLaugh(); });
-    Step("laugh");
+    FirstStep("laugh");
     pitcherManager->FirstAnimationLaugh();
 }
 
@@ -81,14 +105,14 @@ void GameController::OnEndLaugh() {
 void GameController::BallThrowFirst() {
     pitcherManager->myEvent.Remove(firstReleaseId_);
     firstBallId_ = enemyBallManager->myEvent.Add(this, [this] { StrikeFirst(); });
-    Step("pass_ball");
-    enemyBallManager->ThrowBall(kDemoBall);
+    FirstStep("pass_ball");
+    enemyBallManager->ThrowBall(DEMO_BALL);
 }
 
 void GameController::StrikeFirst() {
     enemyBallManager->myEvent.Remove(firstBallId_);
     DeleteBall();
-    Step("strike");
+    FirstStep("strike");
     StartRoutine(ShowStrikeExplosionFirstDemo());
     pitcherManager->Strike(false);
     StartRoutine(NextPitching());
@@ -151,20 +175,14 @@ sb::Routine GameController::NextPitching() {
 void GameController::NextThrowFirst() {
     pitcherManager->myEvent.Remove(firstReleaseId_);
     firstBallId_ = enemyBallManager->myEvent.Add(this, [this] { ShowTutorial1(); });
-    Step("freeze_ball");
-    enemyBallManager->ThrowBallFirst(kDemoBall);
-    if (FirstAnimation) {
-        FirstAnimation->SetActive(true);
-        if (auto* a = FirstAnimation->GetComponent<SimpleAnimation>())
-            a->PlayAnimation("FirstBattingAnimation");
-    }
+    FirstStep("freeze_ball");
+    enemyBallManager->ThrowBallFirst(DEMO_BALL);
+    ShowTapHint(FirstAnimation);
 }
 
 void GameController::ShowTutorial1() {
-    sb::Time::SetTimeScale(0);
-    numTutorial = 1;
+    FreezeForTutorial(numTutorial, 1, "tutorial1");
     enemyBallManager->myEvent.Clear();
-    Step("tutorial1");
     if (tutorialController) tutorialController->ShowTutorial(1);
     if (!UiCanvasMovieFrame) return;
     if (auto* group = UiCanvasMovieFrame->GetComponent<sb::CanvasGroup>())
@@ -183,23 +201,17 @@ void GameController::HideMovieFrame() {
 void GameController::BattingDemoFirst() {
     sb::Time::SetTimeScale(1);
     if (tutorialController) tutorialController->HideTutorial(1);
-    GameManager::Instance()->NumShowTutorial(1);
+    // A replayed demonstration keeps the later tutorials a left match had already closed.
+    GameManager* gm = GameManager::Instance();
+    gm->NumShowTutorial(std::max(gm->NumShowTutorial(), 1));
     if (FirstAnimation) FirstAnimation->SetActive(false);
-    batterManager->ShowBatter();
-    batterManager->Batting();
     DeleteBall();
-    hitBallManager->myEvent.Clear();
-    hitBallManager->myEvent.Add(this, [this] { ShowUfoHitFirst(); });
-    Step("demo_hit");
-    hitBallManager->HitBall("p");
+    DemoHit(batterManager, hitBallManager, &GameController::ShowUfoHitFirst);
     pitcherManager->Hit(false);
 }
 
 void GameController::ShowUfoHitFirst() {
-    hitBallManager->myEvent.Clear();
-    if (SoundManager* sm = SoundManager::Instance()) sm->PlaySE(SoundData::SE_GAME_UFO_DAMAGE_P, 0);
-    // The demonstration hit shows its reaction only: the UFO keeps its hit points.
-    ufoManager->Damage();
+    DemoImpact(hitBallManager);
     pitcherManager->Damage(false);
     StartRoutine(DemoEnd());
 }
@@ -210,15 +222,13 @@ sb::Routine GameController::DemoEnd() {
     pitcherManager->Idle();
     batterManager->Wait();
     ShowPauseButton();
-    Step("demo_end");
+    FirstStep("demo_end");
     PlayBall();
 }
 
 void GameController::ShowTutorial2() {
-    sb::Time::SetTimeScale(0);
-    numTutorial = 2;
+    FreezeForTutorial(numTutorial, 2, "tutorial2");
     HidePauseButton();
-    Step("tutorial2");
     if (tutorialController) tutorialController->ShowTutorial(2);
 }
 
@@ -231,10 +241,8 @@ void GameController::HideTutorial2() {
 }
 
 void GameController::ShowTutorial3() {
-    sb::Time::SetTimeScale(0);
-    numTutorial = 3;
+    FreezeForTutorial(numTutorial, 3, "tutorial3");
     HidePauseButton();
-    Step("tutorial3");
     if (tutorialController) tutorialController->ShowTutorial(3);
 }
 
@@ -246,12 +254,21 @@ void GameController::HideTutorial3() {
 }
 
 bool GameController::PollTutorial() {
-    if (numTutorial == 0 || !sb::Input::GetMouseButtonDown(0)) return false;
-    const int step = numTutorial;
-    numTutorial = 0;
-    if (step == 1) BattingDemoFirst();
-    if (step == 2) HideTutorial2();
-    if (step == 3) HideTutorial3();
+    if ((numTutorial == 0 && numTutorialParallel == 0) || !sb::Input::GetMouseButtonDown(0))
+        return false;
+    using Step = void (GameController::*)();
+    static constexpr Step kNormal[3] = {&GameController::BattingDemoFirst,
+                                        &GameController::HideTutorial2,
+                                        &GameController::HideTutorial3};
+    static constexpr Step kParallel[3] = {&GameController::BattingDemoFirstParallel,
+                                          &GameController::BattingDemoFirstParallel2,
+                                          &GameController::HideTutorialParallel3};
+    // One step a frame, the first match's first.
+    int& waiting = numTutorial != 0 ? numTutorial : numTutorialParallel;
+    const Step* steps = numTutorial != 0 ? kNormal : kParallel;
+    const int step = waiting;
+    waiting = 0;
+    if (step >= 1 && step <= 3) (this->*steps[step - 1])();
     return true;
 }
 

@@ -34,13 +34,6 @@ template <class T>
 T* On(sb::GameObject* o) {
     return o ? o->GetComponent<T>() : nullptr;
 }
-
-BatData MakeBat(const GameData& d, int bat) {
-    BatData b;
-    b.SetBatData(bat, At(d.batList, bat - 1, 1), At(d.batEvolutionList, bat - 1, 0) == 2,
-                 At(d.batEvolutionList2, bat - 1, 0) == 2);
-    return b;
-}
 }  // namespace
 
 // The saved stage and difficulty index lists; a damaged record plays stage 1 at difficulty 1.
@@ -113,6 +106,11 @@ void GameController::StartParallel() {
     if (bgController) bgController->SetBgParallel(s);
     afterMissionStarList = {0, 0, 0, 0};
     limitBallCount = LIMIT_BALL_COUNT_PARALLEL;
+    if (gm->FirstPlayParallel() == 0) {
+        batSelectParallel->TransitionOutOnly();
+        FirstPlayDemoParallel();
+        return;
+    }
     batSelectParallel->InitNormalMode(d.batList, d.batEvolutionList, d.batEvolutionList2,
                                       d.parallelLastBatR, d.parallelLastBatL, true);
 }
@@ -141,21 +139,25 @@ void GameController::OnPlayBallClickParallel() {
 }
 
 void GameController::GameStartParallel() {
+    pitcherManager->SetPitcherParallel(ParallelStage());
+    SetUpParallelSides();
+    if (cameraController)
+        uiController->SetScreenSize(cameraController->topLeft, cameraController->bottomRight);
+    StartRoutine(AppearUfoParallel());
+}
+
+void GameController::SetUpParallelSides() {
     const GameData& d = *GameManager::Instance()->gameData;
     const int s = ParallelStage();
-    pitcherManager->SetPitcherParallel(s);
-    currentBatDataR = MakeBat(d, d.parallelLastBatR);
+    currentBatDataR = OwnedBat(d, d.parallelLastBatR);
     batterManager->SetBatter(0, d.parallelLastBatR);
-    currentBatDataL = MakeBat(d, d.parallelLastBatL);
+    currentBatDataL = OwnedBat(d, d.parallelLastBatL);
     batterManager2nd->SetBatter(1, d.parallelLastBatL);
     enemyBallManager->SetBallParallel(s, currentBatDataR.CRIlength);
     enemyBallManager2nd->SetBallParallel(s, currentBatDataL.CRIlength);
     hitBallManager->SetBall(d.parallelLastBatR, false);
     hitBallManager2nd->SetBall(d.parallelLastBatL, false);
     InitParallel();
-    if (cameraController)
-        uiController->SetScreenSize(cameraController->topLeft, cameraController->bottomRight);
-    StartRoutine(AppearUfoParallel());
 }
 
 void GameController::InitParallel() {

@@ -201,6 +201,11 @@ void GameController::ShowUfoHitParallel(bool isR) {
 sb::Routine GameController::EndUfoHitParallel() {
     co_await sb::WaitForSeconds{0.7f};
     if (isBrokenParallel_) co_return;
+    // The first parallel match stops once here; its tutorial's tap restarts the loop.
+    if (GameManager::Instance()->NumShowTutorialParallel() <= 2) {
+        ShowTutorialParallel3();
+        co_return;
+    }
     StartStatusJudgeParallel();
 }
 

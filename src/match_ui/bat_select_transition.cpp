@@ -29,7 +29,8 @@ void BatSelectTransition::Out() {
 }
 
 void BatSelectTransition::OutOnly() {
-    if (transition_) transition_->OutTransition();
+    // Left active once clear, the black would catch every tap meant for the selection.
+    Out();
 }
 
 void BatSelectTransition::In(std::function<void()> covered) {

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <system_error>
 #include <thread>
 
 #include "game_components.h"
@@ -15,12 +16,14 @@
 #include "platform/core/async_queue.h"
 #include "platform/core/log.h"
 #include "platform/core/paths.h"
+#include "platform/core/startup_clock.h"
 #include "platform/core/trace.h"
 #include "platform/input/input_script.h"
-#include "platform/loop/engine.h"
+#include "platform/loop/internal/engine.h"
 #include "platform/prefs/prefs.h"
 #include "platform/render/render.h"
 #include "platform/render/render_components.h"
+#include "platform/render/sprite_prefetch.h"
 #include "platform/scene/world.h"
 #include "platform/system/clock.h"
 #include "platform/system/random.h"
@@ -132,6 +135,7 @@ void EndRun() {
     Engine::SetFrameStartHook(nullptr);
     Engine::Reset();
     AsyncQueue::Drain();
+    SpritePrefetch::Stop();
     audio::Shutdown();
     // The window lives until the process ends (SDL's video drivers do not restart cleanly); a
     // later run in the same process reuses it.
@@ -156,7 +160,8 @@ std::string InstalledAssets() {
     return std::filesystem::is_directory(dir, ec) ? dir.string() : "";
 }
 
-// --assets, else $SKYBAT_ASSETS, in front of the installed content and the build's own folders.
+// --assets, else $SKYBAT_ASSETS, in front of the installed content, else of the build's own
+// folders.
 bool SetContentRoots(const RunOptions& o) {
     // What an earlier run of this process put in front goes first.
     static std::vector<std::string> added;
@@ -176,9 +181,12 @@ bool SetContentRoots(const RunOptions& o) {
         }
         roots.push_back(front);
     }
-    if (std::string installed = InstalledAssets(); !installed.empty()) roots.push_back(installed);
+    std::string installed = InstalledAssets();
+    if (!installed.empty()) roots.push_back(installed);
     added = roots;
-    roots.insert(roots.end(), builtIn.begin(), builtIn.end());
+    // An installed program reads only the content installed with it, never a source or build
+    // tree of another version that happens to be on the disk.
+    if (installed.empty()) roots.insert(roots.end(), builtIn.begin(), builtIn.end());
     paths::SetAssetRoots(std::move(roots));
     return true;
 }
@@ -227,16 +235,36 @@ bool OpenServices(const RunOptions& o, const std::function<void()>& registerExtr
         Ads::ParseOutcome(o.ads, outcome);
         Ads::ForceOutcome(outcome);
     }
-    Prefs::Open(dataDir);
-    Analytics::Open(dataDir);
-    Cloud::Open(dataDir);
+    startup::Mark("options");
+    // A window's start waits mostly for its renderer: the stores open meanwhile (a first
+    // launch creates them). Headless runs keep one thread, so a failing store logs in order.
+    auto openStores = [dataDir](bool beside) {
+        Prefs::Open(dataDir);
+        Analytics::Open(dataDir);
+        Cloud::Open(dataDir);
+        beside ? startup::MarkAside("stores") : startup::Mark("stores");
+    };
+    std::thread stores;
+    if (!o.headless) {
+        try {
+            stores = std::thread(openStores, true);
+        } catch (const std::system_error&) {
+        }
+    }
+    if (!stores.joinable()) openStores(false);
     Assets::LoadCatalog();
+    startup::Mark("catalog");
+    if (!o.headless) SpritePrefetch::Start(o.scene, o.width, o.height);
 
-    if (!render::Init(o.headless, o.width, o.height)) {
+    bool windowOpen = render::Init(o.headless, o.width, o.height);
+    if (stores.joinable()) stores.join();
+    if (!windowOpen) {
         log::Error("the window could not be opened");
         return false;
     }
-    audio::Init(o.headless);
+    // The sound device opens after the first frame is shown (nothing plays before the clips
+    // arrive, frames later); until then sources play silently.
+    audio::Init(true);
     for (const auto& [frame, file] : o.screenshots) render::RequestScreenshot(frame, file);
     InputScript::SetReferenceToWindow([](Vec2 p) { return render::ReferenceToWindow(p); });
     InputScript::SetClickResolver([](GameObject* g) { return ui::ClickPoint(g); });
@@ -249,6 +277,7 @@ bool OpenServices(const RunOptions& o, const std::function<void()>& registerExtr
     audio::RegisterComponents();
     game::RegisterComponents();
     if (registerExtra) registerExtra();
+    startup::Mark("components");
     return true;
 }
 
@@ -286,11 +315,13 @@ int Run(const RunOptions& o, const std::function<void()>& registerExtra) {
 
     // The advertisement is drawn over every scene.
     if (GameObject* ad = World::Instantiate("ad_screen")) World::DontDestroyOnLoad(ad);
+    startup::Mark("advertisement screen");
 
     if (!World::LoadSceneNow(o.scene)) {
         log::Error("the first scene '" + o.scene + "' could not be loaded");
         return 2;
     }
+    startup::Mark("first scene");
 
     bool scriptFailed = false;
     Engine::SetFrameStartHook([&] {
@@ -322,6 +353,11 @@ int Run(const RunOptions& o, const std::function<void()>& registerExtra) {
             double elapsed = std::chrono::duration<double>(now - prev).count();
             prev = now;
             Engine::Frame(elapsed > 0.1 ? 0.1 : elapsed);
+            if (n == 0) {
+                startup::FirstFrameShown();
+                // A run of one frame ends here: nobody would hear the device.
+                if (o.frames != 1) audio::Init(false);
+            }
             ++n;
             auto spent = clock::now() - now;
             auto budget = std::chrono::duration<double>(dt);

@@ -30,7 +30,8 @@ bool ParseOptions(int argc, char** argv, RunOptions& o, std::string& error);
 
 // The services, content and component types of a run without its frame loop, for tests that
 // load scenes and step frames themselves; false (logged) when one could not start. Close them
-// with CloseServices, which also destroys every object.
+// with CloseServices, which also destroys every object. In a window sound stays silent until
+// Run has shown its first frame.
 bool OpenServices(const RunOptions& o, const std::function<void()>& registerExtra = {});
 void CloseServices();
 

@@ -1,25 +1,20 @@
 #include "widgets/ad_not_ready_yet.h"
 
-#include "platform/core/log.h"
+#include "platform/scene/bind.h"
 #include "platform/ui/canvas_group.h"
 
 namespace game {
 
+void AdNotReadyYet::Configure(const sb::Settings&) {
+    cg = sb::Bind<sb::CanvasGroup>(this, "");
+}
+
 void AdNotReadyYet::Awake() {
-    Init();
     // Show() may be what first activates it; only hide when nobody asked for it yet.
     if (!showing_) gameObject()->SetActive(false);
 }
 
-void AdNotReadyYet::Init() {
-    if (initialised_) return;
-    initialised_ = true;
-    cg = gameObject()->GetComponent<sb::CanvasGroup>();
-    if (!cg) sb::log::Error("[AdNotReadyYet] '" + name() + "' has no CanvasGroup");
-}
-
 void AdNotReadyYet::Show() {
-    Init();
     if (tween) tween->Kill();
     tween.reset();
     showing_ = true;
@@ -40,7 +35,6 @@ void AdNotReadyYet::FadeOut() {
 }
 
 void AdNotReadyYet::Hide() {
-    Init();
     if (tween) tween->Kill();
     tween.reset();
     showing_ = false;

@@ -19,14 +19,13 @@ class AdNotReadyYet : public sb::Component {
     sb::CanvasGroup* cg = nullptr;
     sb::TweenRef tween;
 
+    void Configure(const sb::Settings&) override;
     void Awake() override;
     void Show();
     void Hide();
 
   private:
-    void Init();
     void FadeOut();
-    bool initialised_ = false;
     bool showing_ = false;
 };
 

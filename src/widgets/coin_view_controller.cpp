@@ -12,17 +12,12 @@ constexpr const char* kPlaceNames[8] = {"NumCoin1",       "NumCoin10",      "Num
                                         "NumCoin1000000", "NumCoin10000000"};
 }
 
-void CoinViewController::Awake() {
-    Init();
-}
-
 std::array<NumberController*, 8> CoinViewController::Places() const {
     return {n1, n10, n100, n1000, n10000, n100000, n1000000, n10000000};
 }
 
-void CoinViewController::Init() {
-    if (initialised_) return;
-    initialised_ = true;
+// Every place starts hidden; SetCoin shows those its number needs.
+void CoinViewController::Configure(const sb::Settings&) {
     NumberController** fields[8] = {&n1,     &n10,     &n100,     &n1000,
                                     &n10000, &n100000, &n1000000, &n10000000};
     for (int i = 0; i < 8; ++i) {
@@ -32,7 +27,6 @@ void CoinViewController::Init() {
 }
 
 void CoinViewController::SetCoin(int cNum) {
-    Init();
     if (cNum < 0) cNum = 0;
     const int digits = NumberController::DigitCount(cNum);
     cNum = std::min(cNum, kMax);

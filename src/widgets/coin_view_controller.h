@@ -22,14 +22,12 @@ class CoinViewController : public sb::Component {
     NumberController* n1000000 = nullptr;
     NumberController* n10000000 = nullptr;
 
-    void Awake() override;
+    void Configure(const sb::Settings&) override;
     void SetCoin(int cNum);
 
   private:
-    void Init();
     // Ones first.
     std::array<NumberController*, 8> Places() const;
-    bool initialised_ = false;
 };
 
 }  // namespace game

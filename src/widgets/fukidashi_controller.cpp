@@ -1,7 +1,7 @@
 #include "widgets/fukidashi_controller.h"
 
 #include "audio/sound_manager.h"
-#include "platform/core/log.h"
+#include "platform/scene/bind.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 
@@ -12,17 +12,14 @@ constexpr float kOffset = 15;
 constexpr float kDuration = 0.3f;
 }  // namespace
 
-void FukidashiController::Awake() {
-    Init();
+// The fade is optional.
+void FukidashiController::Configure(const sb::Settings&) {
+    buttonAd = sb::Bind<sb::Button>(this, "ButtonAd");
+    cg_ = gameObject()->GetComponent<sb::CanvasGroup>();
 }
 
-void FukidashiController::Init() {
-    if (initialised_) return;
-    initialised_ = true;
-    sb::GameObject* b = gameObject()->Find("ButtonAd");
-    buttonAd = b ? b->GetComponent<sb::Button>() : nullptr;
-    if (!buttonAd) sb::log::Error("[FukidashiController] '" + name() + "' has no 'ButtonAd'");
-    cg_ = gameObject()->GetComponent<sb::CanvasGroup>();
+// The bubble rests where it is placed before it first shows.
+void FukidashiController::Awake() {
     pos = transform().localPosition;
 }
 
@@ -34,7 +31,6 @@ void FukidashiController::KillTweens() {
 }
 
 void FukidashiController::ShowFukidashi(bool isHome) {
-    Init();
     gameObject()->SetActive(true);
     // A second show must not add a second handler: one tap, one offer.
     if (buttonAd) {
@@ -59,11 +55,12 @@ void FukidashiController::ShowFukidashi(bool isHome) {
 }
 
 void FukidashiController::HideFukidashi() {
-    Init();
     if (buttonAd && clickId_) buttonAd->onClick.Remove(clickId_);
     clickId_ = 0;
+    // Never shown, it has not moved (nor woken to learn where it rests).
+    const bool shown = static_cast<bool>(move_);
     KillTweens();
-    transform().localPosition = pos;
+    if (shown) transform().localPosition = pos;
     gameObject()->SetActive(false);
 }
 

@@ -21,15 +21,14 @@ class FukidashiController : public sb::Component {
     sb::Vec3 pos{};
     sb::Event myEvent;
 
+    void Configure(const sb::Settings&) override;
     void Awake() override;
     void ShowFukidashi(bool isHome);
     void HideFukidashi();
 
   private:
-    void Init();
     void OnClickAd();
     void KillTweens();
-    bool initialised_ = false;
     std::uint64_t clickId_ = 0;
     sb::CanvasGroup* cg_ = nullptr;
     sb::TweenRef move_, fade_;

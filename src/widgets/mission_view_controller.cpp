@@ -3,31 +3,21 @@
 #include "audio/sound_manager.h"
 #include "platform/anim/animator.h"
 #include "platform/core/log.h"
+#include "platform/scene/bind.h"
 
 namespace game {
 
-void MissionViewController::Awake() {
-    Init();
-}
-
-void MissionViewController::Init() {
-    if (initialised_) return;
-    initialised_ = true;
-    star = gameObject()->Find("star");
-    starNo = gameObject()->Find("starNo");
-    if (!star || !starNo)
-        sb::log::Error("[MissionViewController] '" + name() + "' needs 'star' and 'starNo'");
+void MissionViewController::Configure(const sb::Settings&) {
+    sb::BindAll(this, {{"star", star}, {"starNo", starNo}});
 }
 
 void MissionViewController::SetStar(int clearNum) {
-    Init();
     const bool earned = clearNum == 1;
     if (star) star->SetActive(earned);
     if (starNo) starNo->SetActive(!earned);
 }
 
 void MissionViewController::StarAnimation() {
-    Init();
     if (!star) return;
     star->SetActive(true);
     if (SoundManager* sm = SoundManager::Instance()) sm->PlaySE(SoundData::SE_UI_RESULT_STARGET, 0);

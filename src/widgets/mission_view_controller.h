@@ -10,13 +10,11 @@ class MissionViewController : public sb::Component {
     sb::GameObject* star = nullptr;
     sb::GameObject* starNo = nullptr;
 
-    void Awake() override;
+    void Configure(const sb::Settings&) override;
     void SetStar(int clearNum);
     void StarAnimation();
 
   private:
-    void Init();
-    bool initialised_ = false;
 };
 
 }  // namespace game

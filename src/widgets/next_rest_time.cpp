@@ -7,13 +7,7 @@
 
 namespace game {
 
-void NextRestTime::Awake() {
-    Init();
-}
-
-void NextRestTime::Init() {
-    if (initialised_) return;
-    initialised_ = true;
+void NextRestTime::Configure(const sb::Settings&) {
     struct Slot {
         const char* name;
         NumberController** field;
@@ -25,7 +19,6 @@ void NextRestTime::Init() {
 }
 
 void NextRestTime::SetRestTime(int sec) {
-    Init();
     if (sec < 0 || sec > kMaxSeconds) {
         sb::log::Warn("[NextRestTime] " + std::to_string(sec) + " s is outside what it shows");
         sec = std::clamp(sec, 0, kMaxSeconds);

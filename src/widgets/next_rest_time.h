@@ -18,13 +18,11 @@ class NextRestTime : public sb::Component {
     NumberController* NumS10 = nullptr;
     NumberController* NumS1 = nullptr;
 
-    void Awake() override;
+    void Configure(const sb::Settings&) override;
     // sec is clamped to 0..99:59:59.
     void SetRestTime(int sec);
 
   private:
-    void Init();
-    bool initialised_ = false;
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/log.h"
+#include "platform/scene/bind.h"
 #include "platform/scene/settings.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
@@ -26,6 +27,7 @@ NumberController* NumberController::FindPlace(const sb::Component& owner, const 
 
 NumberController::NumberController() {
     for (int d = 0; d < 10; ++d) Num[d] = "widgets/num_" + std::to_string(d);
+    NumSpriteList.assign(Num.begin(), Num.end());
 }
 
 void NumberController::Configure(const sb::Settings& s) {
@@ -38,25 +40,12 @@ void NumberController::Configure(const sb::Settings& s) {
     NumHeight = s.Float("NumHeight", NumHeight);
     NumX = s.Float("NumX", NumX);
     Num1X = s.Float("Num1X", Num1X);
-}
-
-void NumberController::Awake() {
-    Init();
-}
-
-// Places are often set while hidden, before their own Awake has run.
-void NumberController::Init() {
-    if (initialised_) return;
-    initialised_ = true;
     NumSpriteList.assign(Num.begin(), Num.end());
-    image = gameObject()->GetComponent<sb::Image>();
-    rectTransform = gameObject()->GetComponent<sb::RectTransform>();
-    if (!image || !rectTransform)
-        sb::log::Error("[NumberController] '" + name() + "' needs an Image and a RectTransform");
+    // Places are often set while hidden, before their own Awake has run.
+    sb::BindAll(this, {{"", image}, {"", rectTransform}});
 }
 
 void NumberController::SetNum(int value, bool isSetX) {
-    Init();
     if (value < 0 || value > 9) {
         sb::log::Warn("[NumberController] digit " + std::to_string(value) + " on '" + name() +
                       "' clamped");

@@ -37,7 +37,6 @@ class NumberController : public sb::Component {
 
     NumberController();
     void Configure(const sb::Settings& s) override;
-    void Awake() override;
 
     // value 0..9; anything else is clamped into that range.
     void SetNum(int value, bool isSetX);
@@ -45,8 +44,6 @@ class NumberController : public sb::Component {
     int shown() const { return shown_; }
 
   private:
-    void Init();
-    bool initialised_ = false;
     int shown_ = -1;
 };
 

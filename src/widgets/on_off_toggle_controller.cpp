@@ -1,34 +1,15 @@
 #include "widgets/on_off_toggle_controller.h"
 
-#include "platform/core/log.h"
+#include "platform/scene/bind.h"
 #include "platform/ui/button.h"
 
 namespace game {
 
-namespace {
-sb::Button* ButtonOf(sb::GameObject* self, const char* child) {
-    sb::GameObject* o = self->Find(child);
-    auto* b = o ? o->GetComponent<sb::Button>() : nullptr;
-    if (!b)
-        sb::log::Error(std::string("[OnOffToggleController] '") + self->name() +
-                       "' has no button '" + child + "'");
-    return b;
-}
-}  // namespace
-
-void OnOffToggleController::Awake() {
-    Init();
-}
-
-void OnOffToggleController::Init() {
-    if (initialised_) return;
-    initialised_ = true;
-    ToggleOn = ButtonOf(gameObject(), "ToggleOn");
-    ToggleOff = ButtonOf(gameObject(), "ToggleOff");
+void OnOffToggleController::Configure(const sb::Settings&) {
+    sb::BindAll(this, {{"ToggleOn", ToggleOn}, {"ToggleOff", ToggleOff}});
 }
 
 void OnOffToggleController::SetToggle(bool isOn) {
-    Init();
     sb::Button* shown = isOn ? ToggleOn : ToggleOff;
     sb::Button* hidden = isOn ? ToggleOff : ToggleOn;
     sb::Event* raised = isOn ? &EventOn : &EventOff;

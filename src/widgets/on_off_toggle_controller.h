@@ -18,12 +18,10 @@ class OnOffToggleController : public sb::Component {
     sb::Event EventOn;
     sb::Event EventOff;
 
-    void Awake() override;
+    void Configure(const sb::Settings&) override;
     void SetToggle(bool isOn);
 
   private:
-    void Init();
-    bool initialised_ = false;
 };
 
 }  // namespace game

@@ -1,32 +1,26 @@
 #include "widgets/simple_animation.h"
 
 #include "platform/anim/animator.h"
-#include "platform/core/log.h"
 #include "platform/render/pixel_snap.h"
+#include "platform/scene/bind.h"
 
 namespace game {
 
-void SimpleAnimation::Awake() {
-    Init();
-}
-
-void SimpleAnimation::Init() {
-    if (initialised_) return;
-    initialised_ = true;
-    animator = gameObject()->GetComponent<sb::Animator>();
-    if (!animator) sb::log::Error("[SimpleAnimation] '" + name() + "' has no Animator");
+SimpleAnimation::SimpleAnimation() {
     RegisterAnimEvent("EndAnimation", [this](const sb::AnimEventArg&) { myEvent.Invoke(); });
 }
 
+void SimpleAnimation::Configure(const sb::Settings&) {
+    animator = sb::Bind<sb::Animator>(this, "");
+}
+
 void SimpleAnimation::PlayAnimation(const std::string& label) {
-    Init();
     if (!animator) return;
     animator->SetSpeed(1);
     animator->Play(label, 0, 0);
 }
 
 void SimpleAnimation::StopAnimation() {
-    Init();
     if (animator) animator->SetSpeed(0);
 }
 

@@ -20,7 +20,8 @@ class SimpleAnimation : public sb::Component {
     sb::Animator* animator = nullptr;
     sb::Vec3 cashPosition{};
 
-    void Awake() override;
+    SimpleAnimation();
+    void Configure(const sb::Settings&) override;
     void LateUpdate() override;
     void OnPostRender() override;
     void OnDisable() override;
@@ -29,9 +30,7 @@ class SimpleAnimation : public sb::Component {
     void StopAnimation();
 
   private:
-    void Init();
     void Restore();
-    bool initialised_ = false;
     bool holding_ = false;
 };
 

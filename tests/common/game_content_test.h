@@ -3,9 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/anim/clip.h"
-#include "platform/core/engine.h"
+#include "platform/assets/assets.h"
 #include "platform/core/log.h"
 #include "platform/core/paths.h"
+#include "platform/loop/internal/engine.h"
 #include "platform/render/render_components.h"
 #include "platform/scene/world.h"
 
@@ -17,6 +18,9 @@ class GameContentTest : public ::testing::Test {
         sb::Engine::Reset();
         sb::log::SetQuiet(true);
         sb::paths::SetAssetRoots({SKYBAT_ASSET_DIR});
+        // The catalog is read once from the roots of its first use: a fixture that adds roots
+        // (the generated sounds) must not get one an earlier test read without them.
+        sb::Assets::Reset();
         sb::clips::ClearCache();
         sb::Engine::RegisterCoreComponents();
         sb::RegisterRenderComponents();

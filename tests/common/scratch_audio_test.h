@@ -9,10 +9,10 @@
 
 #include "platform/assets/assets.h"
 #include "platform/audio/audio.h"
-#include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/paths.h"
 #include "platform/core/trace.h"
+#include "platform/loop/internal/engine.h"
 #include "platform/scene/world.h"
 
 // A fresh engine on the silent audio backend, with a scratch content root the test fills and

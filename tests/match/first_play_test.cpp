@@ -97,5 +97,27 @@ TEST_F(FirstPlayTest, BackKeyDuringATutorialFreezeDoesNotPause) {
     }
 }
 
+// The first match's pause window has no Home, so the match is left only by quitting the game
+// mid-match: the next launch plays the demonstration again, but a tutorial whose step was saved
+// does not come back.
+TEST_F(FirstPlayTest, AbandonedFirstMatchReplaysTheDemonstrationNotTheClosedTutorials) {
+    Trace first = Run(1700, std::string(kFirstLaunch) +
+                                "on first_play step=tutorial2 +60 click ButtonPause\n"
+                                "on first_play step=tutorial2 +120 try click ButtonHome\n");
+    EXPECT_EQ(All(first, "match_pause", {{"paused", true}}).size(), 1u);
+    EXPECT_EQ(FrameOf(first, "scene", {{"name", "MapScene"}}), -1);
+    EXPECT_NE(SavedInt("firstPlay"), 1);
+    EXPECT_EQ(SavedInt("numShowTutorial"), 2);
+
+    Trace again = Run(2000, kFirstLaunch);
+    std::vector<std::string> steps;
+    for (const auto& l : All(again, "first_play")) steps.push_back(l["step"]);
+    const std::vector<std::string> expected = {"demo",        "laugh",     "pass_ball", "strike",
+                                               "freeze_ball", "tutorial1", "demo_hit",  "demo_end"};
+    EXPECT_EQ(steps, expected);
+    EXPECT_FALSE(All(again, "ufo_damage").empty());  // the hit that opened tutorial 2 before
+    EXPECT_EQ(SavedInt("numShowTutorial"), 2);
+}
+
 }  // namespace
 }  // namespace game::test

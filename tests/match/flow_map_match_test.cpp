@@ -18,7 +18,7 @@ class FlowTest : public MatchRunTest {
         o.trace = (dir / "trace.jsonl").string();
         o.width = 270;
         o.height = 480;
-        for (const auto& [f, path] : shots) o.screenshots.push_back({f, path});
+        for (const auto& [f, name] : shots) o.screenshots.push_back({f, (dir / name).string()});
         o.input = (dir / "input.txt").string();
         std::ofstream(o.input) << script;
         EXPECT_EQ(sb::Run(o), 0);
@@ -39,7 +39,7 @@ TEST_F(FlowTest, WonMatchFromTheMapReturnsHome) {
         "on anim method=TimingBest1 +0 tap 135 400\n"
         "on match_end +900 tap 135 325\n"
         "on match_end +1300 tap 135 307\n",
-        {{4100, "/tmp/polish_shots/a_result.png"}, {4650, "/tmp/polish_shots/a_home.png"}});
+        {{4100, (dir / "a_result.png").string()}, {4650, (dir / "a_home.png").string()}});
     const int game = FrameOf(t, "scene", {{"name", "GameScene"}});
     ASSERT_GT(game, FrameOf(t, "scene", {{"name", "MapScene"}}));
     ASSERT_EQ(All(t, "match_end").size(), 1u);

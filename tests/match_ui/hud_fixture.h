@@ -10,6 +10,7 @@
 #include "match_ui/ui_controller.h"
 #include "platform/assets/assets.h"
 #include "platform/input/input.h"
+#include "platform/input/internal/input_feed.h"
 #include "platform/prefs/prefs.h"
 #include "platform/render/screen.h"
 #include "platform/render/text_table.h"
@@ -29,7 +30,7 @@ class HudTest : public GameContentTest {
         GameContentTest::SetUp();
         sb::paths::SetAssetRoots({SKYBAT_ASSET_DIR, SKYBAT_GEN_ASSET_DIR});
         sb::TextTable::Reload();
-        sb::Input::Reset();
+        sb::InputFeed::Reset();
         sb::Prefs::OpenInMemory();
         sb::Prefs::DeleteAll();
         sb::Screen::SetSize(540, 960);
@@ -38,7 +39,7 @@ class HudTest : public GameContentTest {
     }
     void TearDown() override {
         sb::Time::SetTimeScale(1);
-        sb::Input::Reset();
+        sb::InputFeed::Reset();
         GameContentTest::TearDown();
     }
 

@@ -116,4 +116,43 @@ TEST_F(ExitStatusTest, TemplatesThatContainThemselvesOrNestTooDeepAreRefusedWith
     }
 }
 
+// A damaged copy of a sprite the title draws at once: the run goes on without it and says which
+// file it refused. The image library leaks on some of these, which the sanitizer build's leak
+// check turns into a failed run.
+TEST_F(ExitStatusTest, ACutOrSizelessSpriteIsRefusedByNameAndTheRunGoesOn) {
+    std::ifstream in(SKYBAT_ASSET_DIR "/sprites/title/title_bg.svg", std::ios::binary);
+    std::stringstream whole;
+    whole << in.rdbuf();
+    const std::string text = whole.str();
+    ASSERT_FALSE(text.empty());
+    struct Case {
+        const char* what;
+        std::string damaged;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"cut inside its svg tag", text.substr(0, text.find('>')), "ends inside the tag <svg>"},
+        {"cut half way", text.substr(0, text.size() / 2), "ends inside"},
+        {"a negative width", std::string(text).replace(text.find(" width=") + 8, 0, "-"),
+         "its width is not a positive number"},
+    };
+    const fs::path file = dir / "content/sprites/title/title_bg.svg";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << c.damaged;
+        std::string said;
+        // The screenshot makes the frame drawn, so the sprite is rasterised.
+        EXPECT_EQ(Run("--assets " + (dir / "content").string() +
+                          " --screenshot 3:" + (dir / "shot.png").string(),
+                      "", said),
+                  0)
+            << said;
+        EXPECT_NE(said.find("sprite unreadable (" + file.string() + ": " + c.message),
+                  std::string::npos)
+            << said;
+        EXPECT_NE(said.find("title/title_bg"), std::string::npos) << said;
+    }
+}
+
 }  // namespace

@@ -1,5 +1,7 @@
 // The include rules, kept by a scan of the sources: the engine never reaches into the game,
-// SDL and SQLite stay inside the engine, and nobody includes another folder's internals.
+// SDL and SQLite stay inside the engine (and out of its lower layers but input), the lower
+// engine never reaches up into the loop or the services, and nobody includes another folder's
+// internals.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -50,16 +52,40 @@ std::string InternalOwner(const std::string& header) {
     return at == std::string::npos ? "" : Top(header);
 }
 
+// "platform/render/x.h" -> "render"; "" outside platform/.
+std::string EngineFolder(const std::string& path) {
+    if (Top(path) != "platform") return "";
+    auto at = path.find('/') + 1;
+    auto end = path.find('/', at);
+    return end == std::string::npos ? "" : path.substr(at, end - at);
+}
+
+// The engine below the frame loop and the services: objects, time, events, tweens, the
+// animator and input.
+bool LowerEngine(const std::string& folder) {
+    for (const char* f : {"core", "scene", "time", "event", "tween", "anim", "input"})
+        if (folder == f) return true;
+    return false;
+}
+
 // The broken rule, or "" when the include is fine.
 std::string Broken(const Include& i) {
     std::string from = Top(i.file);
     bool engine = from == "platform";
+    std::string folder = EngineFolder(i.file);
     if (i.angled) {
-        bool system = i.target.rfind("SDL", 0) == 0 || i.target.rfind("sqlite3", 0) == 0;
+        bool sdl = i.target.rfind("SDL", 0) == 0;
+        bool system = sdl || i.target.rfind("sqlite3", 0) == 0;
         if (system && !engine) return "SDL and SQLite headers belong to platform/";
+        // Input pumps the platform's events; the rest of the lower engine stays portable.
+        if (sdl && (LowerEngine(folder) || folder == "loop") && folder != "input")
+            return "SDL below the services is input's alone";
         return "";
     }
     if (engine && Top(i.target) != "platform") return "platform/ includes a game header";
+    std::string to = EngineFolder(i.target);
+    if (LowerEngine(folder) && !to.empty() && !LowerEngine(to))
+        return "the lower engine includes the frame loop or a service (" + to + "/)";
     std::string owner = InternalOwner(i.target);
     // The runner starts and stops the engine, so it may use the engine side.
     if (!owner.empty() && owner != from && !(owner == "platform" && from == "runner"))
@@ -97,6 +123,13 @@ TEST(IncludeRules, EachRuleCatchesWhatItIsFor) {
         {{"match/ball.cpp", 1, "match_ui/internal/layout.h", false}, true},
         {{"match_ui/gauge.cpp", 1, "match_ui/internal/layout.h", false}, false},
         {{"match/ball.cpp", 1, "match_ui/gauge.h", false}, false},
+        {{"platform/input/event_pump.cpp", 1, "SDL.h", true}, false},
+        {{"platform/scene/world.cpp", 1, "SDL.h", true}, true},
+        {{"platform/loop/engine.cpp", 1, "SDL.h", true}, true},
+        {{"platform/core/engine.h", 1, "platform/loop/engine.h", false}, true},
+        {{"platform/input/input.cpp", 1, "platform/render/screen.h", false}, true},
+        {{"platform/loop/engine.cpp", 1, "platform/input/input.h", false}, false},
+        {{"platform/ui/ui_frame.cpp", 1, "platform/input/internal/event_pump.h", false}, false},
     };
     for (auto& c : cases)
         EXPECT_EQ(!Broken(c.include).empty(), c.broken)

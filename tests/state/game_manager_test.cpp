@@ -4,8 +4,8 @@
 
 #include "platform/ads/ads.h"
 #include "platform/core/async_queue.h"
-#include "platform/core/engine.h"
 #include "platform/core/trace.h"
+#include "platform/loop/internal/engine.h"
 #include "platform/scene/world.h"
 #include "state_fixture.h"
 

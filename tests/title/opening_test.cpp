@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/anim/animator.h"
+#include "platform/input/internal/input_feed.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/text.h"
@@ -109,14 +110,14 @@ TEST_F(OpeningTest, ATapCompletesTheLineAndATapTenFramesLaterAdvances) {
 TEST_F(OpeningTest, AHeldPointerActsEveryTenFrames) {
     StartSubtitled();
     Frames(70);
-    sb::Input::Press({10, 10});
+    sb::InputFeed::Press({10, 10});
     Frames(1);
     EXPECT_TRUE(sub->isEndChapter);
     Frames(9);
     EXPECT_EQ(sub->chapterNum, 1);
     Frames(1);
     EXPECT_EQ(sub->chapterNum, 2);
-    sb::Input::Release({10, 10});
+    sb::InputFeed::Release({10, 10});
 }
 
 TEST_F(OpeningTest, TheNextButtonTurnsTheChapterOnce) {

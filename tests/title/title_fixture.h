@@ -9,6 +9,7 @@
 #include "common/game_content_test.h"
 #include "game_components.h"
 #include "platform/input/input.h"
+#include "platform/input/internal/input_feed.h"
 #include "platform/render/text_table.h"
 
 namespace game::test {
@@ -36,7 +37,7 @@ class TitlePartsTest : public GameContentTest {
     void SetUp() override {
         GameContentTest::SetUp();
         sb::TextTable::Reload();
-        sb::Input::Reset();
+        sb::InputFeed::Reset();
         game::RegisterComponents();
         doc = TitleSceneDoc();
         nlohmann::json objs = nlohmann::json::array();
@@ -49,15 +50,15 @@ class TitlePartsTest : public GameContentTest {
         Frames(1);
     }
     void TearDown() override {
-        sb::Input::Reset();
+        sb::InputFeed::Reset();
         GameContentTest::TearDown();
     }
 
     // A press in one frame, released before the next.
     static void Tap() {
-        sb::Input::Press({10, 10});
+        sb::InputFeed::Press({10, 10});
         Frames(1);
-        sb::Input::Release({10, 10});
+        sb::InputFeed::Release({10, 10});
     }
 
     nlohmann::json doc;

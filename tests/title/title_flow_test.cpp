@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "platform/cloud/cloud.h"
-#include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/paths.h"
+#include "platform/loop/internal/engine.h"
 #include "platform/prefs/prefs.h"
 #include "platform/system/system_info.h"
 #include "platform/time/time.h"

@@ -17,10 +17,14 @@ class SimpleAnimationTest : public WidgetTest {
   protected:
     void SetUp() override {
         WidgetTest::SetUp();
-        sb::GameObject* o = sb::World::CreateObject("Pop");
-        animator = o->AddComponent<sb::Animator>();
-        animator->AddState("pop", "widgets/simple_pop");
-        anim = o->AddComponent<SimpleAnimation>();
+        ASSERT_TRUE(
+            sb::World::LoadSceneFromText("Pop", R"({"objects": [{"name": "Pop", "components": [
+            {"type": "Animator", "states": {"pop": "widgets/simple_pop"}},
+            {"type": "SimpleAnimation"}]}]})"));
+        sb::GameObject* o = sb::World::Find("Pop");
+        ASSERT_NE(o, nullptr);
+        animator = o->GetComponent<sb::Animator>();
+        anim = o->GetComponent<SimpleAnimation>();
         anim->myEvent.Add([this] { ++ends; });
     }
     sb::Animator* animator = nullptr;

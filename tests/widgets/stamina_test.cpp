@@ -5,8 +5,8 @@
 #include <fstream>
 #include <string>
 
-#include "platform/core/engine.h"
 #include "platform/core/trace.h"
+#include "platform/loop/internal/engine.h"
 #include "platform/prefs/prefs.h"
 #include "platform/system/clock.h"
 #include "state/stamina_manager.h"

@@ -12,7 +12,7 @@
 #include "platform/time/time.h"
 #include "state/game_manager.h"
 #include "state/state_components.h"
-#include "widgets/widget_components.h"
+#include "widgets/widgets_components.h"
 
 namespace game::test {
 
@@ -23,7 +23,7 @@ class WidgetTest : public GameContentTest {
     void SetUp() override {
         GameContentTest::SetUp();
         RegisterStateComponents();
-        RegisterWidgetComponents();
+        RegisterWidgetsComponents();
         sb::Prefs::OpenInMemory();
         sb::Prefs::DeleteAll();
         sb::SystemInfo::SetLocaleOverride("en_US");

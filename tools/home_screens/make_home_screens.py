@@ -1,19 +1,20 @@
 #!/usr/bin/env python3
 """Writes the bat screen's and the gym's content under assets/: sprites, clips, templates, the
-fixture scenes that stand in for the home shell, and their strings; then puts the scenes and clips
-in the content layout with the given formatter.
+fixture scenes that stand in for the home shell, and their strings; the scenes and clips are
+written in the content layout (by the built formatter, or the one given).
 
-    python3 tools/home_screens/make_home_screens.py build/dev/skybat_content_format
+    python3 tools/home_screens/make_home_screens.py [build/dev/skybat_content_format]
 """
 
 import json
 import os
-import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), ".."))
 
 import art  # noqa: E402
+import content_layout  # noqa: E402
 import clips  # noqa: E402
 import gym_screen  # noqa: E402
 import texts  # noqa: E402
@@ -127,8 +128,7 @@ def main():
     for area, langs in texts.tables().items():
         for lang, table in langs.items():
             write(f"text/{area}/{lang}.json", table)
-    if len(sys.argv) > 1:
-        subprocess.run([sys.argv[1]] + WRITTEN, check=True)
+    content_layout.lay_out(WRITTEN, sys.argv[1] if len(sys.argv) > 1 else None)
 
 
 if __name__ == "__main__":

@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Writes the map screen's scene, pictures and clips from one description of its layout.
 
-Run from the repository root, then lay the scene and clips out as all content is:
+Run from the repository root; the scene and clips come out in the content layout (the built
+formatter lays them out):
     python3 tools/map_scene/make_map_scene.py
-    build/dev/skybat_content_format assets/scenes/MapScene.json assets/clips/home/map/*.json
 """
 
 import copy
@@ -12,6 +12,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), ".."))
+import content_layout  # noqa: E402
 import map_art as art  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
@@ -441,11 +443,14 @@ def write(path, text):
 
 
 def main():
-    write(os.path.join(A, "scenes", "MapScene.json"), json.dumps(scene(), indent=1, ensure_ascii=False) + "\n")
+    laid = [os.path.join(A, "scenes", "MapScene.json")]
+    write(laid[0], json.dumps(scene(), indent=1, ensure_ascii=False) + "\n")
     for name, c in clips().items():
-        write(os.path.join(A, "clips", "home", "map", name + ".json"), json.dumps(c, indent=1) + "\n")
+        laid.append(os.path.join(A, "clips", "home", "map", name + ".json"))
+        write(laid[-1], json.dumps(c, indent=1) + "\n")
     for name, s in pictures().items():
         write(os.path.join(A, "sprites", "home", "map", name + ".svg"), s)
+    content_layout.lay_out(laid)
 
 
 if __name__ == "__main__":

@@ -5,10 +5,12 @@ The layout is kept here because thirteen tiles of a dozen parts each are easier 
 one table than by hand. Run from the repository root after a build: the files it writes go
 through skybat_content_format (the project's content layout), and the output is committed."""
 
-import glob
 import json
 import os
-import subprocess
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), ".."))
+import content_layout  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "assets")
 BS = "match_ui/bat_select/"
@@ -346,10 +348,7 @@ def main():
     write("scenes/templates/match_ui/window_game.json", window_game())
     for name, doc in fixtures().items():
         write("scenes/fixtures/%s.json" % name, doc)
-    formatter = sorted(glob.glob(os.path.join(ROOT, "..", "build", "*", "skybat_content_format")))
-    if not formatter:
-        raise SystemExit("build skybat_content_format first, then run this again")
-    subprocess.run([formatter[0]] + WRITTEN, check=True)
+    content_layout.lay_out(WRITTEN)
 
 
 if __name__ == "__main__":

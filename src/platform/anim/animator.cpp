@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "platform/anim/internal/animator_step.h"
 #include "platform/core/log.h"
 #include "platform/core/trace.h"
 #include "platform/scene/settings.h"

@@ -71,8 +71,4 @@ class Animator : public Component {
     std::uint64_t generation_ = 0;
 };
 
-namespace animators {
-void Step(float scaledDt, float unscaledDt);  // engine side
-}
-
 }  // namespace sb

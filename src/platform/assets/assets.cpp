@@ -1,8 +1,6 @@
 #include "platform/assets/assets.h"
 
-#include <fstream>
 #include <memory>
-#include <sstream>
 
 #include "platform/audio/wav_codec.h"
 #include "platform/core/async_queue.h"
@@ -22,15 +20,6 @@ State& S() {
     return s;
 }
 
-bool ReadFile(const std::string& fullPath, std::string& out) {
-    std::ifstream f(fullPath, std::ios::binary);
-    if (!f) return false;
-    std::ostringstream ss;
-    ss << f.rdbuf();
-    out = ss.str();
-    return static_cast<bool>(f) || f.eof();
-}
-
 // What a worker needs: paths are resolved on the main thread at request time.
 struct ClipJob {
     std::string name, file, path;
@@ -44,7 +33,7 @@ void Decode(ClipJob& j) {
         return;
     }
     std::string bytes;
-    if (!ReadFile(j.path, bytes)) {
+    if (!paths::ReadFile(j.path, bytes)) {
         j.error = "cannot read " + j.file;
         return;
     }
@@ -94,7 +83,7 @@ void Assets::LoadTextAsync(const std::string& address, TextDone done) {
     bool known = e != nullptr;
     AsyncQueue::Run(
         [result, path] {
-            if (!path.empty()) result->first = ReadFile(path, result->second);
+            if (!path.empty()) result->first = paths::ReadFile(path, result->second);
         },
         [result, address, file, known, done = std::move(done)] {
             if (!known)

@@ -44,13 +44,32 @@ std::string Resolve(const std::string& relative) {
 
 bool ReadText(const std::string& relative, std::string& out) {
     std::string p = Resolve(relative);
-    if (p.empty()) return false;
-    std::ifstream f(p, std::ios::binary);
+    return !p.empty() && ReadFile(p, out);
+}
+
+bool ReadFile(const std::string& fullPath, std::string& out) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    // A folder opens as a file here, with a size that is no size.
+    if (fs::is_directory(fullPath, ec)) return false;
+    std::ifstream f(fullPath, std::ios::binary);
     if (!f) return false;
-    std::ostringstream ss;
-    ss << f.rdbuf();
-    out = ss.str();
-    return true;
+    // One read of the known size: the sound clips are megabytes, and a stream copy of them
+    // costs several times the read.
+    std::uintmax_t size = fs::is_regular_file(fullPath, ec) ? fs::file_size(fullPath, ec) : 0;
+    out.clear();
+    if (!ec && size > 0) {
+        out.resize(size);
+        f.read(out.data(), static_cast<std::streamsize>(size));
+        out.resize(static_cast<std::size_t>(f.gcount()));
+        if (f.bad()) return false;
+        if (out.size() < size) return true;  // it shrank meanwhile: that is all there is
+    }
+    // What a file that tells no size (a pipe, the kernel's files) or grew meanwhile holds.
+    std::ostringstream rest;
+    rest << f.rdbuf();
+    out += rest.str();
+    return !f.bad();
 }
 
 void SetDataDir(std::string dir) {

@@ -16,7 +16,7 @@ class FrameSystem {
 
 // The engine's system interface, at the bottom of its layers: the services that take part in
 // each frame, the quit request and the application's pause flag. The frame loop
-// (platform/loop/engine.h) drives the systems and tells the scene about pauses.
+// (platform/loop/internal/engine.h) drives the systems and tells the scene about pauses.
 namespace systems {
 void Add(FrameSystem* s);
 void Remove(FrameSystem* s);

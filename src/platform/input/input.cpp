@@ -1,47 +1,49 @@
 #include "platform/input/input.h"
 
+#include "platform/input/internal/input_feed.h"
+
 namespace sb {
 
-void Input::BeginFrame() {
-    down_ = false;
-    up_ = false;
-    back_ = false;
-    if (pendingRelease_) {
+void InputFeed::BeginFrame() {
+    Input::down_ = false;
+    Input::up_ = false;
+    Input::back_ = false;
+    if (Input::pendingRelease_) {
         // A press and release within one frame: the press shows that frame, the release the next.
-        pendingRelease_ = false;
-        up_ = true;
-        held_ = false;
+        Input::pendingRelease_ = false;
+        Input::up_ = true;
+        Input::held_ = false;
     }
 }
 
-void Input::Press(Vec2 p) {
-    pos_ = p;
-    if (held_) return;
-    down_ = true;
-    held_ = true;
+void InputFeed::Press(Vec2 p) {
+    Input::pos_ = p;
+    if (Input::held_) return;
+    Input::down_ = true;
+    Input::held_ = true;
 }
 
-void Input::Release(Vec2 p) {
-    pos_ = p;
-    if (!held_ || pendingRelease_) return;
-    if (down_) {
-        pendingRelease_ = true;
+void InputFeed::Release(Vec2 p) {
+    Input::pos_ = p;
+    if (!Input::held_ || Input::pendingRelease_) return;
+    if (Input::down_) {
+        Input::pendingRelease_ = true;
         return;
     }
-    up_ = true;
-    held_ = false;
+    Input::up_ = true;
+    Input::held_ = false;
 }
 
-void Input::Move(Vec2 p) {
-    pos_ = p;
+void InputFeed::Move(Vec2 p) {
+    Input::pos_ = p;
 }
-void Input::Back() {
-    back_ = true;
+void InputFeed::Back() {
+    Input::back_ = true;
 }
 
-void Input::Reset() {
-    down_ = held_ = up_ = back_ = pendingRelease_ = false;
-    pos_ = {};
+void InputFeed::Reset() {
+    Input::down_ = Input::held_ = Input::up_ = Input::back_ = Input::pendingRelease_ = false;
+    Input::pos_ = {};
 }
 
 }  // namespace sb

@@ -5,7 +5,7 @@
 namespace sb {
 
 // The primary pointer (mouse and touch alike) and the back key, polled once a frame.
-// Positions are in window pixels, origin top left, y down.
+// Positions are in window pixels, origin top left, y down. The engine feeds it.
 class Input {
   public:
     static bool GetMouseButtonDown(int button = 0) { return button == 0 && down_; }
@@ -14,15 +14,8 @@ class Input {
     static Vec2 mousePosition() { return pos_; }
     static bool GetBackKeyDown() { return back_; }
 
-    // Engine side: the frame's pointer events arrive between BeginFrame and the first hook.
-    static void BeginFrame();
-    static void Press(Vec2 windowPos);
-    static void Release(Vec2 windowPos);
-    static void Move(Vec2 windowPos);
-    static void Back();
-    static void Reset();
-
   private:
+    friend class InputFeed;  // platform/input/internal/input_feed.h
     static inline bool down_ = false, held_ = false, up_ = false, back_ = false;
     static inline bool pendingRelease_ = false;
     static inline Vec2 pos_{};

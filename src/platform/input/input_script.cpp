@@ -10,6 +10,7 @@
 #include "platform/core/system.h"
 #include "platform/core/trace.h"
 #include "platform/input/input.h"
+#include "platform/input/internal/input_feed.h"
 #include "platform/scene/world.h"
 
 namespace sb {
@@ -194,7 +195,7 @@ void InputScript::OnTrace(std::int64_t frame, std::string_view event,
 
 bool InputScript::Apply(std::int64_t frame, std::string* error) {
     if (releaseFrame_ && *releaseFrame_ <= frame) {
-        Input::Release(releasePos_);
+        InputFeed::Release(releasePos_);
         releaseFrame_.reset();
     }
     while (next_ < events_.size() && events_[next_].frame <= frame) {
@@ -228,23 +229,23 @@ bool InputScript::Run(const Event& e, std::int64_t frame, std::string* error) {
     };
     if (e.verb == "tap" || e.verb == "press") {
         Vec2 w = ReferenceToWindow(e.pos);
-        Input::Press(w);
+        InputFeed::Press(w);
         if (e.verb == "tap") {
             releaseFrame_ = frame + 1;
             releasePos_ = w;
         }
     } else if (e.verb == "release") {
-        Input::Release(Input::mousePosition());
+        InputFeed::Release(Input::mousePosition());
     } else if (e.verb == "click") {
         GameObject* o = World::Find(e.path);
         if (!o) return fail("click: no active object '" + e.path + "'");
         std::optional<Vec2> p = ClickResolver() ? ClickResolver()(o) : std::nullopt;
         if (!p) return fail("click: '" + e.path + "' is hidden or has no rect");
-        Input::Press(*p);
+        InputFeed::Press(*p);
         releaseFrame_ = frame + 1;
         releasePos_ = *p;
     } else if (e.verb == "back") {
-        Input::Back();
+        InputFeed::Back();
     } else if (e.verb == "pause") {
         systems::SetApplicationPaused(true);
     } else if (e.verb == "resume") {

@@ -1,15 +1,20 @@
-#include "platform/loop/engine.h"
+#include "platform/loop/internal/engine.h"
 
 #include <algorithm>
 
 #include "platform/anim/anim_components.h"
 #include "platform/anim/animator.h"
+#include "platform/anim/internal/animator_step.h"
 #include "platform/core/async_queue.h"
 #include "platform/input/input.h"
+#include "platform/input/internal/input_feed.h"
 #include "platform/scene/component.h"
+#include "platform/scene/internal/world_frame.h"
 #include "platform/scene/world.h"
+#include "platform/time/internal/time_feed.h"
 #include "platform/time/routine.h"
 #include "platform/time/time.h"
+#include "platform/tween/internal/tween_step.h"
 #include "platform/tween/tween.h"
 
 namespace sb {
@@ -24,7 +29,7 @@ EngineState& E() {
 }
 
 // The scene's components hear the application go to the background and return.
-const bool kPauseWired = (systems::SetPauseListener(World::SetApplicationPaused), true);
+const bool kPauseWired = (systems::SetPauseListener(WorldFrame::SetApplicationPaused), true);
 }  // namespace
 
 void Engine::SetFrameStartHook(std::function<void()> hook) {
@@ -34,26 +39,26 @@ void Engine::SetFrameStartHook(std::function<void()> hook) {
 void Engine::Frame(double unscaledDt) {
     auto& e = E();
     // In the background nothing ticks: no game time passes.
-    Time::BeginFrame(systems::ApplicationPaused() ? 0.0 : unscaledDt, unscaledDt);
-    Input::BeginFrame();
+    TimeFeed::BeginFrame(systems::ApplicationPaused() ? 0.0 : unscaledDt, unscaledDt);
+    InputFeed::BeginFrame();
     if (e.frameStart) e.frameStart();
     auto frameSystems = systems::All();
     for (auto* s : frameSystems) s->PollInput();
     AsyncQueue::Pump(Time::frameCount());
     // The script or the window may have sent the application to the background just now.
     if (!systems::ApplicationPaused()) {
-        World::RunStarts();
-        World::RunUpdate();
+        WorldFrame::RunStarts();
+        WorldFrame::RunUpdate();
         routines::Step();
         invokes::Step();
         tween::Step(Time::deltaTime(), Time::unscaledDeltaTime());
         animators::Step(Time::deltaTime(), Time::unscaledDeltaTime());
-        World::RunLateUpdate();
+        WorldFrame::RunLateUpdate();
         for (auto* s : frameSystems) s->Render();
-        World::RunPostRender();
+        WorldFrame::RunPostRender();
     }
     for (auto* s : frameSystems) s->AfterFrame();
-    World::EndOfFrame();
+    WorldFrame::EndOfFrame();
 }
 
 void Engine::RegisterCoreComponents() {
@@ -61,15 +66,15 @@ void Engine::RegisterCoreComponents() {
 }
 
 void Engine::Reset() {
-    World::Shutdown();
+    WorldFrame::Shutdown();
     routines::Clear();
     invokes::Clear();
     tween::KillAll();
     AsyncQueue::Drain();
     systems::Reset();
     E().frameStart = nullptr;
-    Time::Reset();
-    Input::Reset();
+    TimeFeed::Reset();
+    InputFeed::Reset();
     RegisterCoreComponents();
 }
 

@@ -93,10 +93,12 @@ SetupResult TryOpen(const std::string& path, const Setup& setup, sqlite3*& out) 
     int rc = sqlite3_open_v2(path.c_str(), &db,
                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
                              nullptr);
-    SetupResult r = rc == SQLITE_OK ? Configure(db) : Fail(db, rc);
-    // A file or folder without write permission opens read-only: every write would fail.
-    if (r.ok && sqlite3_db_readonly(db, "main") == 1)
-        r = {false, SQLITE_READONLY, "the file cannot be written"};
+    // A file or folder without write permission opens read-only: every write would fail. Told
+    // before the first read, which would make the log's shared-memory index beside the file.
+    SetupResult r = rc != SQLITE_OK ? Fail(db, rc)
+                    : sqlite3_db_readonly(db, "main") == 1
+                        ? SetupResult{false, SQLITE_READONLY, "the file cannot be written"}
+                        : Configure(db);
     if (r.ok) r = setup(db);
     if (!r.ok) {
         sqlite3_close_v2(db);
@@ -125,7 +127,7 @@ sqlite3* OpenUri(const std::string& uri) {
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     // Exclusive locking keeps the log's index in memory: the log is read without the shared
-    // memory file that a read-only folder cannot hold.
+    // memory file that a read-only folder cannot hold (nor should be given).
     if (rc == SQLITE_OK && Exec(db, "PRAGMA locking_mode=EXCLUSIVE") &&
         Exec(db, "SELECT count(*) FROM sqlite_schema"))
         return db;
@@ -136,6 +138,10 @@ sqlite3* OpenUri(const std::string& uri) {
 // What an unwritable file still holds, its log included, read without writing anything next to
 // it.
 sqlite3* OpenReadOnly(const std::string& path) {
+    // A read-only file takes no write lock, which exclusive locking asks for: read it without
+    // locks (nobody can write there either).
+    if (sqlite3_vfs_find("unix-none"))
+        if (sqlite3* db = OpenUri(FileUri(path, "mode=ro&vfs=unix-none"))) return db;
     if (sqlite3* db = OpenUri(FileUri(path, "mode=ro"))) return db;
     // Some systems refuse even that: read a copy of the file and its log from the temporary folder.
     std::error_code ec;

@@ -7,7 +7,6 @@
 #include <cmath>
 
 #include "platform/core/log.h"
-#include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/render/gpu_texture.h"
 #include "platform/render/screen.h"
@@ -17,21 +16,12 @@
 #include "platform/render/text_rasterizer.h"
 #include "platform/scene/world.h"
 #include "platform/time/time.h"
-#include "platform/ui/input_field.h"
 #include "platform/ui/ui_painter.h"
 
 namespace sb {
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
-
-// Window coordinates of mouse events are in points; drawing is in pixels.
-Vec2 ToPixels(int x, int y) {
-    int ww = Screen::width(), wh = Screen::height();
-    if (SdlContext::window) SDL_GetWindowSize(SdlContext::window, &ww, &wh);
-    return {x * static_cast<float>(Screen::width()) / std::max(1, ww),
-            y * static_cast<float>(Screen::height()) / std::max(1, wh)};
-}
 
 struct Drawn {
     SpriteRenderer* sr;
@@ -62,68 +52,6 @@ void FrameRenderer::SyncScreenSize() {
     if (SdlContext::renderer && SDL_GetRendererOutputSize(SdlContext::renderer, &w, &h) == 0 &&
         w > 0 && h > 0)
         Screen::SetSize(w, h);
-}
-
-void FrameRenderer::PollInput() {
-    SDL_Event e;
-    while (SDL_PollEvent(&e)) {
-        switch (e.type) {
-            case SDL_QUIT:
-                systems::Quit();
-                break;
-            case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) SyncScreenSize();
-                break;
-            case SDL_MOUSEBUTTONDOWN:
-                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-                    Input::Press(ToPixels(e.button.x, e.button.y));
-                break;
-            case SDL_MOUSEBUTTONUP:
-                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-                    Input::Release(ToPixels(e.button.x, e.button.y));
-                break;
-            case SDL_MOUSEMOTION:
-                if (e.motion.which != SDL_TOUCH_MOUSEID)
-                    Input::Move(ToPixels(e.motion.x, e.motion.y));
-                break;
-            case SDL_FINGERDOWN:
-                if (primaryFinger_ < 0) {
-                    primaryFinger_ = e.tfinger.fingerId;
-                    Input::Press({e.tfinger.x * Screen::width(), e.tfinger.y * Screen::height()});
-                }
-                break;
-            case SDL_FINGERMOTION:
-                if (e.tfinger.fingerId == primaryFinger_)
-                    Input::Move({e.tfinger.x * Screen::width(), e.tfinger.y * Screen::height()});
-                break;
-            case SDL_FINGERUP:
-                if (e.tfinger.fingerId == primaryFinger_) {
-                    primaryFinger_ = -1;
-                    Input::Release({e.tfinger.x * Screen::width(), e.tfinger.y * Screen::height()});
-                }
-                break;
-            case SDL_KEYDOWN: {
-                SDL_Keycode k = e.key.keysym.sym;
-                InputField* f = InputField::Focused();
-                if (f && k == SDLK_BACKSPACE) {
-                    f->Backspace();
-                } else if (f && (k == SDLK_RETURN || k == SDLK_KP_ENTER)) {
-                    f->EndEdit();
-                } else if ((k == SDLK_ESCAPE || k == SDLK_AC_BACK) && !e.key.repeat) {
-                    if (f)
-                        f->EndEdit();
-                    else
-                        Input::Back();
-                }
-                break;
-            }
-            case SDL_TEXTINPUT:
-                if (InputField* f = InputField::Focused()) f->Insert(e.text.text);
-                break;
-            default:
-                break;
-        }
-    }
 }
 
 bool FrameRenderer::CameraFillsScreen() {
@@ -238,7 +166,12 @@ bool FrameRenderer::Capture(const std::string& path) {
         log::Error(Str("screenshot ", path, ": no renderer"));
         return false;
     }
-    int w = Screen::width(), h = Screen::height();
+    // Read back whole, so the picture is the renderer's size, not the screen size last set.
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(r, &w, &h) != 0 || w <= 0 || h <= 0) {
+        log::Error(Str("screenshot ", path, ": no picture size (", SDL_GetError(), ")"));
+        return false;
+    }
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!s) return false;
     bool ok =

@@ -11,11 +11,10 @@
 
 namespace sb {
 
-// The window's part of each frame: platform events to input at the start, drawing (the world,
-// then the overlay), requested screenshots and presenting near the end.
+// The window's part of each frame near its end: drawing (the world, then the overlay), requested
+// screenshots and presenting.
 class FrameRenderer : public FrameSystem {
   public:
-    void PollInput() override;
     void Render() override;
 
     // World then overlay into the back buffer.
@@ -41,7 +40,6 @@ class FrameRenderer : public FrameSystem {
     void DrawWorld(bool resolveOnly);
     std::vector<std::pair<std::int64_t, std::string>> shots_;
     int failedShots_ = 0;
-    std::int64_t primaryFinger_ = -1;
     std::function<void()> overlay_;
     bool skipUnseen_ = false;
 };

@@ -7,7 +7,9 @@
 #include <cstdlib>
 
 #include "platform/core/log.h"
+#include "platform/core/startup_clock.h"
 #include "platform/core/system.h"
+#include "platform/input/internal/event_pump.h"
 #include "platform/render/frame_renderer.h"
 #include "platform/render/screen.h"
 #include "platform/render/sdl_context.h"
@@ -33,12 +35,23 @@ std::string& Font() {
     return f;
 }
 
+// The window's events reach input in pixels, and a resize changes the screen's size.
+void StartEvents() {
+    EventPump::Start({[](Vec2 f) {
+                          return Vec2{f.x * Screen::width(), f.y * Screen::height()};
+                      },
+                      [] { Frames().SyncScreenSize(); }});
+}
+
 }  // namespace
 
 bool Init(bool headless, int width, int height) {
     if (SdlContext::renderer) {
-        systems::Add(&Frames());  // an engine reset drops its systems
+        StartEvents();  // an engine reset drops its systems
+        systems::Add(&Frames());
         UiFrame::Install();
+        // The screen is the window's again, whatever size was set since.
+        Frames().SyncScreenSize();
         return true;
     }
     SdlContext::headless = headless;
@@ -51,6 +64,7 @@ bool Init(bool headless, int width, int height) {
         return false;
     }
     IMG_Init(IMG_INIT_PNG);
+    startup::Mark("video");
     if (headless) {
         // No window to show: draw into a surface with the software renderer. Every frame is
         // really drawn, and presenting costs nothing.
@@ -67,6 +81,7 @@ bool Init(bool headless, int width, int height) {
             SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
             return false;
         }
+        startup::Mark("window");
         SdlContext::renderer = SDL_CreateRenderer(SdlContext::window, -1, SDL_RENDERER_ACCELERATED);
         if (!SdlContext::renderer)
             SdlContext::renderer =
@@ -81,10 +96,12 @@ bool Init(bool headless, int width, int height) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return false;
     }
+    startup::Mark("renderer");
     ++SdlContext::epoch;
     SDL_SetRenderDrawBlendMode(SdlContext::renderer, SDL_BLENDMODE_BLEND);
     Frames().SyncScreenSize();
     SpriteCache::Clear();
+    StartEvents();
     systems::Add(&Frames());
     UiFrame::Install();
     static bool exitHook = false;
@@ -104,6 +121,7 @@ bool Init(bool headless, int width, int height) {
 
 void Shutdown() {
     if (!SdlContext::renderer) return;
+    EventPump::Stop();
     systems::Remove(&Frames());
     Frames().SetSkipUnseen(false);
     UiFrame::Uninstall();

@@ -4,10 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <unordered_map>
 
@@ -16,6 +14,8 @@
 #include "platform/render/gpu_texture.h"
 #include "platform/render/render.h"
 #include "platform/render/sdl_context.h"
+#include "platform/render/sprite_prefetch.h"
+#include "platform/render/svg_check.h"
 #include "platform/render/text_rasterizer.h"
 #include "platform/render/text_table.h"
 
@@ -63,29 +63,6 @@ bool ReadFile(const std::string& path, std::string& out) {
     ss << f.rdbuf();
     out = ss.str();
     return true;
-}
-
-// The SVG's size in units: its viewBox, else its width and height.
-bool SvgSize(const std::string& text, float& w, float& h) {
-    static const std::regex viewBox(
-        R"re(viewBox\s*=\s*["']\s*([-\d.eE]+)[\s,]+([-\d.eE]+)[\s,]+([\d.eE]+)[\s,]+([\d.eE]+)\s*["'])re");
-    static const std::regex width(R"re(\swidth\s*=\s*["']([\d.]+))re");
-    static const std::regex height(R"re(\sheight\s*=\s*["']([\d.]+))re");
-    std::smatch m;
-    size_t end = text.find('>', text.find("<svg"));
-    std::string head = text.substr(0, end == std::string::npos ? text.size() : end);
-    if (std::regex_search(head, m, viewBox)) {
-        w = std::strtof(m[3].str().c_str(), nullptr);
-        h = std::strtof(m[4].str().c_str(), nullptr);
-        return w > 0 && h > 0;
-    }
-    std::smatch mw, mh;
-    if (std::regex_search(head, mw, width) && std::regex_search(head, mh, height)) {
-        w = std::strtof(mw[1].str().c_str(), nullptr);
-        h = std::strtof(mh[1].str().c_str(), nullptr);
-        return w > 0 && h > 0;
-    }
-    return false;
 }
 
 // A picture of one pixel a unit stretched once (bilinear) to the window's scale, so that it is
@@ -152,10 +129,18 @@ std::shared_ptr<const Sprite> LoadFile(const std::string& address) {
     SDL_Surface* surf = nullptr;
     if (svg) {
         std::string text;
-        if (!ReadFile(path, text) || !SvgSize(text, sp->width, sp->height)) {
-            ReportOnce(address, "sprite unreadable (no size)");
+        if (!ReadFile(path, text)) {
+            ReportOnce(address, "sprite unreadable (" + path + ")");
             return nullptr;
         }
+        // Never hand the image library a text it cannot take whole.
+        SvgCheck::Result doc = SvgCheck::Check(text);
+        if (!doc.ok) {
+            ReportOnce(address, "sprite unreadable (" + path + ": " + doc.why + ")");
+            return nullptr;
+        }
+        sp->width = doc.width;
+        sp->height = doc.height;
         // A huge viewBox would ask the image library for gigabytes.
         if (!(sp->width * scale <= kMaxSpriteSide) || !(sp->height * scale <= kMaxSpriteSide)) {
             ReportOnce(address, "sprite too large (over " + std::to_string(kMaxSpriteSide) +
@@ -163,11 +148,14 @@ std::shared_ptr<const Sprite> LoadFile(const std::string& address) {
             return nullptr;
         }
         if (!SdlContext::renderer) return sp;  // size only until a window exists
-        int pw = std::max(1, static_cast<int>(std::ceil(sp->width * scale)));
-        int ph = std::max(1, static_cast<int>(std::ceil(sp->height * scale)));
-        SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
-        surf = IMG_LoadSizedSVG_RW(rw, pw, ph);
-        SDL_RWclose(rw);
+        int pw = 0, ph = 0;
+        SpriteCache::SvgPixelSize(text, scale, pw, ph);
+        surf = SpritePrefetch::Take(address, text, pw, ph).release();
+        if (!surf) {
+            SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
+            surf = IMG_LoadSizedSVG_RW(rw, pw, ph);
+            SDL_RWclose(rw);
+        }
     } else {
         surf = IMG_Load(path.c_str());
         if (surf) {
@@ -200,6 +188,16 @@ std::shared_ptr<const Sprite> SpriteCache::Get(const std::string& address) {
     auto sp = address.rfind("text:", 0) == 0 ? LoadText(address) : LoadFile(address);
     s.sprites[address] = sp;
     return sp;
+}
+
+bool SpriteCache::SvgPixelSize(const std::string& svgText, float scale, int& pw, int& ph) {
+    // The same check as a load on the main thread: workers never hand the library a bad text.
+    SvgCheck::Result doc = SvgCheck::Check(svgText);
+    float w = doc.width, h = doc.height;
+    if (!doc.ok || !(w * scale <= kMaxSpriteSide) || !(h * scale <= kMaxSpriteSide)) return false;
+    pw = std::max(1, static_cast<int>(std::ceil(w * scale)));
+    ph = std::max(1, static_cast<int>(std::ceil(h * scale)));
+    return true;
 }
 
 int SpriteCache::Preload(const std::vector<std::string>& addresses) {

@@ -32,6 +32,9 @@ class SpriteCache {
     // Every sprite file under sprites/<folder> as addresses, sorted.
     static std::vector<std::string> ListAddresses(const std::string& folder = "");
     static void Clear();
+    // The pixel size an SVG of this text is rasterised at for this scale; false when the text
+    // gives no size or one too large to draw.
+    static bool SvgPixelSize(const std::string& svgText, float scale, int& pw, int& ph);
     // Changes whenever cached sprites may have changed (scale, language, clear).
     static int Generation();
     static int Size();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/scene/internal/world_frame.h"
 #include "platform/scene/world.h"
 #include "platform/time/time.h"
 
@@ -10,13 +11,13 @@ namespace sb {
 Component::~Component() {
     routines::StopOwned(this);
     CancelInvokes();
-    World::OnComponentGone(this);
+    WorldFrame::OnComponentGone(this);
 }
 
 void Component::SetEnabled(bool e) {
     if (enabled_ == e) return;
     enabled_ = e;
-    World::OnComponentEnabledChanged(this);
+    WorldFrame::OnComponentEnabledChanged(this);
 }
 
 RoutineHandle Component::StartRoutine(Routine r) {

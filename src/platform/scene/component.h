@@ -84,6 +84,7 @@ class Component : public Object {
     std::vector<InvokeHandle> invokes_;
     friend class GameObject;
     friend class World;
+    friend class WorldFrame;
     friend struct WorldImpl;
 };
 

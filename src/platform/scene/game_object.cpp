@@ -4,6 +4,7 @@
 #include <deque>
 
 #include "platform/scene/component.h"
+#include "platform/scene/internal/world_frame.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/world.h"
 
@@ -135,9 +136,9 @@ void GameObject::PropagateActive(bool wasActive) {
     bool now = activeInHierarchy();
     if (now == wasActive) return;
     if (now)
-        World::OnActivated(this);
+        WorldFrame::OnActivated(this);
     else
-        World::OnDeactivated(this);
+        WorldFrame::OnDeactivated(this);
 }
 
 Affine GameObject::LocalMatrix() const {
@@ -187,7 +188,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->owner_ = this;
     components_.push_back(std::move(c));
-    World::OnComponentAdded(raw);
+    WorldFrame::OnComponentAdded(raw);
     return raw;
 }
 

@@ -108,6 +108,7 @@ class GameObject final : public Object {
     std::shared_ptr<const void> source_;  // the data entry it was built from, for copies
     friend struct LoaderAccess;
     friend class World;
+    friend class WorldFrame;
     friend struct WorldImpl;
     friend class Scene;
 };

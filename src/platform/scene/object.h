@@ -29,6 +29,7 @@ class Object {
     std::shared_ptr<char> life_ = std::make_shared<char>(0);
     bool destroyPending_ = false;
     friend class World;
+    friend class WorldFrame;
     friend struct WorldImpl;
 };
 

@@ -9,6 +9,7 @@
 #include "platform/core/paths.h"
 #include "platform/core/trace.h"
 #include "platform/scene/internal/scene_loader.h"
+#include "platform/scene/internal/world_frame.h"
 #include "platform/time/routine.h"
 #include "platform/tween/tween.h"
 
@@ -98,7 +99,7 @@ bool SwitchTo(const std::string& name, const std::shared_ptr<const json>& doc, s
     std::vector<GameObject*> roots;
     for (auto& r : st.active->roots()) roots.push_back(r.get());
     for (GameObject* r : roots)
-        if (r->activeInHierarchy()) World::OnActivated(r);
+        if (r->activeInHierarchy()) WorldFrame::OnActivated(r);
     return true;
 }
 
@@ -288,7 +289,7 @@ GameObject* BuildLive(LoadContext& ctx, const std::shared_ptr<const json>& doc,
         }
         return nullptr;
     }
-    if (o->activeInHierarchy() && !wasBuilding) World::OnActivated(o);
+    if (o->activeInHierarchy() && !wasBuilding) WorldFrame::OnActivated(o);
     return o;
 }
 
@@ -369,7 +370,7 @@ GameObject* World::Find(std::string_view nameOrPath) {
     return nullptr;
 }
 
-void World::RunStarts() {
+void WorldFrame::RunStarts() {
     auto& st = S();
     while (!st.pendingStart.empty()) {
         auto batch = std::move(st.pendingStart);
@@ -383,7 +384,7 @@ void World::RunStarts() {
     }
 }
 
-void World::RunUpdate() {
+void WorldFrame::RunUpdate() {
     auto& comps = S().comps;
     size_t n = comps.size();
     for (size_t i = 0; i < n; ++i) {
@@ -392,7 +393,7 @@ void World::RunUpdate() {
     }
 }
 
-void World::RunLateUpdate() {
+void WorldFrame::RunLateUpdate() {
     auto& comps = S().comps;
     size_t n = comps.size();
     for (size_t i = 0; i < n; ++i) {
@@ -401,7 +402,7 @@ void World::RunLateUpdate() {
     }
 }
 
-void World::RunPostRender() {
+void WorldFrame::RunPostRender() {
     auto& comps = S().comps;
     size_t n = comps.size();
     for (size_t i = 0; i < n; ++i) {
@@ -411,7 +412,7 @@ void World::RunPostRender() {
     }
 }
 
-void World::ForEachActiveComponent(const std::function<void(Component*)>& fn) {
+void WorldFrame::ForEachActiveComponent(const std::function<void(Component*)>& fn) {
     auto& comps = S().comps;
     size_t n = comps.size();
     for (size_t i = 0; i < n; ++i) {
@@ -420,7 +421,7 @@ void World::ForEachActiveComponent(const std::function<void(Component*)>& fn) {
     }
 }
 
-void World::EndOfFrame() {
+void WorldFrame::EndOfFrame() {
     auto& st = S();
     // Destruction; hooks may destroy more, so repeat until none is left.
     for (int guard = 0; guard < 64 && (!st.destroyComps.empty() || !st.destroyObjs.empty());
@@ -470,7 +471,7 @@ void World::EndOfFrame() {
     // Scene switch.
     if (st.hasPendingLoad) {
         st.hasPendingLoad = false;
-        if (!LoadSceneNow(st.pendingLoad))
+        if (!World::LoadSceneNow(st.pendingLoad))
             log::Error(Str("scene '", st.pendingLoad, "' was not loaded"));
     }
     for (size_t i = 0; i < st.asyncLoads.size(); ++i) {
@@ -503,13 +504,13 @@ void World::EndOfFrame() {
     }
 }
 
-void World::SetApplicationPaused(bool paused) {
-    ForEachActiveComponent([paused](Component* c) {
+void WorldFrame::SetApplicationPaused(bool paused) {
+    WorldFrame::ForEachActiveComponent([paused](Component* c) {
         if (c->awoken_) c->OnApplicationPause(paused);
     });
 }
 
-void World::Shutdown() {
+void WorldFrame::Shutdown() {
     auto& st = S();
     DestroySceneNow(st.active);
     DestroySceneNow(st.persistent);
@@ -522,7 +523,7 @@ void World::Shutdown() {
     loader::ClearTemplates();
 }
 
-void World::OnComponentAdded(Component* c) {
+void WorldFrame::OnComponentAdded(Component* c) {
     auto& st = S();
     c->slot_ = static_cast<int>(st.comps.size());
     st.comps.push_back(c);
@@ -538,7 +539,7 @@ void World::OnComponentAdded(Component* c) {
     }
 }
 
-void World::OnComponentGone(Component* c) {
+void WorldFrame::OnComponentGone(Component* c) {
     auto& st = S();
     if (c->slot_ >= 0 && c->slot_ < static_cast<int>(st.comps.size()) &&
         st.comps[static_cast<size_t>(c->slot_)] == c) {
@@ -548,17 +549,17 @@ void World::OnComponentGone(Component* c) {
     c->slot_ = -1;
 }
 
-void World::OnActivated(GameObject* o) {
+void WorldFrame::OnActivated(GameObject* o) {
     if (S().building) return;
     WorldImpl::ActivateTree(o);
 }
 
-void World::OnDeactivated(GameObject* o) {
+void WorldFrame::OnDeactivated(GameObject* o) {
     if (S().building) return;
     WorldImpl::DeactivateTree(o);
 }
 
-void World::OnComponentEnabledChanged(Component* c) {
+void WorldFrame::OnComponentEnabledChanged(Component* c) {
     if (S().building || !c->awoken_) return;
     bool active = c->gameObject()->activeInHierarchy();
     if (c->enabled() && active && !c->enabledNotified_) {

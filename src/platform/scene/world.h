@@ -76,22 +76,7 @@ class World {
         return out;
     }
 
-    // Frame phases (engine side).
-    static void RunStarts();
-    static void RunUpdate();
-    static void RunLateUpdate();
-    static void RunPostRender();
-    static void EndOfFrame();  // destructions, then a pending scene switch
-    static void SetApplicationPaused(bool paused);
-    static void ForEachActiveComponent(const std::function<void(Component*)>& fn);
-    static void Shutdown();
-
-    // GameObject/Component bookkeeping.
-    static void OnComponentAdded(Component* c);
-    static void OnActivated(GameObject* o);
-    static void OnDeactivated(GameObject* o);
-    static void OnComponentEnabledChanged(Component* c);
-    static void OnComponentGone(Component* c);
+    // Components alive now (frame phases and bookkeeping: internal/world_frame.h).
     static int LiveComponentCount();
 };
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/scene/object.h"
+#include "platform/time/internal/time_feed.h"
 #include "platform/time/time.h"
 
 namespace sb {

@@ -26,9 +26,7 @@ class InvokeHandle {
 namespace invokes {
 InvokeHandle Schedule(const Object* owner, std::function<void()> fn, float delaySeconds,
                       TimeKind kind);
-void Step();  // engine side
 int Count();
-void Clear();
 }  // namespace invokes
 
 }  // namespace sb

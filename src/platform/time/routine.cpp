@@ -4,6 +4,7 @@
 
 #include "platform/core/log.h"
 #include "platform/scene/component.h"
+#include "platform/time/internal/time_feed.h"
 #include "platform/time/time.h"
 
 namespace sb {

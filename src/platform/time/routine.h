@@ -106,9 +106,7 @@ class RoutineHandle {
 namespace routines {
 RoutineHandle Start(Object* owner, Routine r);
 void StopOwned(const Object* owner);
-void Step();  // once a frame, after Update
 int Count();
-void Clear();
 }  // namespace routines
 
 }  // namespace sb

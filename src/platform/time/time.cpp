@@ -1,20 +1,22 @@
 #include "platform/time/time.h"
 
+#include "platform/time/internal/time_feed.h"
+
 namespace sb {
 
-void Time::BeginFrame(double unscaledDt, double realDt) {
-    ++frame_;
-    rt_ += realDt;
-    udt_ = unscaledDt;
-    dt_ = unscaledDt * scale_;
-    ut_ += udt_;
-    t_ += dt_;
+void TimeFeed::BeginFrame(double unscaledDt, double realDt) {
+    ++Time::frame_;
+    Time::rt_ += realDt;
+    Time::udt_ = unscaledDt;
+    Time::dt_ = unscaledDt * Time::scale_;
+    Time::ut_ += Time::udt_;
+    Time::t_ += Time::dt_;
 }
 
-void Time::Reset() {
-    dt_ = udt_ = t_ = ut_ = rt_ = 0;
-    scale_ = 1;
-    frame_ = 0;
+void TimeFeed::Reset() {
+    Time::dt_ = Time::udt_ = Time::t_ = Time::ut_ = Time::rt_ = 0;
+    Time::scale_ = 1;
+    Time::frame_ = 0;
 }
 
 }  // namespace sb

@@ -17,11 +17,8 @@ class Time {
     // Goes on while the application is in the background (the wall clock of headless runs).
     static double realtimeSinceStartup() { return rt_; }
 
-    // Engine side: `realDt` passes even in the background, `unscaledDt` only in the foreground.
-    static void BeginFrame(double unscaledDt, double realDt);
-    static void Reset();
-
   private:
+    friend class TimeFeed;  // platform/time/internal/time_feed.h
     static inline double dt_ = 0, udt_ = 0, t_ = 0, ut_ = 0, rt_ = 0;
     static inline float scale_ = 1;
     static inline std::int64_t frame_ = 0;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/scene/game_object.h"
+#include "platform/tween/internal/tween_step.h"
 
 namespace sb {
 

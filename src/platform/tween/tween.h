@@ -78,7 +78,6 @@ TweenRef DelayedCall(float delay, std::function<void()> fn);
 // Kills every tween whose target is `target`; returns how many.
 int Kill(const Object* target, bool complete = false);
 void KillAll();
-void Step(float scaledDt, float unscaledDt);  // engine side
 int Count();
 }  // namespace tween
 

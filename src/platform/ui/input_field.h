@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/event/event.h"
+#include "platform/input/text_editing.h"
 #include "platform/scene/component.h"
 #include "platform/ui/pointer_handler.h"
 
@@ -16,7 +17,7 @@ class Text;
 //
 // Settings: {"text":"", "textComponent":"path", "placeholder":"path", "characterLimit":0,
 //            "interactable":true}
-class InputField : public Component, public PointerHandler {
+class InputField : public Component, public PointerHandler, public TextEditing {
   public:
     EventT<const std::string&> onValueChanged;
     EventT<const std::string&> onEndEdit;
@@ -35,10 +36,10 @@ class InputField : public Component, public PointerHandler {
 
     bool isFocused() const;
     void Focus();
-    void EndEdit();  // raises onEndEdit when it was editing
+    void EndEdit() override;  // raises onEndEdit when it was editing
     // Editing input (from the platform's text events; tests call these directly).
-    void Insert(const std::string& utf8);
-    void Backspace();
+    void Insert(const std::string& utf8) override;
+    void Backspace() override;
 
     // The field being edited, or null.
     static InputField* Focused();

@@ -2,10 +2,12 @@
 
 #include <SDL.h>
 
+#include "platform/input/internal/event_pump.h"
 #include "platform/render/render.h"
 #include "platform/render/sdl_context.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/input_field.h"
 #include "platform/ui/pointer_dispatcher.h"
 #include "platform/ui/ui_components.h"
 #include "platform/ui/ui_painter.h"
@@ -40,12 +42,14 @@ void UiFrame::DrawCanvases() {
 void UiFrame::Install() {
     systems::Add(&Frame());
     render::SetOverlayPainter(&UiFrame::DrawCanvases);
+    EventPump::SetTextFocus([]() -> TextEditing* { return InputField::Focused(); });
     RegisterUiComponents();
 }
 
 void UiFrame::Uninstall() {
     systems::Remove(&Frame());
     render::SetOverlayPainter(nullptr);
+    EventPump::SetTextFocus(nullptr);
     PointerDispatcher::Reset();
 }
 

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "common/fixture_components.h"
-#include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/paths.h"
+#include "platform/loop/internal/engine.h"
 #include "platform/prefs/prefs.h"
 #include "runner/runner.h"
 #include "state/game_manager.h"

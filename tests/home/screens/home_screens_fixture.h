@@ -16,7 +16,7 @@
 #include "state/game_manager.h"
 #include "state/state_components.h"
 #include "widgets/number_controller.h"
-#include "widgets/widget_components.h"
+#include "widgets/widgets_components.h"
 
 namespace game::test {
 
@@ -29,7 +29,7 @@ class HomeScreensTest : public GameContentTest {
     void SetUp() override {
         GameContentTest::SetUp();
         RegisterStateComponents();
-        RegisterWidgetComponents();
+        RegisterWidgetsComponents();
         RegisterHomeScreensComponents();
         sb::Prefs::OpenInMemory();
         sb::Prefs::DeleteAll();

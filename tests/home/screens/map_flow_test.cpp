@@ -11,9 +11,9 @@
 
 #include "audio/sound_manager.h"
 #include "home/screens/map_scroll_controller.h"
-#include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/paths.h"
+#include "platform/loop/internal/engine.h"
 #include "platform/prefs/prefs.h"
 #include "platform/scene/world.h"
 #include "platform/system/system_info.h"

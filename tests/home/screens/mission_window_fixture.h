@@ -9,6 +9,7 @@
 #include "game_components.h"
 #include "platform/assets/assets.h"
 #include "platform/input/input.h"
+#include "platform/input/internal/input_feed.h"
 #include "platform/prefs/prefs.h"
 #include "platform/render/screen.h"
 #include "platform/render/text_table.h"
@@ -28,7 +29,7 @@ class HomeWindowTest : public GameContentTest {
         GameContentTest::SetUp();
         sb::paths::SetAssetRoots({SKYBAT_ASSET_DIR, SKYBAT_GEN_ASSET_DIR});
         sb::TextTable::Reload();
-        sb::Input::Reset();
+        sb::InputFeed::Reset();
         sb::Prefs::OpenInMemory();
         sb::Prefs::DeleteAll();
         sb::Screen::SetSize(540, 960);
@@ -36,7 +37,7 @@ class HomeWindowTest : public GameContentTest {
         sb::World::NewEmptyScene("Home");
     }
     void TearDown() override {
-        sb::Input::Reset();
+        sb::InputFeed::Reset();
         GameContentTest::TearDown();
     }
 

@@ -2,7 +2,7 @@
 #include "home/screens/sweat_bonus_counter.h"
 #include "home/screens/sweat_make_counter.h"
 #include "home_screens_fixture.h"
-#include "platform/core/engine.h"
+#include "platform/loop/internal/engine.h"
 
 namespace game::test {
 namespace {

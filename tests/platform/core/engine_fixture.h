@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "platform/anim/clip.h"
-#include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/paths.h"
+#include "platform/loop/internal/engine.h"
 #include "platform/scene/component.h"
 #include "platform/scene/world.h"
 

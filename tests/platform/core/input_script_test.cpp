@@ -7,6 +7,7 @@
 #include "platform/core/log.h"
 #include "platform/core/trace.h"
 #include "platform/input/input.h"
+#include "platform/input/internal/input_feed.h"
 
 using namespace sb;
 
@@ -15,7 +16,7 @@ namespace {
 std::vector<std::int64_t> BackFrames(InputScript& s, std::int64_t from, std::int64_t to) {
     std::vector<std::int64_t> got;
     for (std::int64_t f = from; f <= to; ++f) {
-        Input::BeginFrame();
+        InputFeed::BeginFrame();
         std::string error;
         EXPECT_TRUE(s.Apply(f, &error)) << error;
         if (Input::GetBackKeyDown()) got.push_back(f);

@@ -1,6 +1,8 @@
 #include <filesystem>
+#include <fstream>
 
 #include "platform/core/log.h"
+#include "platform/core/paths.h"
 #include "platform/render/camera.h"
 #include "platform/render/pixel_snap.h"
 #include "platform/render/sprite_renderer.h"
@@ -33,6 +35,41 @@ TEST_F(RenderTest, MissingOrUnreadableSpritesAreLoggedOnceAndNull) {
     World::CreateObject("Ghost")->AddComponent<SpriteRenderer>()->SetSprite(
         "fixtures/no_such_sprite");
     Frames(1);
+}
+
+// The image library leaks what it parsed of an SVG it finds no size in (a file cut inside its
+// <svg> tag, a negative width): such a file must be refused before it gets there. The leak
+// checker of the sanitizer build is what would catch one that slips through.
+TEST_F(RenderTest, CutOrSizelessSvgFilesAreRefusedBeforeTheImageLibrary) {
+    std::string whole;
+    ASSERT_TRUE(paths::ReadText("sprites/ui/button_main.svg", whole));
+    size_t tagEnd = whole.find('>');
+    struct Case {
+        const char* name;
+        std::string text;
+    } cases[] = {
+        {"in_svg_tag", whole.substr(0, tagEnd)},
+        {"in_child", whole.substr(0, whole.find('"', tagEnd) + 2)},
+        {"before_end", whole.substr(0, whole.rfind("</svg>"))},
+        {"negative_width", std::string(R"(<svg viewBox="0 0 4 4" width="-4"/>)")},
+    };
+    std::filesystem::path root = std::filesystem::path(::testing::TempDir()) / "cut_sprites";
+    std::filesystem::create_directories(root / "sprites/cut");
+    for (const auto& c : cases)
+        std::ofstream(root / "sprites/cut" / (std::string(c.name) + ".svg"), std::ios::binary)
+            << c.text;
+    auto roots = paths::AssetRoots();
+    roots.insert(roots.begin(), root.string());
+    paths::SetAssetRoots(roots);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        int before = log::ErrorCount();
+        EXPECT_EQ(SpriteCache::Get(std::string("cut/") + c.name), nullptr);
+        EXPECT_EQ(log::ErrorCount(), before + 1);
+    }
+    // The whole file still draws.
+    EXPECT_TRUE(SpriteCache::Get("ui/button_main")->texture);
+    std::filesystem::remove_all(root);
 }
 
 TEST_F(RenderTest, TextImagesFollowTheLanguageAndAMissingKeyShowsItself) {
@@ -134,6 +171,27 @@ TEST_F(RenderTest, RequestedScreenshotIsWrittenAtItsFrame) {
     ASSERT_TRUE(px);
     EXPECT_TRUE(Near(*px, 0.2f, 0.4f, 0.6f));
     EXPECT_FALSE(render::SaveScreenshot("/nonexistent/dir/x.png"));
+}
+
+// A screen size set by hand (tests do) must not make the read-back overrun its picture, and the
+// next start takes the window's size again.
+TEST_F(RenderTest, AScreenshotIsTheWholeWindowWhateverScreenSizeWasSet) {
+    World::CreateObject("Cam")->AddComponent<Camera>();
+    Screen::SetSize(270, 480);
+    std::string path = ::testing::TempDir() + "render_whole.png";
+    ASSERT_TRUE(render::SaveScreenshot(path));
+    // The PNG's header holds its width and height, big-endian, at bytes 16 and 20.
+    std::ifstream png(path, std::ios::binary);
+    unsigned char head[24] = {};
+    png.read(reinterpret_cast<char*>(head), sizeof head);
+    auto at = [&](int i) {
+        return head[i] << 24 | head[i + 1] << 16 | head[i + 2] << 8 | head[i + 3];
+    };
+    EXPECT_EQ(at(16), 540);
+    EXPECT_EQ(at(20), 960);
+    ASSERT_TRUE(render::Init(true));
+    EXPECT_EQ(Screen::width(), 540);
+    EXPECT_EQ(Screen::height(), 960);
 }
 
 // The bars beside a camera that leaves part of the screen are black, also after a frame in

@@ -115,11 +115,22 @@ TEST_F(PrefsFaultTest, AReadOnlyFolderReadsTheLatestCommitsOfTheLog) {
     Prefs::Close();
     ASSERT_GT(fs::file_size(ro + "/prefs.sqlite3-wal"), 0u);
 
+    auto files = [&] {
+        std::map<std::string, std::uintmax_t> out;
+        for (const auto& e : fs::directory_iterator(ro)) out[e.path().filename()] = e.file_size();
+        return out;
+    };
+    const auto before = files();
+
     FaultVfs::SetReadOnlyDir(ro);
     EXPECT_FALSE(Prefs::Open(ro));
     EXPECT_TRUE(Prefs::IsInMemory());
     EXPECT_EQ(Prefs::GetInt("stamina"), 9);
     EXPECT_EQ(Prefs::GetString("staminaTime"), "2026-12-26T09:00:00");
+    // Nothing was made there, not even the log's shared-memory index, and nothing changed.
+    EXPECT_EQ(files(), before);
+    Prefs::Close();
+    EXPECT_EQ(files(), before);
 }
 
 TEST_F(PrefsFaultTest, ADamagedStoreKeepsTheRowsThatCanStillBeRead) {

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/trace.h"
+#include "platform/loop/internal/engine.h"
 
 // A fresh engine, a scratch data folder and a trace file read back as JSON.
 class ServicesTest : public ::testing::Test {

@@ -4,6 +4,7 @@
 
 #include "platform/core/engine_fixture.h"
 #include "platform/input/input.h"
+#include "platform/input/internal/input_feed.h"
 #include "platform/render/render.h"
 #include "platform/render/render_components.h"
 #include "platform/render/render_fixture.h"
@@ -37,13 +38,13 @@ class UiTest : public RenderTest {
         sb::Engine::SetFrameStartHook(nullptr);
     }
     static void Press(sb::Vec2 p) {
-        Step([p] { sb::Input::Press(p); });
+        Step([p] { sb::InputFeed::Press(p); });
     }
     static void Move(sb::Vec2 p) {
-        Step([p] { sb::Input::Move(p); });
+        Step([p] { sb::InputFeed::Move(p); });
     }
     static void Release(sb::Vec2 p) {
-        Step([p] { sb::Input::Release(p); });
+        Step([p] { sb::InputFeed::Release(p); });
     }
     // Reference coordinates (270 x 480, origin top left), as the runner's script gives them.
     static void Tap(sb::Vec2 ref) {

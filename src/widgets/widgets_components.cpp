@@ -1,4 +1,4 @@
-#include "widgets/widget_components.h"
+#include "widgets/widgets_components.h"
 
 #include "platform/scene/registry.h"
 #include "widgets/ad_not_ready_yet.h"
@@ -18,7 +18,7 @@
 
 namespace game {
 
-void RegisterWidgetComponents() {
+void RegisterWidgetsComponents() {
     using sb::registry::Register;
     Register<CameraController>("CameraController");
     Register<TabletCanvas>("TabletCanvas");

@@ -6,9 +6,9 @@
 
 namespace sb {
 
-// The frame loop. One frame: input, Start and Update, routines and delayed calls, value
-// animations, animators, LateUpdate, rendering, after-render hooks, end-of-frame destruction and
-// scene switch.
+// The frame loop (engine side: the runner, tests and tools drive it). One frame: input, Start and
+// Update, routines and delayed calls, value animations, animators, LateUpdate, rendering,
+// after-render hooks, end-of-frame destruction and scene switch.
 class Engine {
   public:
     static void AddSystem(FrameSystem* s) { systems::Add(s); }

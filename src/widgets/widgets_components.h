@@ -2,5 +2,5 @@
 
 namespace game {
 // Registers the shared widgets and the stamina counter that scene files name.
-void RegisterWidgetComponents();
+void RegisterWidgetsComponents();
 }  // namespace game
