@@ -12,10 +12,10 @@
 
 #include "match/game_controller.h"
 #include "match_ui/bat_select_controller.h"
-#include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/trace.h"
-#include "platform/input/input.h"
+#include "platform/input/internal/input_feed.h"
+#include "platform/loop/internal/engine.h"
 #include "platform/prefs/prefs.h"
 #include "platform/render/render.h"
 #include "platform/scene/component.h"
@@ -54,8 +54,8 @@ class RunBench {
         });
         // Input counts only once the frame has begun.
         sb::Engine::SetFrameStartHook([this] {
-            sb::Input::Release({270, 600});
-            if (--tapIn_ == 0) sb::Input::Press({270, 600});
+            sb::InputFeed::Release({270, 600});
+            if (--tapIn_ == 0) sb::InputFeed::Press({270, 600});
         });
         StartRun();
     }
