@@ -14,8 +14,8 @@
 #include "platform/render/gpu_texture.h"
 #include "platform/render/render.h"
 #include "platform/render/sdl_context.h"
-#include "platform/render/svg_check.h"
 #include "platform/render/sprite_prefetch.h"
+#include "platform/render/svg_check.h"
 #include "platform/render/text_rasterizer.h"
 #include "platform/render/text_table.h"
 
@@ -191,11 +191,13 @@ std::shared_ptr<const Sprite> SpriteCache::Get(const std::string& address) {
 }
 
 bool SpriteCache::SvgPixelSize(const std::string& svgText, float scale, int& pw, int& ph) {
-    float w = 0, h = 0;
-    if (!SvgSize(svgText, w, h) || !(w * scale <= kMaxSpriteSide) || !(h * scale <= kMaxSpriteSide))
+    // The prefetch hands the image library what gets a size here: only a text it takes whole.
+    SvgCheck::Result doc = SvgCheck::Check(svgText);
+    if (!doc.ok || !(doc.width * scale <= kMaxSpriteSide) ||
+        !(doc.height * scale <= kMaxSpriteSide))
         return false;
-    pw = std::max(1, static_cast<int>(std::ceil(w * scale)));
-    ph = std::max(1, static_cast<int>(std::ceil(h * scale)));
+    pw = std::max(1, static_cast<int>(std::ceil(doc.width * scale)));
+    ph = std::max(1, static_cast<int>(std::ceil(doc.height * scale)));
     return true;
 }
 
