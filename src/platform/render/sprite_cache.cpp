@@ -191,13 +191,12 @@ std::shared_ptr<const Sprite> SpriteCache::Get(const std::string& address) {
 }
 
 bool SpriteCache::SvgPixelSize(const std::string& svgText, float scale, int& pw, int& ph) {
-    // The prefetch hands the image library what gets a size here: only a text it takes whole.
+    // The same check as a load on the main thread: workers never hand the library a bad text.
     SvgCheck::Result doc = SvgCheck::Check(svgText);
-    if (!doc.ok || !(doc.width * scale <= kMaxSpriteSide) ||
-        !(doc.height * scale <= kMaxSpriteSide))
-        return false;
-    pw = std::max(1, static_cast<int>(std::ceil(doc.width * scale)));
-    ph = std::max(1, static_cast<int>(std::ceil(doc.height * scale)));
+    float w = doc.width, h = doc.height;
+    if (!doc.ok || !(w * scale <= kMaxSpriteSide) || !(h * scale <= kMaxSpriteSide)) return false;
+    pw = std::max(1, static_cast<int>(std::ceil(w * scale)));
+    ph = std::max(1, static_cast<int>(std::ceil(h * scale)));
     return true;
 }
 
