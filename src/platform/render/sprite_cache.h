@@ -32,8 +32,8 @@ class SpriteCache {
     // Every sprite file under sprites/<folder> as addresses, sorted.
     static std::vector<std::string> ListAddresses(const std::string& folder = "");
     static void Clear();
-    // The pixel size an SVG of this text is rasterised at for this scale; false when the image
-    // library may not be given the text (SvgCheck) or its size is too large to draw.
+    // The pixel size an SVG of this text is rasterised at for this scale; false when the text
+    // is not a whole document the image library can take (SvgCheck) or too large to draw.
     static bool SvgPixelSize(const std::string& svgText, float scale, int& pw, int& ph);
     // Changes whenever cached sprites may have changed (scale, language, clear).
     static int Generation();
