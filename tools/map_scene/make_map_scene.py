@@ -279,7 +279,7 @@ DAILY_POS = (110, 134)
 
 
 def wait_countdown():
-    t = template("widgets/next_rest_time", "NextRestTime", (0, -30))
+    t = template("widgets/next_rest_time", "NextRestTime", (-8, -30))
     t["scale"] = [0.5, 0.5, 1]
     t["children"].insert(0, image("plate", SPR + "count_plate", (112, 30), (0, 0)))
     return t
