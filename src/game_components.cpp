@@ -7,6 +7,9 @@
 #include "state/state_components.h"
 #include "title/title_components.h"
 #include "widgets/widgets_components.h"
+#if SKYBAT_DEVMENU
+#include "devmenu/devmenu_components.h"
+#endif
 
 namespace game {
 void RegisterComponents() {
@@ -17,5 +20,8 @@ void RegisterComponents() {
     RegisterMatchUiComponents();
     RegisterMatchComponents();
     RegisterHomeScreensComponents();
+#if SKYBAT_DEVMENU
+    RegisterDevMenuComponents();
+#endif
 }
 }  // namespace game
