@@ -1,7 +1,8 @@
 // One casual-game frame at 540 x 960: 20 images of 32 x 32, 500 sprites each on its own
 // quad-out move of 1 s (restarted a sixtieth of a second apart), 100 labels of 12 px whose text
 // changes every frame. Headless drawing, logic only (the frame as a headless run without a
-// screenshot plays it) and, with SKYBAT_BENCH_WINDOW=1 and a display, the windowed frame.
+// screenshot plays it) and, with SKYBAT_BENCH_WINDOW=1 and a display, the windowed frame (drawn
+// in software without a graphics device; SDL_RENDER_DRIVER=opengl measures GL there).
 // Each figure carries the process's peak memory: run one benchmark per process
 // (--benchmark_filter) to read it for that benchmark alone.
 #include <benchmark/benchmark.h>

@@ -2,6 +2,7 @@
 
 #include "audio/audio_components.h"
 #include "home/screens/home_screens_components.h"
+#include "home/shell/home_shell_components.h"
 #include "match/match_components.h"
 #include "match_ui/match_ui_components.h"
 #include "state/state_components.h"
@@ -20,6 +21,7 @@ void RegisterComponents() {
     RegisterMatchUiComponents();
     RegisterMatchComponents();
     RegisterHomeScreensComponents();
+    RegisterHomeShellComponents();
 #if SKYBAT_DEVMENU
     RegisterDevMenuComponents();
 #endif

@@ -149,6 +149,7 @@ void GameController::ShowParallelScoreBg() {
     uiController->EventShowParallelModeScoreBG.Remove(scoreBgId_);
     if (winView && winViewController) winViewController->PlayAnimation("Parallel");
     if (loseView && loseViewController) loseViewController->PlayAnimation("Parallel");
+    sb::trace::Emit("match_result", {{"mode", "parallel"}});
     uiController->ShowScoreParallel();
 }
 

@@ -21,7 +21,10 @@ namespace game {
 
 void GameController::FinishBallParallel(bool isR, const std::string& code) {
     (isR ? hitTimingListR : hitTimingListL).push_back(code);
-    sb::trace::Emit("judge", {{"side", isR ? "R" : "L"}, {"code", code}, {"ball", ballCount}});
+    sb::trace::Emit("judge", {{"side", isR ? "R" : "L"},
+                              {"code", code},
+                              {"ball", ballCount},
+                              {"lane", LaneOf(isR) == enemyBallManager ? 1 : 2}});
 }
 
 void GameController::HitBallParallel(bool isR) {
@@ -70,15 +73,15 @@ void GameController::Refrect(bool isR) {
     EnemyBallManager* lane = LaneOf(isR);
     const int n = static_cast<int>(enemyData.ballDataArr.size());
     const BallData ball = n > 0 ? enemyData.ballDataArr[sb::Random::Range(0, n)] : BallData();
+    // The record of the lane the ball comes down, which its judgement and damage read.
+    (lane == enemyBallManager ? currentBallDataR : currentBallDataL) = ball;
     if (isR) {
         isHitR = false;
         isSwingR = false;
         isEnableBattingR = true;
-        currentBallDataR = ball;
     } else {
         isHitL = false;
         isEnableBattingL = true;
-        currentBallDataL = ball;
     }
     lane->myEvent.Clear();
     lane->EventIsEnableHit.Clear();
@@ -87,7 +90,10 @@ void GameController::Refrect(bool isR) {
         if (isR) isSwingR = true;
         StrikeParallel(isR);
     });
-    sb::trace::Emit("reflect", {{"side", isR ? "R" : "L"}, {"clip", ball.animationID}});
+    sb::trace::Emit("reflect", {{"side", isR ? "R" : "L"},
+                                {"clip", ball.animationID},
+                                {"damage", ball.damage},
+                                {"lane", lane == enemyBallManager ? 1 : 2}});
     lane->ThrowBall(ball.animationID);
     (isR ? batterManager : batterManager2nd)->Ready();
 }
@@ -217,8 +223,9 @@ void GameController::DamageBatParallel(bool isR) {
     int& hp = isR ? batHPR : batHPL;
     const int before = hp;
     hp = std::max(0, hp - damage);
-    sb::trace::Emit("bat_damage",
-                    {{"side", isR ? "R" : "L"}, {"code", code}, {"damage", damage}, {"hp", hp}});
+    sb::trace::Emit(
+        "bat_damage",
+        {{"side", isR ? "R" : "L"}, {"code", code}, {"ball", d}, {"damage", damage}, {"hp", hp}});
     const auto h = static_cast<float>(hp);
     if (isR)
         uiController->SetBatHpGaugeParallelR(h, static_cast<float>(before), damage, true);

@@ -213,6 +213,7 @@ class UiController : public sb::Component, public AdListener {
                            void (UiController::*next)());
     void ShowRunResult(bool isWinh, ResultMissionPanel* panel, const std::vector<int>& before,
                        const std::vector<int>& after, int missions, void (UiController::*next)());
+    void ClearAboveChallengeBoard();
     void CloseMissionPanel(ResultMissionPanel* panel);
     void StartScorePanel(ResultScorePanel* panel, void (UiController::*goHome)(),
                          void (UiController::*x3Coin)(), bool loseTips);

@@ -17,6 +17,7 @@
 #include "platform/ads/ads.h"
 #include "platform/core/log.h"
 #include "platform/ui/image.h"
+#include "platform/ui/slider.h"
 #include "state/game_manager.h"
 #include "title/transition_black_controller.h"
 
@@ -145,10 +146,18 @@ void UiController::OpenRevengeScoreBg() {
     EventShowRevengeModeScoreBG.Invoke();
 }
 
+// The challenge board reaches nearly to the top of the screen: the UFO gauge a lost run leaves
+// up and the win badge would peek out above it.
+void UiController::ClearAboveChallengeBoard() {
+    SetShown(enemyHpGauge, false);
+    SetShown(Win, false);
+}
+
 void UiController::ShowScoreRevenge(bool isUpdateScore) {
     ResultScoreRevengeController* panel =
         ResultPanel(resultScoreRevengeController, "ResultScoreRevenge");
     if (!panel) return;
+    ClearAboveChallengeBoard();
     StartScorePanel(panel, &UiController::GoHomeRevenge, &UiController::OnX3CoinPlusRevenge, false);
     panel->SetAndShowScore(revengeScoreData, isUpdateScore);
 }

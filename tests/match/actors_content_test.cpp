@@ -10,6 +10,7 @@
 #include "actors_fixture.h"
 #include "platform/core/log.h"
 #include "platform/core/paths.h"
+#include "platform/render/text_table.h"
 
 namespace game::test {
 namespace {
@@ -31,7 +32,14 @@ std::map<std::string, std::string> Names(const std::string& holder) {
     return out;
 }
 
+// A drawn sprite, or a text image whose key every language has.
 bool SpriteExists(const std::string& address) {
+    if (address.rfind("text:", 0) == 0) {
+        sb::TextTable::Reload();
+        for (int l = 0; l < sb::TextTable::kLanguageCount; ++l)
+            if (!sb::TextTable::Has(l, address.substr(5))) return false;
+        return true;
+    }
     return !sb::paths::Resolve("sprites/" + address + ".svg").empty();
 }
 
@@ -217,6 +225,33 @@ TEST_F(ContentTest, DamageNumbersAndBackgrounds) {
     ASSERT_EQ(bgs.size(), 22u);
     for (auto& [key, sprite] : bgs) EXPECT_TRUE(SpriteExists(sprite)) << key;
     Read("match/background");
+}
+
+// The win and lose views: the match's clip ends the view and starts the result; the result
+// backgrounds of the challenge run and the parallel match are clips of their own that end
+// nothing, and every clip moves parts the view has.
+TEST_F(ContentTest, ResultViewsHaveTheirOwnBackgroundClips) {
+    for (const char* tname : {"match/win_view", "match/lose_view"}) {
+        Actor a = Read(tname);
+        ExpectStates(a, {"Normal", "Revenge", "Parallel"}, tname);
+        EXPECT_TRUE(EndsWith(a.states["Normal"], "EndAnimation")) << tname;
+        for (const char* bg : {"Revenge", "Parallel"}) {
+            EXPECT_NE(a.states[bg], a.states["Normal"]) << tname << " " << bg;
+            EXPECT_TRUE(Methods(a.states[bg]).empty()) << tname << " " << bg;
+        }
+        for (auto& [state, clip] : a.states) {
+            const json c = ReadJson("clips/" + clip + ".json");
+            for (const json& t : c["tracks"]) {
+                std::string path = t["path"];
+                for (size_t at = 0, slash; at <= path.size(); at = slash + 1) {
+                    slash = path.find('/', at);
+                    if (slash == std::string::npos) slash = path.size();
+                    EXPECT_TRUE(a.children.count(path.substr(at, slash - at)))
+                        << clip << " " << path;
+                }
+            }
+        }
+    }
 }
 
 // Every template is built, and its clips' callbacks all find a receiver.

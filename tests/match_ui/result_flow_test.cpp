@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -41,7 +42,9 @@ class ResultFlowTest : public ResultTest {
 
     // Loads scenes/fixtures/<scene>.json with `settings` over its ResultFixture's, and plays
     // until the result has started.
-    void Play(const std::string& scene, const nlohmann::json& settings) {
+    // `beforeResult` runs on the first frame, before the fixture hands the result over.
+    void Play(const std::string& scene, const nlohmann::json& settings,
+              const std::function<void()>& beforeResult = {}) {
         std::string text;
         ASSERT_TRUE(sb::paths::ReadText("scenes/fixtures/" + scene + ".json", text));
         nlohmann::json doc = nlohmann::json::parse(text);
@@ -51,6 +54,10 @@ class ResultFlowTest : public ResultTest {
                     o["components"][0][it.key()] = it.value();
         std::string err;
         ASSERT_TRUE(sb::World::LoadSceneFromText(scene, doc.dump(), &err)) << err;
+        if (beforeResult) {
+            Frames(1);
+            beforeResult();
+        }
         Seconds(1.5f);
     }
 
@@ -65,6 +72,16 @@ class ResultFlowTest : public ResultTest {
     static bool Active(const std::string& path) {
         sb::GameObject* o = Canvas() ? Canvas()->Find(path) : nullptr;
         return o && o->activeInHierarchy();
+    }
+    // Which screen the home scene opened on: 0 the map, 1 the bat screen, 3 the gym, -1 none.
+    static int HomeScreen() {
+        auto shown = [](const char* path) {
+            sb::GameObject* o = sb::World::Find(path);
+            return o && o->activeInHierarchy();
+        };
+        if (shown("Canvas/WeaponUi")) return 1;
+        if (shown("Canvas/GymUi")) return 3;
+        return shown("Canvas/MapUi") ? 0 : -1;
     }
     // Presses a button as a tap would; false when it is not on screen.
     static bool Click(const std::string& path) {
@@ -187,7 +204,7 @@ TEST_F(ResultFlowTest, TipCardFollowsTheBatterSideAndTheGymAndItsShortcutChooses
             << c.card;
         ASSERT_TRUE(Click(std::string(c.card) + "/" + c.press)) << c.card;
         Seconds(2);
-        EXPECT_EQ(Gm()->numBackHomeMode, c.homeMode) << c.card;
+        EXPECT_EQ(HomeScreen(), c.homeMode) << c.card;
         EXPECT_EQ(sb::World::ActiveSceneName(), "MapScene") << c.card;
     }
 }
@@ -213,7 +230,7 @@ TEST_F(ResultFlowTest, LeavingIsLatchedAgainstASecondPressOrATipAndHome) {
         Seconds(2);
         EXPECT_EQ(TransitionsIn() - inBefore, 1) << c.what;
         EXPECT_EQ(MapLoads() - loadsBefore, 1) << c.what;
-        EXPECT_EQ(Gm()->numBackHomeMode, c.homeMode) << c.what;
+        EXPECT_EQ(HomeScreen(), c.homeMode) << c.what;
     }
 }
 
@@ -232,6 +249,43 @@ TEST_F(ResultFlowTest, RunsAndParallelMatchesOfferNoTips) {
     PlayToHome("result_revenge3", {{"before", {1, 1}}, {"after", {0, 0}}});
     Seconds(4);
     EXPECT_TRUE(Active("LoseTipsR1"));
+}
+
+TEST_F(ResultFlowTest, NothingOfTheMatchPeeksAboveTheChallengeBoard) {
+    // A lost match leaves the UFO gauge up; the challenge board reaches nearly to the top of
+    // the screen, the others leave room for the gauge and the win badge above them.
+    struct Case {
+        const char* scene;
+        bool win;
+        const char* board;
+        bool gaugeStays, badgeStays;
+    } cases[] = {
+        {"result_challenge", false, "ResultScoreRevenge", false, false},
+        {"result_challenge", true, "ResultScoreRevenge", false, false},
+        {"result_revenge3", false, "ResultScoreRevenge3", true, false},
+        {"result_revenge3", true, "ResultScoreRevenge3", true, true},
+        {"result_normal_lose", false, "ResultScore", true, false},
+        {"result_normal_win", true, "ResultScore", true, true},
+    };
+    for (const Case& c : cases) {
+        Fresh();
+        sb::Prefs::SetInt("firstPlay", 1);
+        const bool normal = std::string(c.board) == "ResultScore";
+        nlohmann::json settings = {{"win", c.win}};
+        if (normal) {
+            settings["before"] = {c.win ? 1 : 0, 1, 1, 1};
+            settings["after"] = {c.win ? 1 : 0, 1, 1, 1};
+        } else {
+            settings["before"] = {1, 1};
+            settings["after"] = {1, 1};
+        }
+        Play(c.scene, settings, [] { Canvas()->Find("EnemyHpGauge")->SetActive(true); });
+        Seconds(2);
+        const std::string what = std::string(c.scene) + (c.win ? " won" : " lost");
+        ASSERT_TRUE(Active(c.board)) << what;
+        EXPECT_EQ(Active("EnemyHpGauge"), c.gaugeStays) << what;
+        EXPECT_EQ(Active("Win"), c.badgeStays) << what;
+    }
 }
 
 TEST_F(ResultFlowTest, InterstitialAfterFifteenPitchesThenTheMapWhateverItsOutcome) {

@@ -13,7 +13,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Runs the program headless in a scratch folder; returns its exit status and what it said.
+// Runs the program (headless, or in a window on SDL's offscreen driver) in a scratch folder;
+// returns its exit status and what it said.
 class ExitStatusTest : public ::testing::Test {
   protected:
     fs::path dir;
@@ -23,12 +24,13 @@ class ExitStatusTest : public ::testing::Test {
     }
     void TearDown() override { fs::remove_all(dir); }
 
-    int Run(const std::string& args, const std::string& script, std::string& said) {
+    int Run(const std::string& args, const std::string& script, std::string& said,
+            bool headless = true) {
         std::string in = (dir / "script.in").string();
         std::ofstream(in) << script;
         std::string err = (dir / "stderr").string();
         std::string cmd = std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ") +
-                          SKYBAT_BIN + " --headless --frames 5 --data-dir " +
+                          SKYBAT_BIN + (headless ? " --headless" : "") + " --frames 5 --data-dir " +
                           (dir / "data").string() + (script.empty() ? "" : " --input " + in) + " " +
                           args + " 2>" + err + " >/dev/null";
         int rc = std::system(cmd.c_str());
@@ -79,6 +81,29 @@ TEST_F(ExitStatusTest, BadOptionsAndScriptLinesEndTheRunWithTheirStatusAndMessag
         EXPECT_EQ(Run(c.args, c.script, said), c.status) << said;
         EXPECT_NE(said.find(c.message), std::string::npos) << said;
     }
+}
+
+// A window opens its stores and rasterises its pictures beside the renderer and opens the sound
+// device late: its first frames trace as a headless run's do, and it tells where its start went.
+TEST_F(ExitStatusTest, AWindowPlaysItsFirstFramesAsAHeadlessRunAndTellsItsStartUp) {
+    auto trace = [&](const char* name) {
+        return "--clock 2026-12-26T09:00:00 --seed 1 --trace " + (dir / name).string();
+    };
+    auto read = [&](const char* name) {
+        std::ifstream f(dir / name);
+        std::stringstream ss;
+        ss << f.rdbuf();
+        return ss.str();
+    };
+    std::string window, headless;
+    ASSERT_EQ(Run(trace("window.jsonl"), "", window, false), 0) << window;
+    fs::remove_all(dir / "data");  // both are first launches
+    ASSERT_EQ(Run(trace("headless.jsonl"), "", headless), 0) << headless;
+    EXPECT_NE(read("headless.jsonl").find("\"scene\""), std::string::npos);
+    EXPECT_EQ(read("window.jsonl"), read("headless.jsonl"));
+    EXPECT_NE(window.find("start-up: "), std::string::npos) << window;
+    EXPECT_NE(window.find("shown after "), std::string::npos) << window;
+    EXPECT_EQ(headless.find("start-up: "), std::string::npos) << headless;
 }
 
 TEST_F(ExitStatusTest, TemplatesThatContainThemselvesOrNestTooDeepAreRefusedWithAMessage) {

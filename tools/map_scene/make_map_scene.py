@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the map screen's scene, pictures and clips from one description of its layout.
+"""Writes the home scene, its pictures, clips and the shell's strings from one description of its
+layout: the map screen here, the home shell (HUD, windows, fixed views) in shell_scene.py.
 
 Run from the repository root; the scene and clips come out in the content layout (the built
 formatter lays them out):
@@ -15,6 +16,7 @@ sys.path.insert(0, os.path.dirname(__file__))
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), ".."))
 import content_layout  # noqa: E402
 import map_art as art  # noqa: E402
+import shell_scene as shell  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 A = os.path.join(ROOT, "assets")
@@ -171,8 +173,10 @@ def stage_title():
     return obj("StageTitle", [rt((250, 44), (0, 180)), {"type": "StageTitleController"}], kids)
 
 
+# The detail panel sits between the map and the footer.
+DETAIL_H, DETAIL_Y = 160, -104
 TAB_X = [-96, -32, 32, 96]
-TAB_Y = 76
+TAB_Y = 54
 CAPTIONS = {"Easy": "easy", "Normal": "normal", "Hard": "hard", "Ex": "ex", "Hell": "hell",
             "Heaven": "heaven"}
 
@@ -200,12 +204,12 @@ def stars(names, xs, y):
 
 
 def mission_panels():
-    four = lambda name: obj(name, [rt((240, 60), (0, 28)), {"type": "CanvasGroup"},
+    four = lambda name: obj(name, [rt((240, 60), (0, 10)), {"type": "CanvasGroup"},
                                    {"type": "MissionStageController"}],
                             [text_image("caption", "home_map.missions", (120, 14), (0, 22))] +
                             stars(["Mission1", "Mission2", "Mission3", "Mission4"], [-66, -22, 22, 66], -6),
                             active=False)
-    revenge3 = obj("MissionStageRevenge3", [rt((240, 60), (0, 28)), {"type": "CanvasGroup"},
+    revenge3 = obj("MissionStageRevenge3", [rt((240, 60), (0, 10)), {"type": "CanvasGroup"},
                                             {"type": "MissionStageRevenge3"}],
                    [text_image("caption", "home_map.missions", (120, 14), (0, 22))] +
                    stars(["Mission1", "Mission2"], [-22, 22], -6), active=False)
@@ -222,7 +226,7 @@ def mission_panels():
         else:
             score_digits.append(digit(n, (x, 0), 0.7))
             x -= 11
-    challenge = obj("MissionRevenge", [rt((240, 60), (0, 28)), {"type": "CanvasGroup"},
+    challenge = obj("MissionRevenge", [rt((240, 60), (0, 10)), {"type": "CanvasGroup"},
                                        {"type": "MissionRevengeController"}],
                     [text_image("HighScoreLabel", "home_map.best_score", (54, 16), (-92, 16)),
                      image("HighScore", SPR + "score_box", (116, 24), (-8, 16), children=score_digits),
@@ -241,48 +245,51 @@ def play_look(name, sprite, interactive):
                           "Num": [f"widgets/num_{d}" for d in range(1, 9)]}])]
     extra = [{"type": "ButtonPlayBallController"}]
     if interactive:
-        return image(name, sprite, (150, 46), (0, -52), raycast=True,
+        return image(name, sprite, (150, 46), (0, -48), raycast=True,
                      extra=[{"type": "Button"}] + extra, children=kids)
-    return image(name, sprite, (150, 46), (0, -52), raycast=True, extra=extra, children=kids, active=False)
+    return image(name, sprite, (150, 46), (0, -48), raycast=True, extra=extra, children=kids, active=False)
 
 
 def stage_detail():
-    kids = [image("panel", SPR + "detail_panel", (262, 200), (0, 0))] + tabs() + mission_panels() + [
+    kids = [image("panel", SPR + "detail_panel", (262, DETAIL_H), (0, 0))] + tabs() + mission_panels() + [
         play_look("ButtonPlayBall", SPR + "button_play", True),
         play_look("ButtonPlayBallDisable", SPR + "button_play_disabled", False),
-        template("widgets/fukidashi", "FukidashiAd", (70, -26)),
+        template("widgets/fukidashi", "FukidashiAd", (70, -24)),
         template("widgets/ad_not_ready_yet", "AdNotReadyYet", (0, -10)),
     ]
-    return obj("StageDetail", [rt((262, 200), (0, -134)), {"type": "CanvasGroup"},
+    return obj("StageDetail", [rt((262, DETAIL_H), (0, DETAIL_Y)), {"type": "CanvasGroup"},
                                {"type": "StageDetailController"}], kids)
 
 
 def gate_panel():
-    kids = [image("panel", SPR + "gate_panel", (262, 200), (0, 0)),
-            image("ArrowGo", SPR + "arrow_go", (40, 28), (0, 44), active=False),
-            image("ArrowBack", SPR + "arrow_back", (40, 28), (0, 44), active=False),
-            image("VeryHardMode", SPR + "very_hard", (130, 26), (0, 8), active=False,
+    kids = [image("panel", SPR + "gate_panel", (262, DETAIL_H), (0, 0)),
+            image("ArrowGo", SPR + "arrow_go", (40, 28), (0, 40), active=False),
+            image("ArrowBack", SPR + "arrow_back", (40, 28), (0, 40), active=False),
+            image("VeryHardMode", SPR + "very_hard", (130, 26), (0, 6), active=False,
                   children=[text_image("caption", "home_map.very_hard", (120, 16))]),
-            button("ButtonGo", SPR + "button_gate", (190, 46), (0, -48),
+            button("ButtonGo", SPR + "button_gate", (190, 46), (0, -44),
                    [text_image("caption", "home_map.go_parallel", (176, 20))], active=False),
-            button("ButtonBack", SPR + "button_gate_back", (190, 46), (0, -48),
+            button("ButtonBack", SPR + "button_gate_back", (190, 46), (0, -44),
                    [text_image("caption", "home_map.back_normal", (176, 20))], active=False)]
-    return obj("StageDetailParallel", [rt((262, 200), (0, -134)), {"type": "CanvasGroup"},
+    return obj("StageDetailParallel", [rt((262, DETAIL_H), (0, DETAIL_Y)), {"type": "CanvasGroup"},
                                        {"type": "StageDetailParallel"}], kids, active=False)
 
 
+DAILY_POS = (110, 134)
+
+
 def daily_buttons():
-    reward = button("ButtonDailyReward", SPR + "daily_plate", (42, 42), (-110, 212),
+    reward = button("ButtonDailyReward", SPR + "daily_plate", (42, 42), DAILY_POS,
                     [image("PresentAnime", SPR + "gift", (36, 36), (0, 2),
                            extra=[{"type": "Animator", "states": {"Present": "home/map/present"},
                                    "default": "Present"}, {"type": "SimpleAnimation"}])], active=False)
-    wait = button("ButtonDailyRewardWait", SPR + "daily_plate", (42, 42), (-110, 212),
+    wait = button("ButtonDailyRewardWait", SPR + "daily_plate", (42, 42), DAILY_POS,
                   [image("gift", SPR + "gift_wait", (36, 36), (0, 2)),
                    image("clock", SPR + "clock", (18, 18), (14, -13))], active=False)
     return [reward, wait]
 
 
-def header():
+def header_parts():
     gauge_kids = [obj("Fill", [rt((0, 0), amin=(0, 0), amax=(1, 1), pivot=(0, 0.5)),
                                {"type": "Image", "sprite": SPR + "gauge_fill", "raycastTarget": False}]),
                   image("icon", SPR + "icon_stamina", (18, 18), (-52, 0)),
@@ -293,18 +300,18 @@ def header():
                   image("StaminaGetAnimation", SPR + "stamina_get", (30, 30), (-52, 0), active=False,
                         extra=[{"type": "Animator", "states": {"staminaGet": "home/map/stamina_get"}},
                                {"type": "SimpleAnimation"}])]
-    gauge = obj("StaminaGauge", [rt((100, 18), (22, 0)),
+    gauge = obj("StaminaGauge", [rt((100, 18), (30, 0)),
                                  {"type": "Image", "sprite": SPR + "gauge_back", "raycastTarget": False},
                                  {"type": "Slider", "min": 0, "max": 10, "value": 0, "interactable": False,
-                                  "fill": "Canvas/Header/StaminaGauge/Fill"},
+                                  "fill": "UiHud/SafeArea/Header/StaminaGauge/Fill"},
                                  {"type": "StaminaGaugeController"}], gauge_kids)
-    count = obj("StaminaCount", [rt((40, 18), (104, 0)), {"type": "StaminaCountController"}],
+    count = obj("StaminaCount", [rt((40, 18), (108, 0)), {"type": "StaminaCountController"}],
                 [image("plate", SPR + "count_plate", (42, 18), (0, 0)),
                  digit("NumStaminaCountMinute", (-10, 0), 0.55),
                  image("colon", "widgets/num_colon", (5, 12), (-4, 0)),
                  digit("NumStaminaCountSecond10", (2, 0), 0.55),
                  digit("NumStaminaCountSecond1", (10, 0), 0.55)])
-    return obj("Header", [rt((270, 40), (0, 214))], [gauge, count])
+    return gauge, count
 
 
 def scene():
@@ -322,17 +329,24 @@ def scene():
                   scroll("MapScrollParallel", "MapScrollParallel", PARALLEL_NODES, SPR + "map_strip_parallel",
                          active=False),
                   stage_title()] + daily_buttons() + [stage_detail(), gate_panel()])
+    fixed = shell.fixed_views()
+    weapon = {"name": "WeaponUi", "template": "home/weapon", "active": False}
+    gym = {"name": "GymUi", "template": "home/gym", "active": False}
     canvas = obj("Canvas", [{"type": "Canvas", "sortingOrder": 0},
                             {"type": "CanvasScaler", "referenceResolution": [270, 480], "match": 0},
-                            {"type": "TabletCanvas"}], [map_ui, header()])
+                            {"type": "TabletCanvas"}], fixed[2:] + [map_ui, weapon, gym] + fixed[:2])
     camera = obj("Main Camera", [{"type": "Camera", "orthographicSize": 240, "background": "#22305E", "main": True},
                                  {"type": "CameraController", "width": 270, "height": 480, "pixelPerUnit": 1}])
     camera["position"] = [0, 0, -10]
-    stand_in = obj("MapStandIn", [{"type": "MapStandIn", "map": "Canvas/MapUi", "bg": "Bg",
-                                   "staminaGauge": "Canvas/Header/StaminaGauge",
-                                   "staminaCount": "Canvas/Header/StaminaCount"}])
+    home = obj("HomeController", [{"type": "HomeController", "Bg": "Bg", "UiMap": "Canvas/MapUi", "UiHud": "UiHud",
+                                   "UiWeapon": "Canvas/WeaponUi", "UiWindow": "UiWindow", "UiGym": "Canvas/GymUi",
+                                   "MapFixedView": "Canvas/MapFixedView",
+                                   "MapFixedViewParallel": "Canvas/MapFixedViewParallel",
+                                   "WeaponFixedView": "Canvas/WeaponFixedView",
+                                   "GymFixedView": "Canvas/GymFixedView"}])
     stamina = obj("StaminaManager", [{"type": "StaminaManager"}])
-    return {"name": "MapScene", "objects": [camera, bg] + clouds + [canvas, stamina, stand_in]}
+    return {"name": "MapScene", "objects": [camera, bg] + clouds +
+            [canvas, shell.hud(*header_parts()), shell.windows(), stamina, home]}
 
 
 # ----- clips
@@ -450,6 +464,14 @@ def main():
         write(laid[-1], json.dumps(c, indent=1) + "\n")
     for name, s in pictures().items():
         write(os.path.join(A, "sprites", "home", "map", name + ".svg"), s)
+    for name, c in shell.clips().items():
+        laid.append(os.path.join(A, "clips", "home", "shell", name + ".json"))
+        write(laid[-1], json.dumps(c, indent=1) + "\n")
+    for name, s in shell.pictures().items():
+        write(os.path.join(A, "sprites", "home", "shell", name + ".svg"), s)
+    for lang, strings in shell.texts().items():
+        write(os.path.join(A, "text", "home_shell", lang + ".json"),
+              json.dumps(strings, indent=1, ensure_ascii=False) + "\n")
     content_layout.lay_out(laid)
 
 

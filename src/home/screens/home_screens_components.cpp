@@ -11,7 +11,6 @@
 #include "home/screens/map_scroll_controller.h"
 #include "home/screens/map_scroll_parallel.h"
 #include "home/screens/map_stage_controller.h"
-#include "home/screens/map_stand_in.h"
 #include "home/screens/map_ui_controller.h"
 #include "home/screens/mission_incentive_controller.h"
 #include "home/screens/mission_revenge_controller.h"
@@ -73,7 +72,6 @@ void RegisterHomeScreensComponents() {
     Register<MissionStageController>("MissionStageController");
     Register<MissionStageRevenge3>("MissionStageRevenge3");
     Register<MissionRevengeController>("MissionRevengeController");
-    Register<MapStandIn>("MapStandIn");
     Register<WeaponUiController>("WeaponUiController");
     Register<WeaponScrollController>("WeaponScrollController");
     Register<WeaponUnitController>("WeaponUnitController");

@@ -1,17 +1,13 @@
 #include "home/screens/weapon_fixture_driver.h"
 
+#include "home/screens/bat_shop.h"
 #include "home/screens/fixture_start.h"
 #include "home/screens/weapon_ui_controller.h"
-#include "platform/core/log.h"
 #include "platform/scene/settings.h"
 #include "state/game_manager.h"
 #include "widgets/coin_view_controller.h"
 
 namespace game {
-
-namespace {
-constexpr int kMaxLevel = 10;
-}
 
 void WeaponFixtureDriver::Configure(const sb::Settings& s) {
     screen_ = s.Object("screen");
@@ -47,74 +43,35 @@ void WeaponFixtureDriver::ShowCoins() {
         c->SetCoin(GameManager::Instance()->gameData->coin);
 }
 
-bool WeaponFixtureDriver::Pay(int price) {
-    GameManager* gm = GameManager::Instance();
-    if (gm->gameData->coin < price) return false;
-    gm->SetGameDataCoinNum(false, price);
-    ShowCoins();
-    return true;
-}
-
-const BatMasterData* WeaponFixtureDriver::Row(int bat) {
-    const auto& rows = GameManager::Instance()->GetBatMasterDatas();
-    return bat >= 1 && bat <= static_cast<int>(rows.size()) ? &rows[bat - 1] : nullptr;
-}
-
 void WeaponFixtureDriver::OnBatSelect() {
     GameManager* gm = GameManager::Instance();
-    const int bat = WeaponUiController::CheckedBat(ui_->selectedBatNum);
-    if (WeaponUiController::EntryOf(gm->gameData->batList, bat) > 0) gm->SetGameDataLastBat(bat);
+    BatShop::Select(*gm, ui_->selectedBatNum);
     ui_->OnBatSelect(*gm->gameData);
 }
 
 void WeaponFixtureDriver::OnBatBuy() {
     GameManager* gm = GameManager::Instance();
-    GameData& d = *gm->gameData;
-    const int bat = WeaponUiController::CheckedBat(ui_->selectedBatNum);
-    gm->SetGameDataLastBat(bat);
-    const BatMasterData* row = Row(bat);
-    if (WeaponUiController::EntryOf(d.batList, bat) == 0 && row && Pay(row->PRICE))
-        gm->SetGameDataBatList(bat, 1);
-    gm->AnalyticsBatBuy();
-    ui_->OnBatBuy(d);
+    BatShop::Buy(*gm, ui_->selectedBatNum, [this](int) { ShowCoins(); });
+    ui_->OnBatBuy(*gm->gameData);
 }
 
 void WeaponFixtureDriver::OnBatLevelUp() {
     GameManager* gm = GameManager::Instance();
-    GameData& d = *gm->gameData;
-    const int bat = WeaponUiController::CheckedBat(ui_->selectedBatNum);
-    gm->SetGameDataLastBat(bat);
-    const int level = WeaponUiController::EntryOf(d.batList, bat);
-    const BatMasterData* row = Row(bat);
-    // Level 10 has no level-up price: a stray request is refused, not paid past the list.
-    if (level >= kMaxLevel || !row) {
-        sb::log::Warn("[WeaponFixtureDriver] bat " + std::to_string(bat) + " at level " +
-                      std::to_string(level) + " has no level-up");
-        ui_->OnBatSelect(d);
-        return;
-    }
-    const int entry = level > 0 ? level - 1 : 0;
-    if (entry < static_cast<int>(row->CRI_COST.size()) && Pay(row->CRI_COST[entry]))
-        gm->SetGameDataBatList(bat, level + 1);
-    gm->AnalyticsBatLevelUp();
-    ui_->OnBatLevelUp(d);
+    if (BatShop::LevelUp(*gm, ui_->selectedBatNum, [this](int) { ShowCoins(); }))
+        ui_->OnBatLevelUp(*gm->gameData);
+    else
+        ui_->OnBatSelect(*gm->gameData);
 }
 
-// The power-ups act on the last bat: they are offered only for an owned bat, stored on selection.
 void WeaponFixtureDriver::OnBatEvolution() {
     GameManager* gm = GameManager::Instance();
-    const int bat = WeaponUiController::CheckedBat(gm->gameData->lastBat);
-    if (const BatMasterData* row = Row(bat); row && Pay(row->SKILL_NUM))
-        gm->SetGameDataBatEvolutionList(bat);
-    gm->AnalyticsBatPowerUp();
+    BatShop::Evolution(*gm, [this](int) { ShowCoins(); });
     ui_->OnBatEvolution(*gm->gameData);
 }
 
 void WeaponFixtureDriver::OnBatEvolution2() {
     GameManager* gm = GameManager::Instance();
-    const int bat = WeaponUiController::CheckedBat(gm->gameData->lastBat);
-    if (const BatMasterData* row = Row(bat); row && !row->HP_COST.empty() && Pay(row->HP_COST[0]))
-        gm->SetGameDataBatEvolutionList2(bat);
+    BatShop::Evolution2(*gm, [this](int) { ShowCoins(); });
     ui_->OnBatEvolution2(*gm->gameData);
 }
 

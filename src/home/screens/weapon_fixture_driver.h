@@ -6,7 +6,6 @@
 
 namespace game {
 
-class BatMasterData;
 class CoinViewController;
 class WeaponUiController;
 
@@ -27,10 +26,6 @@ class WeaponFixtureDriver : public sb::Component {
 
   private:
     sb::Routine Open();
-    // Pays `price` when the coins cover it; false otherwise.
-    bool Pay(int price);
-    // The bat's row of the bat table, null outside it.
-    static const BatMasterData* Row(int bat);
     void ShowCoins();
     sb::Weak<sb::GameObject> screen_, coinView_;
     nlohmann::json seed_;

@@ -54,8 +54,7 @@ void FrameRenderer::SyncScreenSize() {
         Screen::SetSize(w, h);
 }
 
-bool FrameRenderer::CameraFillsScreen() {
-    Camera* cam = Camera::Main();
+bool FrameRenderer::CameraFillsScreen(const Camera* cam) {
     if (!cam) return false;
     Rect pr = cam->pixelRect();
     return std::lround(pr.x) <= 0 && std::lround(pr.y) <= 0 &&
@@ -63,9 +62,8 @@ bool FrameRenderer::CameraFillsScreen() {
            std::lround(pr.y + pr.h) >= Screen::height();
 }
 
-void FrameRenderer::DrawWorld(bool resolveOnly) {
+void FrameRenderer::DrawWorld(Camera* cam, bool resolveOnly) {
     SDL_Renderer* r = SdlContext::renderer;
-    Camera* cam = Camera::Main();
     if (!cam) return;
     if (!resolveOnly) {
         SDL_Rect vp = Viewport(*cam);
@@ -109,7 +107,6 @@ void FrameRenderer::DrawWorld(bool resolveOnly) {
         int flip = ((sr->flipX() != mirrored) ? SDL_FLIP_HORIZONTAL : 0) |
                    (sr->flipY() ? SDL_FLIP_VERTICAL : 0);
         const GpuTexture& gt = *sp->texture;
-        SDL_Texture* t = gt.get();
         SDL_Color k = UiPainter::ToSdl(c);
         // The plain copy is much cheaper in the software renderer, and cheapest when it needs
         // no scaling: a sprite drawn at its rasterised size lands on whole pixels.
@@ -119,6 +116,8 @@ void FrameRenderer::DrawWorld(bool resolveOnly) {
                             static_cast<float>(std::lround(at.y - th / 2.0f)),
                             static_cast<float>(tw), static_cast<float>(th)};
             if (SoftCopy(r, gt, nullptr, whole, k)) continue;
+            SDL_Texture* t = gt.get();
+            if (!t) continue;
             SDL_SetTextureColorMod(t, k.r, k.g, k.b);
             SDL_SetTextureAlphaMod(t, k.a);
             SDL_RenderCopyF(r, t, nullptr, &whole);
@@ -126,6 +125,8 @@ void FrameRenderer::DrawWorld(bool resolveOnly) {
         }
         if (angle == 0 && flip == 0 && SoftCopy(r, gt, nullptr, dst, k)) continue;
         if ((angle != 0 || flip != 0) && SoftCopyEx(r, gt, nullptr, dst, angle, flip, k)) continue;
+        SDL_Texture* t = gt.get();
+        if (!t) continue;
         SDL_SetTextureColorMod(t, k.r, k.g, k.b);
         SDL_SetTextureAlphaMod(t, k.a);
         if (angle == 0 && flip == 0)
@@ -143,19 +144,21 @@ void FrameRenderer::Draw() {
     SDL_RenderSetClipRect(r, nullptr);
     // The bars beside a camera that does not fill the screen are black; a camera that fills it
     // clears every pixel itself.
-    if (!CameraFillsScreen() && !SoftFill(r, nullptr, {0, 0, 0, 255})) {
+    // One look for the camera: it walks every object.
+    Camera* cam = Camera::Main();
+    if (!CameraFillsScreen(cam) && !SoftFill(r, nullptr, {0, 0, 0, 255})) {
         SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
         SDL_RenderClear(r);
     }
-    DrawWorld(false);
+    DrawWorld(cam, false);
     if (overlay_) overlay_();
 }
 
 void FrameRenderer::Resolve() {
     if (!SdlContext::renderer) return;
     SdlContext::resolveOnly = true;
-    DrawWorld(true);
+    DrawWorld(Camera::Main(), true);
     if (overlay_) overlay_();
     SdlContext::resolveOnly = false;
 }

@@ -11,6 +11,8 @@
 
 namespace sb {
 
+class Camera;
+
 // The window's part of each frame near its end: drawing (the world, then the overlay), requested
 // screenshots and presenting.
 class FrameRenderer : public FrameSystem {
@@ -36,8 +38,8 @@ class FrameRenderer : public FrameSystem {
 
   private:
     // The main camera covers every pixel of the screen.
-    static bool CameraFillsScreen();
-    void DrawWorld(bool resolveOnly);
+    static bool CameraFillsScreen(const Camera* cam);
+    void DrawWorld(Camera* cam, bool resolveOnly);
     std::vector<std::pair<std::int64_t, std::string>> shots_;
     int failedShots_ = 0;
     std::function<void()> overlay_;

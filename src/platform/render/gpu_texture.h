@@ -20,24 +20,30 @@ class GpuTexture {
     GpuTexture(const GpuTexture&) = delete;
     GpuTexture& operator=(const GpuTexture&) = delete;
 
-    SDL_Texture* get() const { return tex_; }
+    // Made on first use when only the kept pixels were needed so far.
+    SDL_Texture* get() const;
     int width() const { return w_; }
     int height() const { return h_; }
 
     // Makes a texture from a surface (the surface stays the caller's); null on failure.
-    static std::shared_ptr<GpuTexture> FromSurface(SDL_Surface* s);
+    // `cover` scans its rows for clear and opaque runs (worth it for pictures drawn often).
+    static std::shared_ptr<GpuTexture> FromSurface(SDL_Surface* s, bool cover = true);
 
-    // Headless runs keep the pixels (straight 0xAARRGGBB) so that unscaled copies can skip
-    // SDL's slow blitters; empty otherwise.
+    // With the software renderer the pixels are kept (straight 0xAARRGGBB) so that copies can
+    // skip SDL's slow blitters; empty otherwise.
     const std::vector<std::uint32_t>& pixels() const { return pixels_; }
     // Per row of pixels(): where it is clear and where opaque.
     const std::vector<RowCover>& cover() const { return cover_; }
+    // Alpha-blended (all textures start so; one made only on first use has not changed).
+    bool blended() const;
     // How SDL blends this texture when it is not modulated.
     BlendKind blendKind() const { return kind_; }
 
   private:
-    void KeepPixels(SDL_Surface* s);
-    SDL_Texture* tex_;
+    GpuTexture(int w, int h);
+    // Copies the pixels of `s`, which SDL would store as `format`; false when not kept.
+    bool KeepPixels(SDL_Surface* s, Uint32 format, bool cover);
+    mutable SDL_Texture* tex_;
     int w_, h_;
     int epoch_;
     std::vector<std::uint32_t> pixels_;

@@ -119,38 +119,148 @@ SB_AVX2 inline __m256i BlendHalfx8(__m256i s, __m256i d, __m256i mod) {
     }
 }
 
+// Eight pixels of `s` over `d`; the destination's top byte is kept.
 template <BlendKind K>
-SB_AVX2 int BlendRowAvx2(std::uint32_t* dst, const std::uint32_t* src, int count, BlendMod m) {
+SB_AVX2 __attribute__((always_inline)) inline __m256i BlendEight(__m256i s, __m256i d,
+                                                                 __m256i mod) {
     const __m256i zero = _mm256_setzero_si256();
     const __m256i top = _mm256_set1_epi32(static_cast<int>(kTop));
-    const __m256i mod = _mm256_set_epi16(m.a, m.r, m.g, m.b, m.a, m.r, m.g, m.b, m.a, m.r, m.g, m.b,
-                                         m.a, m.r, m.g, m.b);
+    __m256i sa = _mm256_and_si256(s, top);
+    __m256i opaque = _mm256_cmpeq_epi32(sa, top);
+    __m256i out;
+    if (K != BlendKind::Modulated && _mm256_movemask_epi8(opaque) == -1) {
+        out = s;
+    } else {
+        __m256i lo =
+            BlendHalfx8<K>(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero), mod);
+        __m256i hi =
+            BlendHalfx8<K>(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero), mod);
+        out = _mm256_packus_epi16(lo, hi);
+        if constexpr (K != BlendKind::Modulated) {
+            out = _mm256_blendv_epi8(out, s, opaque);
+            out = _mm256_blendv_epi8(out, d, _mm256_cmpeq_epi32(sa, zero));
+        }
+    }
+    return _mm256_or_si256(_mm256_andnot_si256(top, out), _mm256_and_si256(top, d));
+}
+
+SB_AVX2 inline __m256i ModVector(BlendMod m) {
+    return _mm256_set_epi16(m.a, m.r, m.g, m.b, m.a, m.r, m.g, m.b, m.a, m.r, m.g, m.b, m.a, m.r,
+                            m.g, m.b);
+}
+
+// The whole row: a tail shorter than eight reads its source through a masked load (masked-off
+// pixels read as clear), so sprite edges, mostly a few pixels long, stay in vector code. When
+// `wide` the eight screen pixels from dst + count on are inside the screen: the tail is then
+// written whole (clear pixels give back the screen's own values), as masked stores are slow.
+template <BlendKind K>
+SB_AVX2 __attribute__((always_inline)) inline void BlendSpanAvx2(std::uint32_t* dst,
+                                                                 const std::uint32_t* src,
+                                                                 int count, __m256i mod,
+                                                                 bool wide) {
+    const __m256i top = _mm256_set1_epi32(static_cast<int>(kTop));
     int i = 0;
     for (; i + 8 <= count; i += 8) {
         __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
-        __m256i sa = _mm256_and_si256(s, top);
-        __m256i clear = _mm256_cmpeq_epi32(sa, zero);
-        if (_mm256_movemask_epi8(clear) == -1) continue;
-        __m256i opaque = _mm256_cmpeq_epi32(sa, top);
+        // Transparent runs are common at sprite edges; they leave the screen as it is.
+        if (_mm256_testz_si256(s, top)) continue;
         __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i));
-        __m256i out;
-        if (K != BlendKind::Modulated && _mm256_movemask_epi8(opaque) == -1) {
-            out = s;
-        } else {
-            __m256i lo =
-                BlendHalfx8<K>(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero), mod);
-            __m256i hi =
-                BlendHalfx8<K>(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero), mod);
-            out = _mm256_packus_epi16(lo, hi);
-            if constexpr (K != BlendKind::Modulated) {
-                out = _mm256_blendv_epi8(out, s, opaque);
-                out = _mm256_blendv_epi8(out, d, clear);
-            }
-        }
-        out = _mm256_or_si256(_mm256_andnot_si256(top, out), _mm256_and_si256(top, d));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), out);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), BlendEight<K>(s, d, mod));
     }
-    return i;
+    if (i < count) {
+        __m256i mask = _mm256_cmpgt_epi32(_mm256_set1_epi32(count - i),
+                                          _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+        __m256i s = _mm256_maskload_epi32(reinterpret_cast<const int*>(src + i), mask);
+        if (_mm256_testz_si256(s, top)) return;
+        if (wide) {
+            auto* dp = reinterpret_cast<__m256i*>(dst + i);
+            _mm256_storeu_si256(dp, BlendEight<K>(s, _mm256_loadu_si256(dp), mod));
+        } else {
+            auto* dp = reinterpret_cast<int*>(dst + i);
+            __m256i d = _mm256_maskload_epi32(dp, mask);
+            _mm256_maskstore_epi32(dp, mask, BlendEight<K>(s, d, mod));
+        }
+    }
+}
+
+template <BlendKind K>
+SB_AVX2 void BlendRowAvx2(std::uint32_t* dst, const std::uint32_t* src, int count, BlendMod m) {
+    BlendSpanAvx2<K>(dst, src, count, ModVector(m), false);
+}
+
+// Pixels copied as they are; `wide` as for BlendSpanAvx2.
+SB_AVX2 inline void CopyRun(std::uint32_t* dst, const std::uint32_t* src, int count, bool wide) {
+    int i = 0;
+    for (; i + 8 <= count; i += 8)
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i),
+                            _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i)));
+    if (i < count) {
+        __m256i mask = _mm256_cmpgt_epi32(_mm256_set1_epi32(count - i),
+                                          _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+        __m256i s = _mm256_maskload_epi32(reinterpret_cast<const int*>(src + i), mask);
+        if (wide) {
+            auto* dp = reinterpret_cast<__m256i*>(dst + i);
+            _mm256_storeu_si256(dp, _mm256_blendv_epi8(_mm256_loadu_si256(dp), s, mask));
+        } else {
+            _mm256_maskstore_epi32(reinterpret_cast<int*>(dst + i), mask, s);
+        }
+    }
+}
+
+// One row's runs, in source columns: [lo, sb) blended, [sb, se) copied, [se, hi) blended.
+template <BlendKind K, bool Wide>
+SB_AVX2 __attribute__((always_inline)) inline void CoveredRow(std::uint32_t* d,
+                                                              const std::uint32_t* s, int lo,
+                                                              int sb, int se, int hi, __m256i m,
+                                                              const std::uint32_t* end) {
+    // Eight pixels past a run's last start must lie inside the screen for a whole-width tail.
+    auto wide = [&](int at, int n) { return Wide || d + at + n / 8 * 8 + 8 <= end; };
+    if (sb > lo) BlendSpanAvx2<K>(d + lo, s + lo, sb - lo, m, wide(lo, sb - lo));
+    // The screen has no alpha: its top byte is padding, so opaque runs are plain copies.
+    if (se > sb) CopyRun(d + sb, s + sb, se - sb, wide(sb, se - sb));
+    if (hi > se) BlendSpanAvx2<K>(d + se, s + se, hi - se, m, wide(se, hi - se));
+}
+
+// BlendOver's rows, the kind fixed: one call per block instead of up to three a row.
+template <BlendKind K>
+SB_AVX2 void BlendCoveredAvx2(const PixelSpan& dst, const ConstPixelSpan& src, int x, int y, int x0,
+                              int x1, int y0, int y1, BlendMod mod, const RowCover* cover,
+                              int coverX) {
+    const __m256i m = ModVector(mod);
+    const std::uint32_t* end =
+        dst.data + static_cast<std::ptrdiff_t>(dst.height - 1) * dst.stride + dst.width;
+    std::uint32_t* d = dst.data + static_cast<std::ptrdiff_t>(y0) * dst.stride + x;
+    const std::uint32_t* s = src.data + static_cast<std::ptrdiff_t>(y0 - y) * src.stride;
+    if (!cover) {
+        // Every column of the block blended (text: its rows are rarely opaque for long).
+        for (int row = y0; row < y1; ++row, d += dst.stride, s += src.stride)
+            CoveredRow<K, false>(d, s, x0 - x, x1 - x, x1 - x, x1 - x, m, end);
+        return;
+    }
+    const RowCover* c = cover + (y0 - y);
+    // Most sprites lie wholly inside the clip, with room for whole-width tails: their covers
+    // are the runs as they are.
+    if (x0 == x && x1 == x + src.width && coverX == 0 &&
+        d + (y1 - 1 - y0) * dst.stride + x1 - x + 8 <= end) {
+        for (int row = y0; row < y1; ++row, d += dst.stride, s += src.stride, ++c) {
+            if (c->begin >= c->end) continue;
+            if constexpr (K == BlendKind::Modulated)
+                CoveredRow<K, true>(d, s, c->begin, c->end, c->end, c->end, m, end);
+            else
+                CoveredRow<K, true>(d, s, c->begin, c->solidBegin, c->solidEnd, c->end, m, end);
+        }
+        return;
+    }
+    for (int row = y0; row < y1; ++row, d += dst.stride, s += src.stride, ++c) {
+        int lo = std::max(x0 - x, c->begin - coverX), hi = std::min(x1 - x, c->end - coverX);
+        if (lo >= hi) continue;
+        int sb = hi, se = hi;
+        if constexpr (K != BlendKind::Modulated) {
+            sb = std::clamp(c->solidBegin - coverX, lo, hi);
+            se = std::clamp(c->solidEnd - coverX, sb, hi);
+        }
+        CoveredRow<K, false>(d, s, lo, sb, se, hi, m, end);
+    }
 }
 
 bool g_allowAvx2 = true;
@@ -194,21 +304,23 @@ std::uint32_t BlendPixel(std::uint32_t d, std::uint32_t s, BlendMod m, BlendKind
 
 void BlendRow(std::uint32_t* dst, const std::uint32_t* src, int count, BlendMod mod,
               BlendKind kind) {
+    if (count <= 0) return;
     int i = 0;
 #if defined(__SSE2__)
 #if defined(SB_HAVE_AVX2_BLEND)
-    if (count >= 8 && UseAvx2()) {
+    if (UseAvx2()) {
         switch (kind) {
             case BlendKind::Modulated:
-                i = BlendRowAvx2<BlendKind::Modulated>(dst, src, count, mod);
+                BlendRowAvx2<BlendKind::Modulated>(dst, src, count, mod);
                 break;
             case BlendKind::Shifted:
-                i = BlendRowAvx2<BlendKind::Shifted>(dst, src, count, mod);
+                BlendRowAvx2<BlendKind::Shifted>(dst, src, count, mod);
                 break;
             case BlendKind::Lerped:
-                i = BlendRowAvx2<BlendKind::Lerped>(dst, src, count, mod);
+                BlendRowAvx2<BlendKind::Lerped>(dst, src, count, mod);
                 break;
         }
+        return;
     }
 #endif
     switch (kind) {
@@ -267,6 +379,25 @@ void BlendOver(const PixelSpan& dst, const ConstPixelSpan& src, int x, int y, Pi
     int x1 = std::min({x + src.width, clip.x + clip.w, dst.width});
     int y1 = std::min({y + src.height, clip.y + clip.h, dst.height});
     if (x0 >= x1 || y0 >= y1 || !dst.data || !src.data) return;
+#if defined(SB_HAVE_AVX2_BLEND)
+    if (UseAvx2()) {
+        switch (kind) {
+            case BlendKind::Modulated:
+                BlendCoveredAvx2<BlendKind::Modulated>(dst, src, x, y, x0, x1, y0, y1, mod, cover,
+                                                       coverX);
+                break;
+            case BlendKind::Shifted:
+                BlendCoveredAvx2<BlendKind::Shifted>(dst, src, x, y, x0, x1, y0, y1, mod, cover,
+                                                     coverX);
+                break;
+            case BlendKind::Lerped:
+                BlendCoveredAvx2<BlendKind::Lerped>(dst, src, x, y, x0, x1, y0, y1, mod, cover,
+                                                    coverX);
+                break;
+        }
+        return;
+    }
+#endif
     // Unmodulated opaque pixels are plain copies in SDL's two fast paths.
     const bool copies = kind != BlendKind::Modulated;
     for (int row = y0; row < y1; ++row) {

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <string>
 
 #include "platform/core/log.h"
 #include "platform/core/startup_clock.h"
@@ -33,6 +35,24 @@ std::string& Font() {
         "";
 #endif
     return f;
+}
+
+// Whether a graphics device is there to run OpenGL on. Without one, Mesa rasterises GL on
+// the CPU, slower than drawing by hand and with a large compiler in memory.
+bool HasGpu() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    std::error_code ec;
+    // NVIDIA's driver, and WSL's GPU.
+    for (const char* node : {"/dev/nvidia0", "/dev/dxg"})
+        if (std::filesystem::exists(node, ec)) return true;
+    for (const auto& e : std::filesystem::directory_iterator("/dev/dri", ec)) {
+        std::string n = e.path().filename().string();
+        if (n.rfind("card", 0) == 0 || n.rfind("renderD", 0) == 0) return true;
+    }
+    return false;
+#else
+    return true;
+#endif
 }
 
 // The window's events reach input in pixels, and a resize changes the screen's size.
@@ -73,6 +93,13 @@ bool Init(bool headless, int width, int height) {
         if (SdlContext::target)
             SdlContext::renderer = SDL_CreateSoftwareRenderer(SdlContext::target);
     } else {
+        // A renderer asked for by name (SDL_RENDER_DRIVER) is taken as asked.
+        const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+        bool software = asked ? SDL_strcasecmp(asked, "software") == 0 : !HasGpu();
+        // Drawn by hand into the window's own framebuffer, not one SDL keeps in a GL texture
+        // (unless that is asked for too).
+        if (software)
+            SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
         SdlContext::window = SDL_CreateWindow(
             "skybat", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(1, width),
             std::max(1, height), SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
@@ -82,10 +109,15 @@ bool Init(bool headless, int width, int height) {
             return false;
         }
         startup::Mark("window");
-        SdlContext::renderer = SDL_CreateRenderer(SdlContext::window, -1, SDL_RENDERER_ACCELERATED);
+        if (!software)
+            SdlContext::renderer =
+                SDL_CreateRenderer(SdlContext::window, -1, SDL_RENDERER_ACCELERATED);
         if (!SdlContext::renderer)
             SdlContext::renderer =
                 SDL_CreateRenderer(SdlContext::window, -1, SDL_RENDERER_SOFTWARE);
+        if (!SdlContext::renderer && software)
+            SdlContext::renderer =
+                SDL_CreateRenderer(SdlContext::window, -1, SDL_RENDERER_ACCELERATED);
     }
     if (!SdlContext::renderer) {
         log::Error(Str("renderer not created: ", SDL_GetError()));
@@ -98,6 +130,9 @@ bool Init(bool headless, int width, int height) {
     }
     startup::Mark("renderer");
     ++SdlContext::epoch;
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(SdlContext::renderer, &info);
+    SdlContext::software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     SDL_SetRenderDrawBlendMode(SdlContext::renderer, SDL_BLENDMODE_BLEND);
     Frames().SyncScreenSize();
     SpriteCache::Clear();
@@ -112,8 +147,6 @@ bool Init(bool headless, int width, int height) {
         TextRasterizer::CachedCount();
         std::atexit([] { TextRasterizer::Clear(); });
     }
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(SdlContext::renderer, &info);
     log::Info(Str("render: ", Screen::width(), "x", Screen::height(), " with ", info.name,
                   headless ? " (headless)" : ""));
     return true;
@@ -129,6 +162,7 @@ void Shutdown() {
     TextRasterizer::Clear();
     SDL_DestroyRenderer(SdlContext::renderer);
     SdlContext::renderer = nullptr;
+    SdlContext::software = false;
     ++SdlContext::epoch;
     if (SdlContext::window) SDL_DestroyWindow(SdlContext::window);
     if (SdlContext::target) SDL_FreeSurface(SdlContext::target);

@@ -14,7 +14,7 @@ namespace {
 
 // The screen surface when drawing into it directly gives what SDL would, else null.
 SDL_Surface* DirectScreen(SDL_Renderer* r) {
-    SDL_Surface* screen = SdlContext::target;
+    SDL_Surface* screen = SdlContext::Surface();
     if (!screen || r != SdlContext::renderer || SDL_GetRenderTarget(r)) return nullptr;
     Uint32 format = screen->format->format;
     if (format != SDL_PIXELFORMAT_RGB888 && format != SDL_PIXELFORMAT_ARGB8888) return nullptr;
@@ -43,10 +43,7 @@ SDL_Surface* BlendableScreen(SDL_Renderer* r, const GpuTexture& t, const SDL_Rec
     if (s.x < 0 || s.y < 0 || s.w <= 0 || s.h <= 0 || s.x + s.w > t.width() ||
         s.y + s.h > t.height())
         return nullptr;
-    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
-    if (SDL_GetTextureBlendMode(t.get(), &blend) != 0 || blend != SDL_BLENDMODE_BLEND)
-        return nullptr;
-    return screen;
+    return t.blended() ? screen : nullptr;
 }
 
 PixelSpan ScreenSpan(SDL_Surface* screen) {

@@ -33,7 +33,7 @@ class SpriteCache {
     static std::vector<std::string> ListAddresses(const std::string& folder = "");
     static void Clear();
     // The pixel size an SVG of this text is rasterised at for this scale; false when the text
-    // gives no size or one too large to draw.
+    // is not a whole document the image library can take (SvgCheck) or too large to draw.
     static bool SvgPixelSize(const std::string& svgText, float scale, int& pw, int& ph);
     // Changes whenever cached sprites may have changed (scale, language, clear).
     static int Generation();

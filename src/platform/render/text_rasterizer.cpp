@@ -2,6 +2,7 @@
 
 #include <SDL_ttf.h>
 
+#include <cstring>
 #include <map>
 #include <unordered_map>
 
@@ -66,11 +67,15 @@ SDL_Color ToSdl(Color c) {
     return {b(c.r), b(c.g), b(c.b), 255};
 }
 
+// The style's bytes, then the text: built for every label drawn, so no stream formatting.
 std::string Key(const std::string& text, const TextStyle& st) {
     SDL_Color c = ToSdl(st.color), o = ToSdl(st.outlineColor);
-    return Str(st.pixelSize, ',', int(c.r), ',', int(c.g), ',', int(c.b), ',', int(o.r), ',',
-               int(o.g), ',', int(o.b), ',', st.outlinePx, ',', st.wrapPx, ',', st.align, '|',
-               text);
+    const int head[] = {st.pixelSize, c.r, c.g,          c.b,       o.r,
+                        o.g,          o.b, st.outlinePx, st.wrapPx, st.align};
+    std::string key(sizeof head + text.size(), '\0');
+    std::memcpy(key.data(), head, sizeof head);
+    std::memcpy(key.data() + sizeof head, text.data(), text.size());
+    return key;
 }
 
 }  // namespace
@@ -82,10 +87,19 @@ SDL_Surface* TextRasterizer::RenderSurface(const std::string& text, const TextSt
     int align = st.align == 0
                     ? TTF_WRAPPED_ALIGN_LEFT
                     : (st.align == 2 ? TTF_WRAPPED_ALIGN_RIGHT : TTF_WRAPPED_ALIGN_CENTER);
-    // One line needs no line breaking: the plain render shapes the text once instead of twice.
-    bool oneLine = st.wrapPx <= 0 && text.find('\n') == std::string::npos;
-    auto render = [&](TTF_Font* f, Color c, Uint32 wrap) {
+    // One line needs no line breaking: the plain render shapes the text once instead of twice
+    // (the wrapping render measures, then renders).
+    bool newline = text.find('\n') != std::string::npos;
+    bool oneLine = st.wrapPx <= 0 && !newline;
+    auto render = [&](TTF_Font* f, Color c, Uint32 wrap) -> SDL_Surface* {
         if (oneLine) return TTF_RenderUTF8_Blended(f, text.c_str(), ToSdl(c));
+        // A left-aligned line that fits comes out of both renders the same, pixel for pixel
+        // (centred and right-aligned ones are placed inside the whole wrap width).
+        if (st.align == 0 && !newline) {
+            SDL_Surface* line = TTF_RenderUTF8_Blended(f, text.c_str(), ToSdl(c));
+            if (line && static_cast<Uint32>(line->w) <= wrap) return line;
+            if (line) SDL_FreeSurface(line);
+        }
         TTF_SetFontWrappedAlign(f, align);
         return TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), ToSdl(c), wrap);
     };
@@ -119,7 +133,8 @@ std::shared_ptr<GpuTexture> TextRasterizer::Get(const std::string& text, const T
         return it->second.tex;
     }
     SDL_Surface* surf = RenderSurface(text, st);
-    std::shared_ptr<GpuTexture> tex = GpuTexture::FromSurface(surf);
+    // Most text is drawn for a few frames only: scanning its rows would cost more than it saves.
+    std::shared_ptr<GpuTexture> tex = GpuTexture::FromSurface(surf, false);
     if (surf) SDL_FreeSurface(surf);
     if (SdlContext::renderer && !s.fontFailed) s.cache[key] = {tex, s.frame};
     return tex;

@@ -94,7 +94,7 @@ void Image::Paint(UiPainter& p, const UiNode& n) {
         r = {c.x - sp->width * k / 2, c.y - sp->height * k / 2, sp->width * k, sp->height * k};
     }
     p.Clip(n);
-    SDL_Texture* tex = sp ? sp->texture->get() : nullptr;
+    const GpuTexture* tex = sp ? sp->texture.get() : nullptr;
     int tw = sp ? sp->texture->width() : 0, th = sp ? sp->texture->height() : 0;
     if (fill_ == FillMethod::Radial && amount_ < 1) {
         float end = amount_ * 360.0f;
@@ -117,7 +117,7 @@ void Image::Paint(UiPainter& p, const UiNode& n) {
             tris.push_back(vert(RimPoint(r, angles[i])));
             tris.push_back(vert(RimPoint(r, angles[i + 1])));
         }
-        p.Triangles(tex, tris.data(), static_cast<int>(tris.size()));
+        p.Triangles(tex ? tex->get() : nullptr, tris.data(), static_cast<int>(tris.size()));
         return;
     }
     SDL_Rect src{0, 0, tw, th};
@@ -146,7 +146,7 @@ void Image::Paint(UiPainter& p, const UiNode& n) {
     float angle;
     bool mirrored;
     n.Place(part, center, size, angle, mirrored);
-    p.Texture(sp->texture.get(), &src, center, size, angle, mirrored, col);
+    p.Texture(tex, &src, center, size, angle, mirrored, col);
 }
 
 }  // namespace sb

@@ -27,14 +27,15 @@ void UiPainter::Clip(const UiNode& n) {
 
 void UiPainter::Texture(const GpuTexture* gt, const SDL_Rect* src, Vec2 center, Vec2 size,
                         float angle, bool mirrored, Color c) {
-    if (resolveOnly_ || !gt || !gt->get() || c.a <= 0 || size.x <= 0 || size.y <= 0) return;
-    SDL_Texture* t = gt->get();
+    if (resolveOnly_ || !gt || c.a <= 0 || size.x <= 0 || size.y <= 0) return;
     SDL_Color k = ToSdl(c);
     SDL_FRect dst{center.x - size.x / 2, center.y - size.y / 2, size.x, size.y};
     if (angle == 0 && !mirrored && SoftCopy(r_, *gt, src, dst, k)) return;
     if ((angle != 0 || mirrored) &&
         SoftCopyEx(r_, *gt, src, dst, angle, mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE, k))
         return;
+    SDL_Texture* t = gt->get();
+    if (!t) return;
     SDL_SetTextureColorMod(t, k.r, k.g, k.b);
     SDL_SetTextureAlphaMod(t, k.a);
     // The plain copy is much cheaper in the software renderer.

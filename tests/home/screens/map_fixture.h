@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -55,14 +56,16 @@ class MapTest : public GameContentTest {
         sb::Time::SetTimeScale(1);
     }
 
-    // Loads the screen over the saved state written so far.
-    void Open() {
+    // Loads the screen over the saved state written so far; with `withHome`, under the home
+    // controller, after `beforeStart` has run on the managers.
+    void Open(bool withHome = false, const std::function<void()>& beforeStart = {}) {
         std::string text;
         ASSERT_TRUE(sb::paths::ReadText("scenes/MapScene.json", text));
         nlohmann::json doc = nlohmann::json::parse(text);
         nlohmann::json objs = nlohmann::json::array();
         for (const auto& o : doc["objects"])
-            if (o["name"] != "MapStandIn" && o["name"] != "StaminaManager") objs.push_back(o);
+            if ((withHome || o["name"] != "HomeController") && o["name"] != "StaminaManager")
+                objs.push_back(o);
         doc["objects"] = objs;
         std::string err;
         ASSERT_TRUE(sb::World::LoadSceneFromText("MapScene", doc.dump(), &err)) << err;
@@ -72,8 +75,9 @@ class MapTest : public GameContentTest {
         gm->SaveDataLoad();
         sm = sb::World::FindObjectOfType<SoundManager>();
         if (!sm) sm = sb::World::CreateObject("SoundManager")->AddComponent<SoundManager>();
+        if (beforeStart) beforeStart();
         Frames(sb::Assets::kLatencyFrames + 1);
-        hub = sb::World::Find("Canvas/MapUi")->GetComponent<MapUiController>();
+        hub = sb::World::Find("Canvas")->FindDeep("MapUi")->GetComponent<MapUiController>();
         ASSERT_NE(hub, nullptr);
         normal = hub->mapScrollController;
         parallel = hub->mapScrollParallel;

@@ -131,7 +131,7 @@ std::string AfterArrival(int frames, const std::string& verb) {
     return "on scene name=MapScene +" + std::to_string(frames) + " " + verb + "\n";
 }
 constexpr const char* kTapStage2 = "tap 27 156";
-constexpr const char* kTapPlay = "tap 135 426";
+constexpr const char* kTapPlay = "tap 135 392";
 
 TEST_F(MapFlowTest, APickedStageScrollsIntoViewItsTabSetsTheCostAndPlayPaysAndGoesToTheMatch) {
     Save({{"stageList", "2,2,2,0,9,9,9,9,9,9,9,9"}}, {{"lastStage", 3}, {"stamina", 5}});
@@ -163,8 +163,9 @@ TEST_F(MapFlowTest, APickedStageScrollsIntoViewItsTabSetsTheCostAndPlayPaysAndGo
     // Stage 2 on Hard costs 2.
     EXPECT_EQ(FrameOf(t, "pref", {{"key", "stamina"}, {"value", 3}}), map + 171);
     EXPECT_TRUE(fadedBeforeMatch);
+    // The screen goes black (0.5 s), then the match is held back 1.5 s more.
     int game = FrameOf(t, "scene", {{"name", "GameScene"}});
-    EXPECT_NEAR(game - (map + 171), 90, 3);
+    EXPECT_NEAR(game - (map + 171), 120, 3);
     EXPECT_EQ(Saved("stamina"), 3);
 }
 
@@ -187,8 +188,9 @@ TEST_F(MapFlowTest, WithTooLittleStaminaPlayIsRefusedAndTheAdvertisementBubbleSh
 }
 
 TEST_F(MapFlowTest, ANewlyOpenedStageUnlocksOnceWithItsCompanionAndLeavesTheMapOpen) {
+    // The rate prompt that follows this unlock was already shown.
     Save({{"stageList", "1,1,1,9,9,9,9,9,9,9,9,9"}, {"stageRevenge3List", "9,9,9"}},
-         {{"lastStage", 3}});
+         {{"lastStage", 3}, {"isReview", 1}});
     // The sequence takes about 3.6 s from the arrival.
     Trace t = Run(420, AfterArrival(260, kTapStage2), {{180, "map_unlock.png"}});
     auto clips = Lines(t, "anim", {{"object", "openAnimation"}, {"method", "EndAnimation"}});

@@ -30,8 +30,8 @@ TEST_F(MapTest, TheGaugeShowsTheStaminaUpTo9999AndTheMaximumInTwoDigits) {
                           {12000, 10, "9999", "10", 1}, {14, 10, "14", "10", 1},
                           {-3, 10, "0", "10", 0},       {5, 130, "5", "99", 5 / 130.0f}};
     Open();
-    auto* gauge =
-        sb::World::Find("Canvas/Header/StaminaGauge")->GetComponent<StaminaGaugeController>();
+    auto* gauge = sb::World::Find("UiHud/SafeArea/Header/StaminaGauge")
+                      ->GetComponent<StaminaGaugeController>();
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.stamina) + "/" + std::to_string(c.max));
         gauge->SetStamina(c.stamina, c.max);
@@ -51,8 +51,9 @@ TEST_F(MapTest, TheRecoveryCountShowsOneMinutesDigit) {
     const Case cases[] = {{599, "959"}, {60, "100"},  {65, "105"}, {9, "009"},
                           {0, "000"},   {900, "959"}, {-4, "000"}};
     Open();
-    auto* count =
-        sb::World::Find("Canvas/Header/StaminaCount")->GetComponent<StaminaCountController>();
+    auto* count = sb::World::Find("UiHud/SafeArea/Header")
+                      ->FindDeep("StaminaCount")
+                      ->GetComponent<StaminaCountController>();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sec);
         count->SetCount(c.sec);
@@ -78,8 +79,8 @@ TEST_F(MapTest, TheCostDigitFollowsTheCostAndKeepsItsPictureOutsideOneToEight) {
 TEST_F(MapTest, TheGainAnimationPaysTwoPointsThenTellsOnce) {
     sb::Prefs::SetInt("stamina", 3);
     Open();
-    auto* gauge =
-        sb::World::Find("Canvas/Header/StaminaGauge")->GetComponent<StaminaGaugeController>();
+    auto* gauge = sb::World::Find("UiHud/SafeArea/Header/StaminaGauge")
+                      ->GetComponent<StaminaGaugeController>();
     int told = 0;
     gauge->myEvent.Add([&] { ++told; });
     EXPECT_FALSE(gauge->StaminaGetAnimation->gameObject()->activeSelf());

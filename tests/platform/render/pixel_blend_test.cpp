@@ -249,7 +249,9 @@ TEST(PixelBlend, RowCoversChangeNothingButSpeed) {
                             {0, w, -7, -3, {0, 0, 40, 20}},
                             {4, 15, 30, 15, {0, 0, 40, 20}},
                             {9, 10, 5, 5, {8, 6, 6, 3}},
-                            {2, 20, 0, 0, {-3, 1, 60, 60}}};
+                            {2, 20, 0, 0, {-3, 1, 60, 60}},
+                            // Flush with the screen's last pixel: no room for whole-width tails.
+                            {0, w, 40 - w, 20 - h, {0, 0, 40, 20}}};
     for (BlendKind kind : {BlendKind::Modulated, BlendKind::Shifted, BlendKind::Lerped})
         for (BlendMod mod : {BlendMod{}, BlendMod{255, 255, 255, 100}})
             for (const Place& p : places) {

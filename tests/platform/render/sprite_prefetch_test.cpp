@@ -80,16 +80,18 @@ TEST_F(SpritePrefetchTest, APictureIsHandedOutOnlyForTheSameTextAndSize) {
 }
 
 TEST_F(SpritePrefetchTest, PicturesItCannotMakeAreLeftToTheCache) {
-    // A viewBox too large to draw, text with no size, a PNG and a missing file: the cache
-    // still reports what is wrong, once each, and still reads the PNG.
-    SpritePrefetch::StartAddresses(
-        {"fixtures/huge", "fixtures/unreadable", "fixtures/orange_dot", "fixtures/no_such_sprite"},
-        2);
+    // A viewBox too large to draw, text with no size, text cut short inside its <svg> tag (the
+    // image library leaks on it: the workers must not hand it over either), a PNG and a missing
+    // file: the cache still reports what is wrong, once each, and still reads the PNG.
+    const std::vector<std::string> refused = {"fixtures/huge", "fixtures/unreadable",
+                                              "fixtures/cut_short", "fixtures/no_such_sprite"};
+    std::vector<std::string> all = refused;
+    all.push_back("fixtures/orange_dot");
+    SpritePrefetch::StartAddresses(all, 2);
+    SpritePrefetch::Wait();
     int before = log::ErrorCount();
-    EXPECT_EQ(SpriteCache::Get("fixtures/huge"), nullptr);
-    EXPECT_EQ(SpriteCache::Get("fixtures/unreadable"), nullptr);
-    EXPECT_EQ(SpriteCache::Get("fixtures/no_such_sprite"), nullptr);
-    EXPECT_EQ(log::ErrorCount(), before + 3);
+    for (const auto& a : refused) EXPECT_EQ(SpriteCache::Get(a), nullptr) << a;
+    EXPECT_EQ(log::ErrorCount(), before + static_cast<int>(refused.size()));
     auto dot = SpriteCache::Get("fixtures/orange_dot");
     ASSERT_TRUE(dot);
     EXPECT_TRUE(dot->texture);

@@ -5,6 +5,7 @@
 #include "platform/core/paths.h"
 #include "platform/render/camera.h"
 #include "platform/render/pixel_snap.h"
+#include "platform/render/sprite_prefetch.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/world.h"
 #include "platform/time/time.h"
@@ -61,6 +62,11 @@ TEST_F(RenderTest, CutOrSizelessSvgFilesAreRefusedBeforeTheImageLibrary) {
     auto roots = paths::AssetRoots();
     roots.insert(roots.begin(), root.string());
     paths::SetAssetRoots(roots);
+    // The start-up prefetch reads them on its own threads first.
+    std::vector<std::string> addresses;
+    for (const auto& c : cases) addresses.push_back(std::string("cut/") + c.name);
+    SpritePrefetch::StartAddresses(addresses, render::PixelScale());
+    SpritePrefetch::Wait();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         int before = log::ErrorCount();
@@ -69,6 +75,7 @@ TEST_F(RenderTest, CutOrSizelessSvgFilesAreRefusedBeforeTheImageLibrary) {
     }
     // The whole file still draws.
     EXPECT_TRUE(SpriteCache::Get("ui/button_main")->texture);
+    SpritePrefetch::Stop();
     std::filesystem::remove_all(root);
 }
 

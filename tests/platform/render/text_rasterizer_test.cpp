@@ -1,5 +1,12 @@
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
 #include <string>
 
+#include "platform/scene/settings.h"
 #include "platform/scene/world.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_scaler.h"
@@ -38,4 +45,52 @@ TEST_F(RenderTest, TextTexturesLiveWhileDrawn) {
     canvas->SetActive(false);
     for (int f = 0; f < 3; ++f) render::DrawFrame();
     EXPECT_EQ(render::TextTextureCount(), 0);
+}
+
+namespace {
+
+struct WrapCase {
+    const char* what;
+    const char* text;
+    bool fits;  // on one line of the label's width
+};
+
+const WrapCase kWrapCases[] = {
+    {"short latin", "Home run", true},
+    {"digits", "1234567", true},
+    {"kana", "ランキング", true},
+    {"trailing space", "Score ", true},
+    {"words past the width", "A home run over the far fence", false},
+};
+
+std::string Shot(const std::filesystem::path& dir, const char* name) {
+    std::string path = (dir / name).string();
+    EXPECT_TRUE(render::SaveScreenshot(path));
+    std::ifstream f(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace
+
+// A left-aligned line that fits its width draws the same whether the label wraps or not; one
+// that does not fit still breaks into lines.
+TEST_F(RenderTest, WrappingOnlyChangesLinesThatDoNotFit) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / ("skybat_wrap_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    GameObject* canvas = World::CreateObject("Canvas");
+    canvas->AddComponent<Canvas>();
+    canvas->AddComponent<CanvasScaler>();
+    Text* label = Label(canvas, "Label", 0);
+    label->SetOutline(true);
+    auto shotWith = [&](const WrapCase& c, bool wrap) {
+        label->Configure(Settings(nlohmann::json{{"text", c.text}, {"wrap", wrap}}, "test",
+                                  label->gameObject(), nullptr));
+        return Shot(dir, "shot.png");
+    };
+    for (const auto& c : kWrapCases) {
+        std::string line = shotWith(c, false);
+        EXPECT_EQ(shotWith(c, true) == line, c.fits) << c.what;
+    }
+    fs::remove_all(dir);
 }

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "platform/scene/component.h"
+
+namespace sb {
+class GameObject;
+}
+
+namespace game {
+
+struct GameData;
+class GameManager;
+class GymUiController;
+class MapBgController;
+class MapUiController;
+class UiHudController;
+class WeaponUiController;
+class WindowUiController;
+
+// The home scene's top: shows one screen at a time (the map of the current world, the bat
+// screen or the gym), binds that screen's events to its handlers, runs the first-time flows
+// when the map opens, stores the player's choices and starts the run to a match on Play.
+//
+// Settings: {"Bg", "UiMap", "UiHud", "UiWeapon", "UiWindow", "UiGym", "MapFixedView",
+//            "MapFixedViewParallel", "WeaponFixedView", "GymFixedView": object paths}
+class HomeController : public sb::Component {
+  public:
+    static constexpr float kCongratulationsDelay = 0.75f;
+
+    sb::GameObject* Bg = nullptr;
+    MapBgController* bgController = nullptr;
+    sb::GameObject* UiMap = nullptr;
+    MapUiController* uiMapController = nullptr;
+    sb::GameObject* UiHud = nullptr;
+    UiHudController* uiHudController = nullptr;
+    sb::GameObject* UiWeapon = nullptr;
+    WeaponUiController* uiWeaponController = nullptr;
+    sb::GameObject* UiWindow = nullptr;
+    WindowUiController* uiWindowController = nullptr;
+    sb::GameObject* UiGym = nullptr;
+    GymUiController* uiGymController = nullptr;
+    sb::GameObject* MapFixedView = nullptr;
+    sb::GameObject* MapFixedViewParallel = nullptr;
+    sb::GameObject* WeaponFixedView = nullptr;
+    sb::GameObject* GymFixedView = nullptr;
+    bool isTransition = false;
+
+    void Configure(const sb::Settings& s) override;
+    void Start() override;
+
+    void OpenMap();
+    void OpenWeapon();
+    void OpenGym();
+    void uiSetIsDisable(bool isDisable);
+    void InTransition() { isTransition = true; }
+    void EndTransition() { isTransition = false; }
+    void HudOnBattle() { OpenMap(); }
+    void HudOnWeapon() { OpenWeapon(); }
+    void HudOnGym() { OpenGym(); }
+    void OnShowStageOpenAnimation();
+    void OnEndTutorial();
+    void OnEndTutorialGym();
+    void OnCloseWindowCongratulations();
+    void OnCloseWindowRategame();
+
+    void OnStageSelect();
+    void OnDifficultySelect();
+    void OnPlayBall();
+    void OnStageSelectParallel();
+    void OnDifficultySelectParallel();
+    void OnPlayBallParallel();
+
+    // Bat screen and gym.
+    void OnBatSelect();
+    void OnBatBuy();
+    void OnBatLevelUp();
+    void OnBatEvolution();
+    void OnBatEvolution2();
+    void GymOnLevelUp();
+    void GymOpenWindow();
+    void GymCloseWindow();
+
+    // Hooks of the flows still to come: the world switch, the stamina advertisement and the
+    // seven-day reward keep their simplest answers until then.
+    void OnParallel();
+    void OnNormal();
+    void OnClickPlayAd();
+    void OpenWindowDailyReward();
+
+  private:
+    static GameManager* Manager();
+    void DropMapListeners();
+    void DropWeaponListeners();
+    void DropGymListeners();
+    void OpenMapNormal(GameManager& gm);
+    void OpenMapParallel(GameManager& gm);
+    void ArmTutorial(GameManager& gm);
+    void ShowUnlock(bool parallel);
+    void FooterAndCountdown();
+    void InitFooter();
+    // A tutorial armed on opening the map that the footer will not show would leave the home
+    // screens closed for good: its gate is opened again.
+    void ReleaseUnshownTutorial();
+    sb::Routine ShowWindowCongratulations();
+    // Pays `price` when the coins cover it and shows the new total.
+    bool Pay(GameManager& gm, int price);
+    bool started_ = false;
+    bool tutorialArmed_ = false;
+};
+
+}  // namespace game

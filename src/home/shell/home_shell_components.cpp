@@ -1,0 +1,31 @@
+#include "home/shell/home_shell_components.h"
+
+#include "home/shell/footer_controller.h"
+#include "home/shell/footer_tutorial.h"
+#include "home/shell/header_controller.h"
+#include "home/shell/home_controller.h"
+#include "home/shell/ui_hud_controller.h"
+#include "home/shell/window_close_only.h"
+#include "home/shell/window_error.h"
+#include "home/shell/window_notice_controller.h"
+#include "home/shell/window_rategame_controller.h"
+#include "home/shell/window_ui_controller.h"
+#include "platform/scene/registry.h"
+
+namespace game {
+
+void RegisterHomeShellComponents() {
+    using sb::registry::Register;
+    Register<HomeController>("HomeController");
+    Register<UiHudController>("UiHudController");
+    Register<HeaderController>("HeaderController");
+    Register<FooterController>("FooterController");
+    Register<FooterTutorial>("FooterTutorial");
+    Register<WindowUiController>("WindowUiController");
+    Register<WindowCloseOnly>("WindowCloseOnly");
+    Register<WindowError>("WindowError");
+    Register<WindowNoticeController>("WindowNoticeController");
+    Register<WindowRategameController>("WindowRategameController");
+}
+
+}  // namespace game

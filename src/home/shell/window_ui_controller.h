@@ -1,0 +1,91 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/event/event.h"
+#include "platform/scene/component.h"
+
+namespace sb {
+class GameObject;
+class Image;
+}  // namespace sb
+
+namespace game {
+
+class HomeWindow;
+class SimpleAnimation;
+class WindowCloseOnly;
+class WindowError;
+class WindowNoticeController;
+class WindowRategameController;
+
+// The home scene's window layer: every window opens over a black backdrop that fades in while
+// the window fades in and grows past full size, and closes the same way back. The opener hears
+// of the end of a closing through EventOnClose. The back key asks before quitting.
+class WindowUiController : public sb::Component {
+  public:
+    static constexpr float kBackdropFade = 0.5f;
+    static constexpr float kWindowFadeIn = 0.3f;
+    static constexpr float kScaleSeconds = 0.5f;
+    static constexpr float kClosedScale = 0.5f;
+
+    sb::Image* BlackAlpha = nullptr;
+    sb::Image* BlackAlphaSecond = nullptr;
+    sb::Image* BlackAlphaBeforeAd = nullptr;
+    SimpleAnimation* loadingAnimation = nullptr;
+    WindowRategameController* WindowRategame = nullptr;
+    WindowRategameController* WindowCongratulations = nullptr;
+    WindowNoticeController* WindowQuit = nullptr;
+    WindowError* WindowErrorNotice = nullptr;
+    WindowCloseOnly* WindowGym = nullptr;
+
+    sb::Event EventOnClose;
+    // Relays of the mission, seven-day, present and ranking windows, for their flows.
+    sb::Event EventOnGetClick, EventOnClaimDailyReward, EventOnClaimDailyRewardx2,
+        EventOnClosePowerup, EventOnCloseDailyRewardPresent, EventOnSetName, EventOnRename;
+    int currentMissionNum = 0;
+    int currentMissionNumParallel = 0;
+    std::string currentNickName;
+    bool isQuitShow = false;
+
+    void Configure(const sb::Settings&) override;
+    void Start() override;
+    void Update() override;
+
+    void OpenWindowCongratulations();
+    void OpenWindowRategame();
+    void OpenWindowGym();
+    void OpenWindowError();
+    void OpenWindowQuit();
+    void CloseWindowCongratulations();
+    void CloseWindowRategame();
+    void CloseWindowQuit();
+    void CloseWindowError();
+    void CloseWindowGym();
+    void OnCloseWindowCongratulations();
+    void OnCloseWindowRategame();
+    void OnCloseWindowQuit();
+    void OnCloseWindowError();
+    void OnCloseWindowGym();
+    void QuitGame();
+
+    void ShowLoading(bool isStillBlack);
+    void HideLoading();
+    void HideLoadingBeforeAd();
+
+  private:
+    // Shows the backdrop (when given) from alpha 0 and the window, binds its EventClose to
+    // `close`, runs `setUp` and starts the window's fade and growth.
+    void Open(HomeWindow* window, sb::Image* backdrop, std::function<void()> close,
+              const std::function<void()>& setUp);
+    // Fades the backdrop and the window out while the window shrinks; `end` runs when the
+    // shrinking ends.
+    void Close(HomeWindow* window, sb::Image* backdrop, std::function<void()> end);
+    // The end of a closing over the shared backdrop: both hidden, then EventOnClose.
+    void EndClose(HomeWindow* window);
+    void ShowBackdrop(sb::Image* backdrop);
+    static void Hide(sb::Component* c);
+};
+
+}  // namespace game

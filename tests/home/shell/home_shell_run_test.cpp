@@ -1,0 +1,200 @@
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "home/screens/fixture_run.h"
+
+namespace game::test {
+namespace {
+
+// The program from its title into the home scene, played through the footer, the windows and
+// the back key as a player would.
+class HomeShellRun : public FixtureRun {
+  protected:
+    void Save(const std::map<std::string, std::string>& texts,
+              const std::map<std::string, int>& ints) {
+        sb::Prefs::Open((dir / "data").string());
+        sb::Prefs::SetInt("firstPlay", 1);
+        sb::Prefs::SetInt("numShowTutorial", 3);
+        for (const auto& [k, v] : texts) sb::Prefs::SetString(k, v);
+        for (const auto& [k, v] : ints) sb::Prefs::SetInt(k, v);
+        sb::Prefs::Close();
+    }
+    int Home(const std::string& script, int frames,
+             std::vector<std::pair<std::int64_t, std::string>> shots = {}) {
+        const int rc =
+            Play("TitleScene", script, frames, "2026-12-26T09:00:00", "", std::move(shots));
+        for (const auto& j : Events("error")) ADD_FAILURE() << j.dump();
+        return rc;
+    }
+    int FrameOf(const std::string& event, const std::string& key, const std::string& value,
+                int nth = 0) const {
+        for (const auto& j : trace)
+            if (j["event"] == event && j.contains(key) && j[key] == value && nth-- == 0)
+                return j["frame"].get<int>();
+        return -1;
+    }
+    int LastFrame() const { return trace.empty() ? -1 : trace.back()["frame"].get<int>(); }
+    // A line that acts `frames` after the home scene has come.
+    static std::string After(int frames, const std::string& verb) {
+        return "on scene name=MapScene +" + std::to_string(frames) + " " + verb + "\n";
+    }
+};
+
+constexpr const char* kFooter = "UiHud/SafeArea/Fotter/";
+
+TEST_F(HomeShellRun, TheFooterTakesThePlayerRoundTheScreensAndTheBackKeyAsksBeforeQuitting) {
+    Save({{"stageList", "1,1,1,1,0,9,9,9,9,9,9,9"}},
+         {{"lastStage", 5}, {"isGymNew", 1}, {"coin", 4321}});
+    const std::string f = kFooter;
+    ASSERT_EQ(
+        Home(After(60, "click " + f + "ButtonWeapon") + After(160, "click " + f + "ButtonGym") +
+                 After(260, "click Canvas/GymUi/ButtonHelp") +
+                 After(300, "try click UiWindow/WindowGym/ButtonClose") +
+                 After(400, "click " + f + "ButtonBattle") + After(500, "back") +
+                 After(560, "click UiWindow/WindowQuit/ButtonNo") + After(660, "back") +
+                 After(700, "back"),
+             1200, {{200, "home_weapon.png"}, {300, "home_gym_help.png"}, {560, "home_quit.png"}}),
+        0);
+    const int map = FrameOf("scene", "name", "MapScene");
+    const int weapon = FrameOf("home_screen", "screen", "weapon");
+    const int gym = FrameOf("home_screen", "screen", "gym");
+    const int back = FrameOf("home_screen", "screen", "map", 1);
+    ASSERT_GT(map, 0);
+    EXPECT_EQ(FrameOf("home_screen", "screen", "map"), map + 1);
+    // Each screen comes at the middle of the footer's transition, 0.3 s after the press.
+    EXPECT_EQ(weapon, map + 60 + 18);
+    EXPECT_EQ(gym, map + 160 + 18);
+    EXPECT_EQ(back, map + 400 + 18);
+    // The gym help window and the quit window open and close over their backdrop.
+    EXPECT_GT(FrameOf("home_window", "action", "open"), gym);
+    EXPECT_EQ(Events("home_window").size(), 6u);
+    const int quitOpen = FrameOf("home_window", "window", "WindowQuit");
+    EXPECT_EQ(quitOpen, map + 500);
+    EXPECT_EQ(FrameOf("home_window", "window", "WindowQuit", 1), map + 560 + 30);  // closed
+    // The second back key opens the window again, the third quits at once.
+    EXPECT_EQ(FrameOf("home_window", "window", "WindowQuit", 2), map + 660);
+    EXPECT_EQ(FrameOf("home_window", "action", "quit"), map + 700);
+    EXPECT_LT(LastFrame(), map + 705);
+    for (const char* shot : {"home_weapon.png", "home_gym_help.png", "home_quit.png"})
+        EXPECT_GT(std::filesystem::file_size(dir / shot), 1000u) << shot;
+}
+
+TEST_F(HomeShellRun, PlayRunsToTheMatchBehindTheBlackScreenAndATapDuringATabSwitchDoesNothing) {
+    Save({{"stageList", "2,2,2,0,9,9,9,9,9,9,9,9"}}, {{"lastStage", 3}, {"stamina", 5}});
+    // Stage 2's node, tapped while the footer's transition covers the map.
+    ASSERT_EQ(
+        Home(After(60, "click " + std::string(kFooter) + "ButtonWeapon") + After(70, "tap 27 156") +
+                 After(160, "click " + std::string(kFooter) + "ButtonBattle") +
+                 After(260, "click Canvas/MapUi/StageDetail/ButtonPlayBall"),
+             600, {{360, "home_run.png"}}),
+        0);
+    EXPECT_TRUE(Writes("lastStage").empty());
+    const int map = FrameOf("scene", "name", "MapScene");
+    const int black = FrameOf("transition", "state", "in", 1);
+    const int game = FrameOf("scene", "name", "GameScene");
+    EXPECT_EQ(black, map + 261);
+    // The screen is black 0.5 s later, and the match shows no sooner than 1.5 s after that.
+    EXPECT_GE(game, black + 29 + 90);
+    EXPECT_LE(game, black + 30 + 93);
+}
+
+TEST_F(HomeShellRun, EachFirstTimeHintWaitsForItsUnlockAndATapOnceShownAndSavesItsStep) {
+    struct Case {
+        const char* what;
+        const char* stages;
+        int lastStage, step;
+        const char* hint;
+        int stepAfter;
+    };
+    const Case cases[] = {
+        {"after the first match", "1,9,9,9,9,9,9,9,9,9,9,9", 1, 0, "bats", 1},
+        {"after stage 2's first clear", "1,1,9,9,9,9,9,9,9,9,9,9", 2, 1, "gym", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(dir / "data");
+        Save({{"stageList", c.stages}},
+             {{"lastStage", c.lastStage}, {"numShowTutorialMap", c.step}});
+        // A tap before the hint has fully appeared, one after, then Play behind it.
+        ASSERT_EQ(
+            Home("on home_tutorial state=shown +20 tap 135 300\n"
+                 "on home_tutorial state=waiting +10 tap 135 300\n"
+                 "on home_tutorial state=ended +10 click Canvas/MapUi/StageDetail/ButtonPlayBall\n",
+                 700, {{460, std::string("home_hint_") + c.hint + ".png"}}),
+            0);
+        const int unlocked = FrameOf("anim", "method", "EndAnimation");
+        const int shown = FrameOf("home_tutorial", "state", "shown");
+        const int waiting = FrameOf("home_tutorial", "state", "waiting");
+        const int ended = FrameOf("home_tutorial", "state", "ended");
+        ASSERT_GT(shown, unlocked);
+        EXPECT_EQ(FrameOf("home_tutorial", "hint", c.hint), shown);
+        // The early tap did nothing; the one once it waits ends it after its fade.
+        EXPECT_GE(waiting, shown + 42);
+        EXPECT_EQ(ended, waiting + 10 + 11);
+        const auto steps = Writes("numShowTutorialMap");
+        ASSERT_FALSE(steps.empty());
+        EXPECT_EQ(steps.back(), c.stepAfter);
+        // The map takes taps again.
+        EXPECT_GT(FrameOf("scene", "name", "GameScene"), ended);
+    }
+}
+
+TEST_F(HomeShellRun, ClearingTheChallengeOnItsHardestCongratulatesOnceBeforeTheFooterComes) {
+    Save(
+        {{"stageList", "4,4,4,4,4,4,4,4,4,4,4,0"}, {"lastDifficultyList", "4,4,4,4,4,4,4,4,4,4,4"}},
+        {{"lastStage", 11}, {"isReview", 1}, {"numShowTutorialMap", 2}});
+    ASSERT_EQ(
+        Home("on home_window action=open +40 click UiWindow/WindowCongratulations/ButtonClose\n",
+             400, {{150, "home_congratulations.png"}}),
+        0);
+    const int map = FrameOf("scene", "name", "MapScene");
+    EXPECT_EQ(FrameOf("home_window", "window", "WindowCongratulations"), map + 1 + 45);
+    EXPECT_EQ(Writes("allClear").size(), 1u);
+    EXPECT_EQ(FrameOf("home_window", "action", "closed"), map + 1 + 45 + 40 + 30);
+    ASSERT_EQ(Home("", 200), 0);
+    EXPECT_TRUE(Events("home_window").empty());
+}
+
+TEST_F(HomeShellRun, TheGymsFirstVisitStartsItOnlyWhenItsHelpWindowCloses) {
+    Save({{"stageList", "1,1,1,0,9,9,9,9,9,9,9,9"}}, {{"lastStage", 4}, {"numShowTutorialMap", 2}});
+    ASSERT_EQ(Home(After(60, "click " + std::string(kFooter) + "ButtonGym") +
+                       "on home_window action=open +40 click UiWindow/WindowGym/ButtonClose\n",
+                   500),
+              0);
+    const int opened = FrameOf("home_window", "window", "WindowGym");
+    const int closed = FrameOf("home_window", "action", "closed");
+    ASSERT_GT(opened, 0);
+    EXPECT_EQ(closed, opened + 40 + 30);
+    const auto isNew = Writes("isGymNew");
+    ASSERT_EQ(isNew.size(), 1u);
+    int written = -1;
+    for (const auto& j : trace)
+        if (j["event"] == "pref" && j["key"] == "isGymNew") written = j["frame"].get<int>();
+    EXPECT_EQ(written, closed);
+}
+
+TEST_F(HomeShellRun, TheFirstClearOfStage3AsksForAReviewOnceAfterItsUnlock) {
+    Save({{"stageList", "1,1,1,9,9,9,9,9,9,9,9,9"}, {"stageRevenge3List", "9,9,9"}},
+         {{"lastStage", 3}, {"numShowTutorialMap", 2}});
+    ASSERT_EQ(
+        Home("on home_window action=open +40 click UiWindow/WindowRateGame/ButtonClose\n"
+             "on home_window action=closed +10 click Canvas/MapUi/StageDetail/ButtonPlayBall\n",
+             700),
+        0);
+    int unlocked = -1;
+    for (const auto& j : trace)
+        if (j["event"] == "anim" && j["object"] == "openAnimation")
+            unlocked = j["frame"].get<int>();
+    const int opened = FrameOf("home_window", "window", "WindowRateGame");
+    EXPECT_GT(opened, unlocked);
+    ASSERT_EQ(Writes("isReview").size(), 2u);  // by the controller, then by the window manager
+    // Closing it opens the map again.
+    EXPECT_GT(FrameOf("scene", "name", "GameScene"), FrameOf("home_window", "action", "closed"));
+    Save({}, {{"lastStage", 3}});
+    ASSERT_EQ(Home("", 300), 0);
+    EXPECT_TRUE(Events("home_window").empty());
+}
+
+}  // namespace
+}  // namespace game::test

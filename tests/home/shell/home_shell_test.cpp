@@ -1,0 +1,261 @@
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "home/screens/gym_ui_controller.h"
+#include "home/screens/map_fixture.h"
+#include "home/screens/stamina_count_controller.h"
+#include "home/screens/stamina_gauge_controller.h"
+#include "home/screens/weapon_ui_controller.h"
+#include "home/shell/footer_controller.h"
+#include "home/shell/header_controller.h"
+#include "home/shell/home_controller.h"
+#include "home/shell/ui_hud_controller.h"
+#include "home/shell/window_close_only.h"
+#include "home/shell/window_error.h"
+#include "home/shell/window_notice_controller.h"
+#include "home/shell/window_rategame_controller.h"
+#include "home/shell/window_ui_controller.h"
+#include "platform/core/trace.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/image.h"
+#include "widgets/coin_view_controller.h"
+#include "widgets/number_controller.h"
+
+namespace game::test {
+namespace {
+
+// The shipped home scene under its controller.
+class HomeShellTest : public MapTest {
+  protected:
+    void OpenHome(const std::function<void()>& beforeStart = {}) {
+        Open(true, beforeStart);
+        home = sb::World::Find("HomeController")->GetComponent<HomeController>();
+        ASSERT_NE(home, nullptr);
+        hud = home->uiHudController;
+        footer = hud->footerController;
+        windows = home->uiWindowController;
+        ASSERT_NE(footer, nullptr);
+        ASSERT_NE(windows, nullptr);
+    }
+    static bool Shown(sb::Component* c) { return c && c->gameObject()->activeSelf(); }
+    static void Press(sb::Button* b) {
+        ASSERT_NE(b, nullptr);
+        b->onClick.Invoke();
+    }
+    int Coins() const {
+        auto* view = hud->headerController->coinViewController;
+        int v = 0, place = 1;
+        for (NumberController* n : {view->n1, view->n10, view->n100, view->n1000, view->n10000,
+                                    view->n100000, view->n1000000, view->n10000000}) {
+            if (n->gameObject()->activeSelf()) v += n->shown() * place;
+            place *= 10;
+        }
+        return v;
+    }
+
+    HomeController* home = nullptr;
+    UiHudController* hud = nullptr;
+    FooterController* footer = nullptr;
+    WindowUiController* windows = nullptr;
+};
+
+TEST_F(HomeShellTest, TheSceneOpensOnTheScreenTheMatchAskedForWithItsTab) {
+    struct Case {
+        int backHome;
+        const char* shown;
+        int mode;
+    };
+    const Case cases[] = {
+        {0, "Canvas/MapUi", 1}, {1, "Canvas/WeaponUi", 2}, {3, "Canvas/GymUi", 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.backHome);
+        sb::Prefs::SetString("stageList", "1,1,1,1,0,9,9,9,9,9,9,9");
+        sb::Prefs::SetInt("lastStage", 5);
+        OpenHome([&] { gm->numBackHomeMode = c.backHome; });
+        int screens = 0;
+        for (const char* p : {"Canvas/MapUi", "Canvas/WeaponUi", "Canvas/GymUi"})
+            screens += Active(p);
+        EXPECT_EQ(screens, 1);
+        EXPECT_TRUE(Active(c.shown));
+        EXPECT_EQ(footer->modeNum, c.mode);
+        EXPECT_EQ(gm->numBackHomeMode, 0);
+    }
+}
+
+TEST_F(HomeShellTest, EachTabShowsItsSelectedLookAndTheGymTabFollowsItsLock) {
+    struct Case {
+        int mode;
+        bool gymOpen;
+        // battle, battleOn, weapon, weaponOn, gym, gymOn, gymDisable
+        std::vector<bool> shown;
+    };
+    const Case cases[] = {
+        {1, true, {false, true, true, false, true, false, false}},
+        {2, true, {true, false, false, true, true, false, false}},
+        {3, true, {true, false, true, false, false, true, false}},
+        {1, false, {false, true, true, false, false, false, true}},
+        {3, false, {true, false, true, false, false, false, true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.mode) + (c.gymOpen ? " open" : " locked"));
+        sb::Prefs::SetString("stageList",
+                             c.gymOpen ? "1,1,1,0,9,9,9,9,9,9,9,9" : "1,1,0,9,9,9,9,9,9,9,9,9");
+        sb::Prefs::SetInt("numShowTutorialMap", 2);
+        OpenHome();
+        footer->SetMode(c.mode);
+        std::vector<bool> shown;
+        for (sb::Component* b : std::initializer_list<sb::Component*>{
+                 footer->buttonBattle, footer->buttonBattleOn, footer->buttonWeapon,
+                 footer->buttonWeaponOn, footer->buttonGym, footer->buttonGymOn,
+                 footer->buttonGymDisable})
+            shown.push_back(Shown(b));
+        EXPECT_EQ(shown, c.shown);
+    }
+}
+
+TEST_F(HomeShellTest, BatRequestsPayTheirPriceOnlyWhenTheCoinsCoverItAndNeverDuringATabSwitch) {
+    enum Handler { Buy, LevelUp, Select };
+    struct Case {
+        const char* what;
+        int coinsOverPrice;  // coins before, relative to the price
+        int bat, level;      // the bat on show and its level
+        Handler handler;
+        bool transition;
+        int levelAfter, lastBatAfter;
+        bool paid;
+    };
+    const Case cases[] = {
+        {"buy with the exact price", 0, 2, 0, Buy, false, 1, 2, true},
+        {"buy one coin short", -1, 2, 0, Buy, false, 0, 2, false},
+        {"level 9 to 10", 0, 1, 9, LevelUp, false, 10, 1, true},
+        {"select a bat not owned", 0, 3, 0, Select, false, 0, 1, false},
+        {"buy during a tab switch", 5, 2, 0, Buy, true, 0, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string bats = "1,0,0,0,0,0,0,0,0,0,1,1,0";
+        bats[2 * (c.bat - 1)] = static_cast<char>('0' + c.level);
+        sb::Prefs::SetString("batList", bats);
+        sb::Prefs::SetInt("lastBat", 1);
+        OpenHome([] { GameManager::Instance()->numBackHomeMode = 1; });
+        ASSERT_FALSE(gm->GetBatMasterDatas().empty());
+        const BatMasterData& row = gm->GetBatMasterDatas()[c.bat - 1];
+        const int price = c.handler == Buy       ? row.PRICE
+                          : c.handler == LevelUp ? row.CRI_COST[c.level - 1]
+                                                 : 0;
+        gm->SetGameDataCoinNum(true, price + c.coinsOverPrice - g().coin);
+        const int before = g().coin;
+        home->uiWeaponController->selectedBatNum = c.bat;
+        home->isTransition = c.transition;
+        switch (c.handler) {
+            case Buy:
+                home->OnBatBuy();
+                break;
+            case LevelUp:
+                home->OnBatLevelUp();
+                break;
+            case Select:
+                home->OnBatSelect();
+                break;
+        }
+        EXPECT_EQ(g().batList[c.bat - 1], c.levelAfter);
+        EXPECT_EQ(g().lastBat, c.lastBatAfter);
+        EXPECT_EQ(g().coin, c.paid ? before - price : before);
+        if (c.paid) {
+            EXPECT_EQ(Coins(), g().coin);
+        }
+    }
+}
+
+TEST_F(HomeShellTest, AClosingEndsHalfASecondLaterOnceWhateverIsTappedMeanwhile) {
+    OpenHome();
+    int closed = 0;
+    windows->EventOnClose.Add([&] { ++closed; });
+    windows->OpenWindowGym();
+    EXPECT_TRUE(Shown(windows->BlackAlpha));
+    EXPECT_TRUE(Shown(windows->WindowGym));
+    Seconds(0.6f);
+    Press(windows->WindowGym->ButtonClose);
+    Press(windows->WindowGym->ButtonClose);
+    Frames(29);
+    EXPECT_EQ(closed, 0);
+    EXPECT_TRUE(Shown(windows->WindowGym));
+    Frames(2);
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(Shown(windows->WindowGym));
+    EXPECT_FALSE(Shown(windows->BlackAlpha));
+    Seconds(1);
+    EXPECT_EQ(closed, 1);
+}
+
+TEST_F(HomeShellTest, TheQuitWindowOverAnotherWindowHandsTheSharedCloseToTheOneBeneath) {
+    OpenHome();
+    int gymClosed = 0;
+    windows->EventOnClose.Clear();
+    windows->EventOnClose.Add([&] { ++gymClosed; });
+    windows->OpenWindowGym();
+    Seconds(0.6f);
+    windows->OpenWindowQuit();
+    auto* backdrop = windows->BlackAlpha->gameObject()->GetComponent<sb::CanvasGroup>();
+    EXPECT_LT(backdrop->alpha(), 0.2f);  // the fade starts again from 0
+    EXPECT_TRUE(windows->isQuitShow);
+    Seconds(0.6f);
+    Press(windows->WindowQuit->ButtonNo);
+    EXPECT_FALSE(windows->isQuitShow);
+    Seconds(0.6f);
+    // The gym help's listener ran although it stays open, over no backdrop.
+    EXPECT_EQ(gymClosed, 1);
+    EXPECT_TRUE(Shown(windows->WindowGym));
+    EXPECT_FALSE(Shown(windows->BlackAlpha));
+    EXPECT_FALSE(Shown(windows->WindowQuit));
+}
+
+TEST_F(HomeShellTest, TheErrorWindowShowsWithoutABackdropAndItsClosingStillHidesOne) {
+    OpenHome();
+    int closed = 0;
+    windows->EventOnClose.Add([&] { ++closed; });
+    windows->OpenWindowError();
+    EXPECT_TRUE(Shown(windows->WindowErrorNotice));
+    EXPECT_FALSE(Shown(windows->BlackAlpha));
+    Seconds(0.6f);
+    Press(windows->WindowErrorNotice->ButtonOk);
+    Seconds(0.6f);
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(Shown(windows->WindowErrorNotice));
+}
+
+TEST_F(HomeShellTest, TheOneTimeWindowsSaveTheirFlagBeforeShowingAndReviewOpensTheStoreEachTime) {
+    OpenHome();
+    int links = 0;
+    sb::trace::SetObserver([&](std::string_view event, auto) { links += event == "link"; });
+    EXPECT_EQ(gm->AllClear(), 0);
+    windows->OpenWindowCongratulations();
+    EXPECT_EQ(sb::Prefs::GetInt("allClear", 0), 1);
+    Seconds(0.6f);
+    Press(windows->WindowCongratulations->ButtonClose);
+    Seconds(0.6f);
+    windows->OpenWindowRategame();
+    EXPECT_EQ(sb::Prefs::GetInt("isReview", 0), 1);
+    Press(windows->WindowRategame->ButtonReview);
+    Press(windows->WindowRategame->ButtonReview);
+    sb::trace::SetObserver(nullptr);
+    EXPECT_EQ(links, 2);
+    EXPECT_TRUE(Shown(windows->WindowRategame));
+}
+
+TEST_F(HomeShellTest, TheHeaderFollowsTheStaminaAndHidesTheCountdownAtTheMaximum) {
+    sb::Prefs::SetInt("stamina", 10);
+    OpenHome();
+    sb::GameObject* count = hud->headerController->staminaCountController->gameObject();
+    Frames(1);
+    EXPECT_FALSE(count->activeSelf());
+    gm->SetGameDataStamina(1, false);
+    Frames(1);
+    EXPECT_TRUE(count->activeSelf());
+    EXPECT_EQ(hud->headerController->staminaGaugeController->NumStamina1Con->shown(), 9);
+}
+
+}  // namespace
+}  // namespace game::test
