@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "devmenu/dev_menu_record.h"
 #include "platform/prefs/prefs.h"
 #include "platform/scene/bind.h"
 #include "platform/ui/button.h"
@@ -40,7 +41,7 @@ void CMMenuUnitBat::Configure(const sb::Settings&) {
 
 void CMMenuUnitBat::SetUnit(int bNum) {
     batNum = bNum;
-    GameManager* gm = GameManager::Instance();
+    GameManager* gm = DevMenuRecord::Manager();
     if (!gm || !gm->gameData) return;
     const GameData& d = *gm->gameData;
     const int i = bNum - 1;
@@ -52,7 +53,7 @@ void CMMenuUnitBat::SetUnit(int bNum) {
 }
 
 void CMMenuUnitBat::OnSet(int num) {
-    GameManager* gm = GameManager::Instance();
+    GameManager* gm = DevMenuRecord::Manager();
     if (!gm || !gm->gameData || num < 1 || num > kChoices) return;
     GameData& d = *gm->gameData;
     const int i = batNum - 1;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "devmenu/cm_unit_input.h"
+#include "devmenu/dev_menu_record.h"
 #include "platform/core/log.h"
 #include "platform/prefs/prefs.h"
 #include "platform/scene/game_object.h"
@@ -43,7 +44,7 @@ void CMUnitData::OnDelete() {
 }
 
 void CMUnitData::OnCoin() {
-    GameManager* gm = GameManager::Instance();
+    GameManager* gm = DevMenuRecord::Manager();
     if (!gm || !gm->gameData || !unitCoin_) return;
     // A negative entry would leave coins the rest of the game never expects.
     const int n = std::clamp(unitCoin_->numInput, 0, kCoinMax);
@@ -52,7 +53,7 @@ void CMUnitData::OnCoin() {
 }
 
 void CMUnitData::OnStamina() {
-    GameManager* gm = GameManager::Instance();
+    GameManager* gm = DevMenuRecord::Manager();
     if (!gm || !gm->gameData || !unitStamina_) return;
     gm->SetGameDataStaminaDirect(std::min(unitStamina_->numInput, kStaminaMax));
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "devmenu/cm_unit_data_daily_reward_unit.h"
+#include "devmenu/dev_menu_record.h"
 #include "platform/prefs/prefs.h"
 #include "platform/scene/bind.h"
 #include "platform/system/clock.h"
@@ -29,7 +30,7 @@ void CMUnitDataDailyReward::Configure(const sb::Settings&) {
 }
 
 void CMUnitDataDailyReward::SetUnit() {
-    GameManager* gm = GameManager::Instance();
+    GameManager* gm = DevMenuRecord::Manager();
     if (!gm || !gm->gameData) return;
     const GameData& d = *gm->gameData;
     const int got = d.dayGotDailyReward;
@@ -50,7 +51,7 @@ void CMUnitDataDailyReward::SetUnit() {
 }
 
 void CMUnitDataDailyReward::OnSetState(int num) {
-    GameManager* gm = GameManager::Instance();
+    GameManager* gm = DevMenuRecord::Manager();
     if (!gm || !gm->gameData || num < 1 || num > kDays || !ListUnit[num - 1]) return;
     GameData& d = *gm->gameData;
     const std::string& state = ListUnit[num - 1]->State;

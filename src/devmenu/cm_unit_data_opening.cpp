@@ -1,5 +1,6 @@
 #include "devmenu/cm_unit_data_opening.h"
 
+#include "devmenu/dev_menu_record.h"
 #include "platform/scene/bind.h"
 #include "platform/ui/button.h"
 #include "state/game_manager.h"
@@ -16,18 +17,18 @@ void CMUnitDataOpening::Configure(const sb::Settings&) {
 }
 
 void CMUnitDataOpening::Set() {
-    GameManager* gm = GameManager::Instance();
+    GameManager* gm = DevMenuRecord::Manager();
     if (!gm) return;
     ChoiceRow::Draw(this, row_, gm->FirstPlay() != 0 ? 0 : 1);
 }
 
 void CMUnitDataOpening::OnNotSee() {
-    if (GameManager* gm = GameManager::Instance()) gm->FirstPlay(1);
+    if (GameManager* gm = DevMenuRecord::Manager()) gm->FirstPlay(1);
     Set();
 }
 
 void CMUnitDataOpening::OnSee() {
-    GameManager* gm = GameManager::Instance();
+    GameManager* gm = DevMenuRecord::Manager();
     if (!gm || !gm->gameData) return;
     gm->FirstPlay(0);
     gm->SetGameDataLastStage(1);

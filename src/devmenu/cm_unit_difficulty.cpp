@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "devmenu/dev_menu_record.h"
 #include "platform/prefs/prefs.h"
 #include "platform/render/text_table.h"
 #include "platform/scene/bind.h"
@@ -41,7 +42,7 @@ void CMUnitDifficulty::Configure(const sb::Settings& s) {
 }
 
 std::vector<int>* CMUnitDifficulty::ListStar() const {
-    GameManager* gm = GameManager::Instance();
+    GameManager* gm = DevMenuRecord::Manager();
     if (!gm || !gm->gameData) return nullptr;
     auto& tree = parallel_ ? gm->gameData->parallelStarList : gm->gameData->starList;
     const int s = stageNum - 1, d = difficultyNum - 1;
@@ -79,7 +80,7 @@ void CMUnitDifficulty::SetStar(int numStage, int numDifficulty) {
 }
 
 void CMUnitDifficulty::SaveStarLists() const {
-    GameData& d = *GameManager::Instance()->gameData;
+    GameData& d = *DevMenuRecord::Manager()->gameData;
     const auto& tree = parallel_ ? d.parallelStarList : d.starList;
     (parallel_ ? d.parallelStarAllNum : d.starAllNum) = SaveCodec::CountOnes(tree);
     sb::Prefs::SetString(parallel_ ? "parallelStarList" : "starList",
@@ -87,7 +88,7 @@ void CMUnitDifficulty::SaveStarLists() const {
 }
 
 void CMUnitDifficulty::SetGameDataMissionIncentiveForStar() const {
-    GameManager* gm = GameManager::Instance();
+    GameManager* gm = DevMenuRecord::Manager();
     if (parallel_)
         gm->SetGameDataMissionIncentiveForStarParallel();
     else
@@ -95,7 +96,7 @@ void CMUnitDifficulty::SetGameDataMissionIncentiveForStar() const {
 }
 
 void CMUnitDifficulty::ClearStage() const {
-    GameManager* gm = GameManager::Instance();
+    GameManager* gm = DevMenuRecord::Manager();
     GameData& d = *gm->gameData;
     auto& stages = parallel_ ? d.parallelStageList : d.stageList;
     const int i = stageNum - 1;

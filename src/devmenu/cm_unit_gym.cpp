@@ -4,6 +4,7 @@
 #include <string>
 
 #include "devmenu/cm_unit_input.h"
+#include "devmenu/dev_menu_record.h"
 #include "platform/core/log.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/settings.h"
@@ -45,27 +46,27 @@ int CMUnitGym::Capped(const CMUnitInput* unit, int cap, int floor) {
 }
 
 void CMUnitGym::OnSweat() {
-    if (GameManager* gm = GameManager::Instance(); gm && gm->gameData && unitSweat_)
+    if (GameManager* gm = DevMenuRecord::Manager(); gm && gm->gameData && unitSweat_)
         gm->SetGameDataSweatDirect(Capped(unitSweat_, kSweatMax));
 }
 
 void CMUnitGym::OnHp() {
-    if (GameManager* gm = GameManager::Instance(); gm && gm->gameData && unitHp_)
+    if (GameManager* gm = DevMenuRecord::Manager(); gm && gm->gameData && unitHp_)
         gm->SetGameDataGymLvHp(Capped(unitHp_, kLevelMax));
 }
 
 void CMUnitGym::OnAtk() {
-    if (GameManager* gm = GameManager::Instance(); gm && gm->gameData && unitAtk_)
+    if (GameManager* gm = DevMenuRecord::Manager(); gm && gm->gameData && unitAtk_)
         gm->SetGameDataGymLvAtk(Capped(unitAtk_, kLevelMax));
 }
 
 void CMUnitGym::OnTime() {
-    if (GameManager* gm = GameManager::Instance(); gm && gm->gameData && unitTime_)
+    if (GameManager* gm = DevMenuRecord::Manager(); gm && gm->gameData && unitTime_)
         gm->SetGameDataGymLvTime(Capped(unitTime_, kLevelMax));
 }
 
 void CMUnitGym::OnGym() {
-    if (GameManager* gm = GameManager::Instance(); gm && gm->gameData && unitGym_)
+    if (GameManager* gm = DevMenuRecord::Manager(); gm && gm->gameData && unitGym_)
         gm->SetGameDataGymLvGym(Capped(unitGym_, kLevelMax, 1));
 }
 
