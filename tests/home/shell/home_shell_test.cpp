@@ -4,10 +4,13 @@
 
 #include "home/screens/gym_ui_controller.h"
 #include "home/screens/map_fixture.h"
+#include "home/screens/map_ui_controller.h"
 #include "home/screens/stamina_count_controller.h"
 #include "home/screens/stamina_gauge_controller.h"
 #include "home/screens/weapon_ui_controller.h"
+#include "home/screens/window_daily_reward.h"
 #include "home/screens/window_mission_controller.h"
+#include "home/shell/daily_reward_counter.h"
 #include "home/shell/footer_controller.h"
 #include "home/shell/header_controller.h"
 #include "home/shell/home_controller.h"
@@ -19,10 +22,12 @@
 #include "home/shell/window_rategame_controller.h"
 #include "home/shell/window_ui_controller.h"
 #include "platform/core/trace.h"
+#include "platform/system/clock.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "widgets/coin_view_controller.h"
+#include "widgets/next_rest_time.h"
 #include "widgets/number_controller.h"
 
 namespace game::test {
@@ -362,6 +367,46 @@ TEST_F(HomeShellTest, APowerUpNoticeGatesTheMissionWindowAndTheBadgeWaitsForItsC
     EXPECT_FALSE(Shown(footer->AlertBadge));
     // The home answers taps again.
     EXPECT_FALSE(footer->isDisable);
+}
+
+TEST_F(HomeShellTest, MidnightTurnsTheWaitingButtonAndTheOpenCalendarToTheNextClaim) {
+    sb::Prefs::SetInt("dayGotDailyReward", 1);
+    sb::Prefs::SetString("dateGotDailyReward", "2026-12-26T08:00:00");
+    sb::Prefs::SetString("dateNextDailyReward", "2026-12-27T00:00:00");
+    sb::Prefs::SetInt("stamina", 10);
+    OpenHome();
+    Frames(1);
+    EXPECT_TRUE(hub->ButtonDailyRewardWait->gameObject()->activeSelf());
+    EXPECT_FALSE(hub->ButtonDailyReward->gameObject()->activeSelf());
+    DailyRewardCounter* counter = home->dailyRewardCounter;
+    ASSERT_NE(counter, nullptr);
+    ASSERT_NE(counter->nextRestTimeButtonWait, nullptr);
+    hub->EventOnDailyReward.Invoke();
+    Seconds(0.6f);
+    WindowDailyReward* w = windows->windowDailyReward;
+    ASSERT_TRUE(Shown(w));
+    EXPECT_FALSE(w->ButtonClaim->gameObject()->activeSelf());
+    double midnight = 0;
+    ASSERT_TRUE(sb::Clock::ParseIso("2026-12-27T00:00:00", midnight));
+    sb::Clock::Advance(midnight - sb::Clock::Now() - 29.5);
+    Frames(1);
+    // 00:00:29 on both countdowns.
+    for (NextRestTime* n : {counter->nextRestTimeButtonWait, counter->nextRestTimeWindow}) {
+        EXPECT_EQ(n->NumS10->shown(), 2);
+        EXPECT_EQ(n->NumS1->shown(), 9);
+        EXPECT_EQ(n->NumM1->shown(), 0);
+    }
+    sb::Clock::Advance(31);
+    Frames(1);
+    EXPECT_TRUE(w->ButtonClaim->gameObject()->activeSelf());
+    EXPECT_TRUE(hub->ButtonDailyReward->gameObject()->activeSelf());
+    EXPECT_FALSE(hub->ButtonDailyRewardWait->gameObject()->activeSelf());
+    // Day 2 claimed in the same window: five stamina past the maximum.
+    Press(w->ButtonClaim);
+    Frames(1);
+    EXPECT_EQ(g().dayGotDailyReward, 2);
+    EXPECT_EQ(g().stamina, 15);
+    EXPECT_EQ(sb::Prefs::GetInt("dayGotDailyReward", 0), 2);
 }
 
 }  // namespace
