@@ -12,6 +12,16 @@ void Prepare(SDL_Texture* t) {
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
 }
 
+// The layout SDL gives a texture made from a surface of `format` with alpha: its own when the
+// renderer takes it.
+bool RendererTakes(Uint32 format) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(SdlContext::renderer, &info) != 0) return false;
+    for (Uint32 i = 0; i < info.num_texture_formats; ++i)
+        if (info.texture_formats[i] == format) return true;
+    return false;
+}
+
 }  // namespace
 
 GpuTexture::GpuTexture(SDL_Texture* t, int w, int h)
@@ -26,11 +36,19 @@ GpuTexture::~GpuTexture() {
 SDL_Texture* GpuTexture::get() const {
     if (tex_ || pixels_.empty() || !SdlContext::renderer || epoch_ != SdlContext::epoch)
         return tex_;
-    // Kept pixels are ARGB8888, the format SDL itself picks for such a surface.
-    tex_ = SDL_CreateTexture(SdlContext::renderer, SDL_PIXELFORMAT_ARGB8888,
-                             SDL_TEXTUREACCESS_STATIC, w_, h_);
+    // Kept pixels are ARGB8888; the texture takes the layout SDL would have picked for the
+    // surface (swapping the channels back loses nothing).
+    tex_ = SDL_CreateTexture(SdlContext::renderer, format_, SDL_TEXTUREACCESS_STATIC, w_, h_);
     if (!tex_) return nullptr;
-    if (SDL_UpdateTexture(tex_, nullptr, pixels_.data(), w_ * 4) != 0) {
+    std::vector<std::uint32_t> swapped;
+    const void* src = pixels_.data();
+    if (format_ != SDL_PIXELFORMAT_ARGB8888) {
+        swapped.resize(pixels_.size());
+        SDL_ConvertPixels(w_, h_, SDL_PIXELFORMAT_ARGB8888, pixels_.data(), w_ * 4, format_,
+                          swapped.data(), w_ * 4);
+        src = swapped.data();
+    }
+    if (SDL_UpdateTexture(tex_, nullptr, src, w_ * 4) != 0) {
         SDL_DestroyTexture(tex_);
         tex_ = nullptr;
         return nullptr;
@@ -44,14 +62,17 @@ bool GpuTexture::blended() const {
     return !tex_ || (SDL_GetTextureBlendMode(tex_, &b) == 0 && b == SDL_BLENDMODE_BLEND);
 }
 
-std::shared_ptr<GpuTexture> GpuTexture::FromSurface(SDL_Surface* s, bool cover) {
+std::shared_ptr<GpuTexture> GpuTexture::FromSurface(SDL_Surface* s, bool cover, KeptPixels* kept) {
     if (!s || !SdlContext::renderer) return nullptr;
-    // Drawing by hand needs only the pixels: an ARGB surface (text, stretched pictures) gets
-    // its SDL texture only if SDL ever has to draw it, instead of holding every picture twice.
-    if (SdlContext::software && s->format->format == SDL_PIXELFORMAT_ARGB8888 && s->w > 0 &&
-        s->h > 0) {
+    // Drawing by hand needs only the pixels: an ARGB or ABGR surface (text, pictures) gets its
+    // SDL texture only if SDL ever has to draw it, instead of holding every picture twice.
+    Uint32 f = s->format->format;
+    if (SdlContext::software && s->w > 0 && s->h > 0 &&
+        (f == SDL_PIXELFORMAT_ARGB8888 ||
+         (f == SDL_PIXELFORMAT_ABGR8888 && !SDL_HasColorKey(s) && RendererTakes(f)))) {
         std::shared_ptr<GpuTexture> tex(new GpuTexture(s->w, s->h));
-        if (tex->KeepPixels(s, SDL_PIXELFORMAT_ARGB8888, cover)) return tex;
+        tex->format_ = f;
+        if (tex->KeepPixels(s, f, cover, kept)) return tex;
     }
     SDL_Texture* t = SDL_CreateTextureFromSurface(SdlContext::renderer, s);
     if (!t) return nullptr;
@@ -59,11 +80,36 @@ std::shared_ptr<GpuTexture> GpuTexture::FromSurface(SDL_Surface* s, bool cover) 
     auto tex = std::make_shared<GpuTexture>(t, s->w, s->h);
     Uint32 format = 0;
     if (SdlContext::software && SDL_QueryTexture(t, &format, nullptr, nullptr, nullptr) == 0)
-        tex->KeepPixels(s, format, cover);
+        tex->KeepPixels(s, format, cover, kept);
     return tex;
 }
 
-bool GpuTexture::KeepPixels(SDL_Surface* s, Uint32 format, bool cover) {
+bool GpuTexture::Keep(SDL_Surface* s, bool cover, KeptPixels& out) {
+    if (!s || s->w <= 0 || s->h <= 0) return false;
+    // Text and most images arrive as ARGB already.
+    bool same = s->format->format == SDL_PIXELFORMAT_ARGB8888;
+    SDL_Surface* argb = same ? s : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!argb) return false;
+    bool ok = SDL_LockSurface(argb) == 0;
+    if (ok) {
+        int w = s->w, h = s->h;
+        out.width = w;
+        out.height = h;
+        out.pixels.resize(static_cast<size_t>(w) * h);
+        for (int y = 0; y < h; ++y)
+            std::memcpy(
+                out.pixels.data() + static_cast<size_t>(y) * w,
+                static_cast<const char*>(argb->pixels) + static_cast<size_t>(y) * argb->pitch,
+                static_cast<size_t>(w) * 4);
+        SDL_UnlockSurface(argb);
+        out.cover.clear();
+        if (cover) out.cover = CoverOf({out.pixels.data(), w, h, w});
+    }
+    if (!same) SDL_FreeSurface(argb);
+    return ok;
+}
+
+bool GpuTexture::KeepPixels(SDL_Surface* s, Uint32 format, bool cover, KeptPixels* kept) {
     // Only the two layouts whose SDL blend is reproduced; others keep drawing through SDL.
     if (format == SDL_PIXELFORMAT_ARGB8888)
         kind_ = BlendKind::Shifted;
@@ -71,23 +117,17 @@ bool GpuTexture::KeepPixels(SDL_Surface* s, Uint32 format, bool cover) {
         kind_ = BlendKind::Lerped;
     else
         return false;
-    // Text and most images arrive as ARGB already.
-    bool same = s->format->format == SDL_PIXELFORMAT_ARGB8888;
-    SDL_Surface* argb = same ? s : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
-    if (!argb) return false;
-    bool ok = SDL_LockSurface(argb) == 0;
-    if (ok) {
-        pixels_.resize(static_cast<size_t>(w_) * h_);
-        for (int y = 0; y < h_; ++y)
-            std::memcpy(
-                pixels_.data() + static_cast<size_t>(y) * w_,
-                static_cast<const char*>(argb->pixels) + static_cast<size_t>(y) * argb->pitch,
-                static_cast<size_t>(w_) * 4);
-        SDL_UnlockSurface(argb);
-        if (cover) cover_ = CoverOf({pixels_.data(), w_, h_, w_});
+    KeptPixels made;
+    bool fits = kept && kept->width == w_ && kept->height == h_ &&
+                kept->pixels.size() == static_cast<size_t>(w_) * h_ &&
+                (!cover || !kept->cover.empty());
+    if (!fits) {
+        if (!Keep(s, cover, made)) return false;
+        kept = &made;
     }
-    if (!same) SDL_FreeSurface(argb);
-    return ok;
+    pixels_ = std::move(kept->pixels);
+    if (cover) cover_ = std::move(kept->cover);
+    return true;
 }
 
 }  // namespace sb

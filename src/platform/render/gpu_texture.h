@@ -27,7 +27,11 @@ class GpuTexture {
 
     // Makes a texture from a surface (the surface stays the caller's); null on failure.
     // `cover` scans its rows for clear and opaque runs (worth it for pictures drawn often).
-    static std::shared_ptr<GpuTexture> FromSurface(SDL_Surface* s, bool cover = true);
+    // `kept`, when it holds the same picture, is taken instead of converting it here.
+    static std::shared_ptr<GpuTexture> FromSurface(SDL_Surface* s, bool cover = true,
+                                                   KeptPixels* kept = nullptr);
+    // The pixels and cover FromSurface would keep for `s` (any thread, no renderer needed).
+    static bool Keep(SDL_Surface* s, bool cover, KeptPixels& out);
 
     // With the software renderer the pixels are kept (straight 0xAARRGGBB) so that copies can
     // skip SDL's slow blitters; empty otherwise.
@@ -42,8 +46,9 @@ class GpuTexture {
   private:
     GpuTexture(int w, int h);
     // Copies the pixels of `s`, which SDL would store as `format`; false when not kept.
-    bool KeepPixels(SDL_Surface* s, Uint32 format, bool cover);
+    bool KeepPixels(SDL_Surface* s, Uint32 format, bool cover, KeptPixels* kept);
     mutable SDL_Texture* tex_;
+    Uint32 format_ = SDL_PIXELFORMAT_ARGB8888;  // of the texture made on first use
     int w_, h_;
     int epoch_;
     std::vector<std::uint32_t> pixels_;

@@ -43,6 +43,14 @@ struct RowCover {
 // One cover per row of `img` (its longest opaque run counts as the solid part).
 std::vector<RowCover> CoverOf(const ConstPixelSpan& img);
 
+// A picture already in the layout drawing by hand reads (straight 0xAARRGGBB) with its cover,
+// made away from the main thread.
+struct KeptPixels {
+    int width = 0, height = 0;
+    std::vector<std::uint32_t> pixels;
+    std::vector<RowCover> cover;
+};
+
 // The kind SDL would use: modulation wins over the texture's layout.
 inline BlendKind KindFor(BlendMod mod, BlendKind unmodulated) {
     return mod.identity() ? unmodulated : BlendKind::Modulated;

@@ -127,6 +127,7 @@ std::shared_ptr<const Sprite> LoadFile(const std::string& address) {
     sp->address = address;
     sp->scale = scale;
     SDL_Surface* surf = nullptr;
+    KeptPixels kept;
     if (svg) {
         std::string text;
         if (!ReadFile(path, text)) {
@@ -150,7 +151,7 @@ std::shared_ptr<const Sprite> LoadFile(const std::string& address) {
         if (!SdlContext::renderer) return sp;  // size only until a window exists
         int pw = 0, ph = 0;
         SpriteCache::SvgPixelSize(text, scale, pw, ph);
-        surf = SpritePrefetch::Take(address, text, pw, ph).release();
+        surf = SpritePrefetch::Take(address, text, pw, ph, &kept).release();
         if (!surf) {
             SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
             surf = IMG_LoadSizedSVG_RW(rw, pw, ph);
@@ -172,7 +173,7 @@ std::shared_ptr<const Sprite> LoadFile(const std::string& address) {
         ReportOnce(address, Str("sprite unreadable (", IMG_GetError(), ")"));
         return nullptr;
     }
-    sp->texture = GpuTexture::FromSurface(surf);
+    sp->texture = GpuTexture::FromSurface(surf, true, &kept);
     SDL_FreeSurface(surf);
     return sp;
 }

@@ -10,6 +10,7 @@
 
 #include "platform/core/paths.h"
 #include "platform/core/startup_clock.h"
+#include "platform/render/gpu_texture.h"
 #include "platform/render/render.h"
 #include "platform/render/sprite_cache.h"
 
@@ -23,6 +24,7 @@ struct Item {
     int pw = 0, ph = 0;
     Step step = Step::Waiting;
     SDL_Surface* surface = nullptr;
+    KeptPixels kept;
 };
 
 struct State {
@@ -45,6 +47,9 @@ void Make(Item& it, float scale) {
     SDL_RWops* rw = SDL_RWFromConstMem(it.text.data(), static_cast<int>(it.text.size()));
     it.surface = IMG_LoadSizedSVG_RW(rw, it.pw, it.ph);
     SDL_RWclose(rw);
+    // The conversion to the kept layout is as slow as the upload: done here, not on the main
+    // thread.
+    if (it.surface) GpuTexture::Keep(it.surface, true, it.kept);
 }
 
 void Work() {
@@ -120,7 +125,8 @@ void SpritePrefetch::StartAddresses(const std::vector<std::string>& addresses, f
         for (const auto& a : addresses) {
             // Pictures that are not SVG are read, not rasterised: nothing to win.
             std::string path = paths::Resolve("sprites/" + a + ".svg");
-            if (!path.empty()) s.items.push_back(Item{a, path, {}, 0, 0, Step::Waiting, nullptr});
+            if (!path.empty())
+                s.items.push_back(Item{a, path, {}, 0, 0, Step::Waiting, nullptr, {}});
         }
     }
     unsigned cores = std::max(2u, std::thread::hardware_concurrency());
@@ -146,7 +152,7 @@ void FreeSurface::operator()(SDL_Surface* s) const {
 }
 
 SurfacePtr SpritePrefetch::Take(const std::string& address, const std::string& svgText, int pw,
-                                int ph) {
+                                int ph, KeptPixels* kept) {
     State& s = S();
     std::unique_lock lock(s.mu);
     auto it = std::find_if(s.items.begin(), s.items.end(),
@@ -165,6 +171,8 @@ SurfacePtr SpritePrefetch::Take(const std::string& address, const std::string& s
         SDL_FreeSurface(surface);
         surface = nullptr;
     }
+    if (surface && kept) *kept = std::move(it->kept);
+    it->kept = {};
     it->text.clear();
     return SurfacePtr(surface);
 }

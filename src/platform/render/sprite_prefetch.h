@@ -8,6 +8,8 @@ struct SDL_Surface;
 
 namespace sb {
 
+struct KeptPixels;
+
 struct FreeSurface {
     void operator()(SDL_Surface* s) const;
 };
@@ -26,8 +28,10 @@ class SpritePrefetch {
     static void StartAddresses(const std::vector<std::string>& addresses, float scale);
     // The picture of `address` rasterised from `svgText` at pw x ph, or null when it was not
     // asked for, or made from other text or at another size. Waits for one being made. Each
-    // picture is handed out once.
-    static SurfacePtr Take(const std::string& address, const std::string& svgText, int pw, int ph);
+    // picture is handed out once, with (into `kept`, when given) its pixels as the software
+    // renderer keeps them.
+    static SurfacePtr Take(const std::string& address, const std::string& svgText, int pw, int ph,
+                           KeptPixels* kept = nullptr);
     // Blocks until every picture asked for is made (or given up).
     static void Wait();
     // Stops the workers and frees what nobody took.

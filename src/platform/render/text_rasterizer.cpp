@@ -2,6 +2,7 @@
 
 #include <SDL_ttf.h>
 
+#include <climits>
 #include <cstring>
 #include <map>
 #include <unordered_map>
@@ -10,6 +11,13 @@
 #include "platform/render/gpu_texture.h"
 #include "platform/render/render.h"
 #include "platform/render/sdl_context.h"
+
+#if defined(__unix__)
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace sb {
 namespace {
@@ -23,8 +31,54 @@ struct Entry {
     long long lastUsed = 0;
 };
 
+// Mapped, so that only the parts of the file a font reads are ever loaded.
+struct FontBytes {
+    const void* data = nullptr;
+    size_t size = 0;
+    bool mapped = false;
+
+    void Open(const std::string& path) {
+#if defined(__unix__)
+        int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        struct stat st {};
+        if (fd >= 0 && ::fstat(fd, &st) == 0 && st.st_size > 0 && st.st_size <= INT_MAX) {
+            void* p =
+                ::mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+            if (p != MAP_FAILED) {
+                data = p;
+                size = static_cast<size_t>(st.st_size);
+                mapped = true;
+            }
+        }
+        if (fd >= 0) ::close(fd);
+        if (data) return;
+#endif
+        size_t n = 0;
+        void* p = SDL_LoadFile(path.c_str(), &n);
+        if (p && n <= INT_MAX) {
+            data = p;
+            size = n;
+        } else if (p) {
+            SDL_free(p);
+        }
+    }
+
+    void Close() {
+#if defined(__unix__)
+        if (mapped) ::munmap(const_cast<void*>(data), size);
+#endif
+        if (!mapped) SDL_free(const_cast<void*>(data));
+        data = nullptr;
+        size = 0;
+        mapped = false;
+    }
+};
+
 struct State {
     std::map<std::pair<int, int>, TTF_Font*> fonts;  // (pixel size, outline)
+    // The font file, mapped once: every size opens from these bytes instead of reading the
+    // large file again. Released only after the fonts that read from it are closed.
+    FontBytes bytes;
     std::unordered_map<std::string, Entry> cache;
     long long frame = 0;
     bool fontFailed = false;
@@ -50,7 +104,10 @@ TTF_Font* Font(int px, int outline) {
     auto key = std::make_pair(px, outline);
     auto it = s.fonts.find(key);
     if (it != s.fonts.end()) return it->second;
-    TTF_Font* f = TTF_OpenFontIndex(render::FontPath().c_str(), px, 0);
+    if (!s.bytes.data) s.bytes.Open(render::FontPath());
+    SDL_RWops* rw =
+        s.bytes.data ? SDL_RWFromConstMem(s.bytes.data, static_cast<int>(s.bytes.size)) : nullptr;
+    TTF_Font* f = rw ? TTF_OpenFontIndexRW(rw, 1, px, 0) : nullptr;
     if (!f) {
         log::Error(
             Str("font missing or unreadable: ", render::FontPath(), " (", TTF_GetError(), ")"));
@@ -156,6 +213,7 @@ void TextRasterizer::Clear() {
     s.cache.clear();
     for (auto& [k, f] : s.fonts) TTF_CloseFont(f);
     s.fonts.clear();
+    s.bytes.Close();
     s.fontFailed = false;
 }
 
