@@ -8,6 +8,9 @@
 #include "state/state_components.h"
 #include "title/title_components.h"
 #include "widgets/widgets_components.h"
+#if SKYBAT_DEVMENU
+#include "devmenu/devmenu_components.h"
+#endif
 
 namespace game {
 void RegisterComponents() {
@@ -19,5 +22,8 @@ void RegisterComponents() {
     RegisterMatchComponents();
     RegisterHomeScreensComponents();
     RegisterHomeShellComponents();
+#if SKYBAT_DEVMENU
+    RegisterDevMenuComponents();
+#endif
 }
 }  // namespace game

@@ -36,6 +36,12 @@ std::vector<std::string> Names(const fs::path& folder, const fs::path& skip = {}
     for (auto& e : fs::recursive_directory_iterator(folder)) {
         if (!e.is_regular_file() || e.path().extension() != ".json") continue;
         if (!skip.empty() && e.path().string().rfind(skip.string(), 0) == 0) continue;
+#if !SKYBAT_DEVMENU
+        // The developer menu's content needs its component types, built only with it.
+        if (e.path().string().find("devmenu") != std::string::npos ||
+            e.path().filename() == "DevMenuScene.json")
+            continue;
+#endif
         out.push_back(fs::relative(e.path(), folder).replace_extension().generic_string());
     }
     std::sort(out.begin(), out.end());

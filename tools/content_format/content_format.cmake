@@ -18,3 +18,11 @@ function(skybat_link_format_tests)
   endif()
 endfunction()
 cmake_language(DEFER CALL skybat_link_format_tests)
+# The tests keep the layout too, so that a file written by hand out of it is caught.
+function(skybat_add_format_test)
+  if(SKYBAT_TESTS)
+    add_test(NAME ContentFormat.ScenesTemplatesAndClipsKeepTheLayout
+      COMMAND skybat_content_format --check ${CMAKE_SOURCE_DIR}/assets/scenes ${CMAKE_SOURCE_DIR}/assets/clips)
+  endif()
+endfunction()
+cmake_language(DEFER CALL skybat_add_format_test)

@@ -278,6 +278,13 @@ def gate_panel():
 DAILY_POS = (110, 134)
 
 
+def wait_countdown():
+    t = template("widgets/next_rest_time", "NextRestTime", (-8, -30))
+    t["scale"] = [0.5, 0.5, 1]
+    t["children"].insert(0, image("plate", SPR + "count_plate", (112, 30), (0, 0)))
+    return t
+
+
 def daily_buttons():
     reward = button("ButtonDailyReward", SPR + "daily_plate", (42, 42), DAILY_POS,
                     [image("PresentAnime", SPR + "gift", (36, 36), (0, 2),
@@ -285,7 +292,7 @@ def daily_buttons():
                                    "default": "Present"}, {"type": "SimpleAnimation"}])], active=False)
     wait = button("ButtonDailyRewardWait", SPR + "daily_plate", (42, 42), DAILY_POS,
                   [image("gift", SPR + "gift_wait", (36, 36), (0, 2)),
-                   image("clock", SPR + "clock", (18, 18), (14, -13))], active=False)
+                   image("clock", SPR + "clock", (18, 18), (14, -13)), wait_countdown()], active=False)
     return [reward, wait]
 
 
@@ -338,7 +345,9 @@ def scene():
     camera = obj("Main Camera", [{"type": "Camera", "orthographicSize": 240, "background": "#22305E", "main": True},
                                  {"type": "CameraController", "width": 270, "height": 480, "pixelPerUnit": 1}])
     camera["position"] = [0, 0, -10]
-    home = obj("HomeController", [{"type": "HomeController", "Bg": "Bg", "UiMap": "Canvas/MapUi", "UiHud": "UiHud",
+    counter = {"type": "DailyRewardCounter", "ButtonDailyRewardWait": "Canvas/MapUi/ButtonDailyRewardWait",
+               "WindowDailyReward": "UiWindow/WindowDailyReward", "MapUi": "Canvas/MapUi"}
+    home = obj("HomeController", [counter, {"type": "HomeController", "Bg": "Bg", "UiMap": "Canvas/MapUi", "UiHud": "UiHud",
                                    "UiWeapon": "Canvas/WeaponUi", "UiWindow": "UiWindow", "UiGym": "Canvas/GymUi",
                                    "MapFixedView": "Canvas/MapFixedView",
                                    "MapFixedViewParallel": "Canvas/MapFixedViewParallel",

@@ -158,6 +158,24 @@ def text_button(name, sprite, key, pos, size=(100, 40)):
     return button(name, sprite, size, pos, [text("caption", key, (size[0] - 20, 18), (0, 2))])
 
 
+# The bats of each power-up group, shown on the notice.
+POWERUP_GROUPS = ((1, 2, 3, 4, 5), (6, 7, 8, 13), (9, 10))
+
+
+def powerup_window(name, body_key):
+    pictures = []
+    for g, bats in enumerate(POWERUP_GROUPS, 1):
+        step = 36
+        x0 = -step * (len(bats) - 1) / 2
+        kids = [image("burst", "home/weapon/burst", (150, 150), (0, 0))]
+        kids += [image(f"bat{b}", f"home/weapon/bat_{b}", (32, 42), (x0 + step * i, 0)) for i, b in enumerate(bats)]
+        kids += [image("arrow", "home/weapon/up_arrow", (20, 24), (x0 + step * (len(bats) - 1) + 22, 14))]
+        pictures.append(obj(f"Bat{g}", [rt((200, 70), (0, 22))], kids, active=g == 1))
+    return window(name, "WindowPowerup", 210, "home_shell.powerup_title",
+                  pictures + [text("body", body_key, (210, 16), (0, -30))],
+                  [close_x((106, 93)), text_button("ButtonOk", "ui/button_main", "home_shell.ok", (0, -72), (120, 40))])
+
+
 def windows():
     gym_lines = [text(f"Line{i}", f"home_gym.info_{i}", (210, 15), (0, 36 - 20 * i)) for i in range(1, 5)]
     gym = window("WindowGym", "WindowCloseOnly", 220, "home_gym.info_title",
@@ -188,12 +206,20 @@ def windows():
     loading = image("Loading", SPR + "loading_ball", (44, 44), (0, 0), active=False,
                     extra=[group(), {"type": "Animator", "states": {"spin": "home/shell/loading_spin"},
                                      "default": "spin"}, {"type": "SimpleAnimation"}])
+    tpl = lambda name, path: {"name": name, "template": path, "active": False}
     kids = [backdrop("BlackAlpha")]
     for w in (gym, error, rate, congrats):
         w["active"] = False
         kids.append(w)
+    kids += [tpl("WindowMission", "home/mission_window"), tpl("WindowMissionParallel", "home/mission_window_parallel"),
+             tpl("WindowDailyReward", "home/daily_window")]
     quit_w["active"] = False
-    kids += [backdrop("BlackAlphaSecond"), backdrop("BlackAlphaBeforeAd"), loading, quit_w]
+    over = [powerup_window("WindowPowerup", "home_shell.powerup_body"),
+            powerup_window("WindowPowerup2", "home_shell.powerup2_body")]
+    for w in over:
+        w["active"] = False
+    kids += [backdrop("BlackAlphaSecond")] + over + [tpl("WindowDailyRewardPresent", "home/daily_present"),
+                                                     backdrop("BlackAlphaBeforeAd"), loading, quit_w]
     # The error window shows over the loading state's backdrop.
     kids.remove(error)
     kids.insert(kids.index(loading) + 1, error)
@@ -404,6 +430,11 @@ TEXTS = {
     "congrats_title": ("おめでとう！", "Congratulations!", "恭喜！", "축하해요!", "恭喜！"),
     "congrats_body": ("全ステージクリア！", "You cleared every stage!", "全部关卡通关！", "모든 스테이지 클리어!",
                       "全部關卡通關！"),
+    "powerup_title": ("パワーアップ解放！", "Power-up unlocked!", "强化已解锁！", "파워업 해금!", "強化已解鎖！"),
+    "powerup_body": ("このバットをもっと強くできるよ！", "These bats can now power up!", "这些球棒现在可以强化了！",
+                     "이 배트들을 더 강하게 할 수 있어요!", "這些球棒現在可以強化了！"),
+    "powerup2_body": ("このバットを更に強くできるよ！", "These bats can power up once more!", "这些球棒可以再次强化了！",
+                      "이 배트들을 한 번 더 강화할 수 있어요!", "這些球棒可以再次強化了！"),
     "world_earth": ("ちきゅう", "Earth", "地球", "지구", "地球"),
     "world_parallel": ("パラレル", "Parallel", "平行世界", "평행 세계", "平行世界"),
 }

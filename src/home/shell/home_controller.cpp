@@ -5,6 +5,7 @@
 #include "home/screens/map_bg_controller.h"
 #include "home/screens/map_ui_controller.h"
 #include "home/screens/weapon_ui_controller.h"
+#include "home/shell/daily_reward_counter.h"
 #include "home/shell/footer_controller.h"
 #include "home/shell/ui_hud_controller.h"
 #include "home/shell/window_ui_controller.h"
@@ -68,6 +69,7 @@ void HomeController::Start() {
         return;
     }
     started_ = true;
+    dailyRewardCounter = gameObject()->GetComponent<DailyRewardCounter>();
     // Each starts a load only when its table is missing.
     gm->SetBatMasterDatas();
     gm->SetEnemyMasterDatas();
@@ -76,10 +78,10 @@ void HomeController::Start() {
     Rebind(hud->EventOnBattle, this, &HomeController::HudOnBattle);
     Rebind(hud->EventOnWeapon, this, &HomeController::HudOnWeapon);
     Rebind(hud->EventOnGym, this, &HomeController::HudOnGym);
-    // Missions and settings come with their windows.
-    hud->EventOnMission.Clear();
+    Rebind(hud->EventOnMission, this, &HomeController::HudOnMission);
+    Rebind(hud->EventOnMissionParallel, this, &HomeController::HudOnMissionParallel);
+    // Settings come with their window.
     hud->EventOnSetting.Clear();
-    hud->EventOnMissionParallel.Clear();
     Rebind(hud->EventInTransition, this, &HomeController::InTransition);
     Rebind(hud->EventEndTransition, this, &HomeController::EndTransition);
     GameData& g = *gm->gameData;
@@ -230,12 +232,12 @@ void HomeController::ShowUnlock(bool parallel) {
         m->ShowOpenAnimationParallel(g);
     else
         m->ShowOpenAnimation(g);
-    // The seven-day countdown starts here once it exists.
+    if (dailyRewardCounter) dailyRewardCounter->CountStart();
 }
 
 void HomeController::FooterAndCountdown() {
     InitFooter();
-    // The seven-day countdown starts here once it exists.
+    if (dailyRewardCounter) dailyRewardCounter->CountStart();
 }
 
 void HomeController::InitFooter() {
@@ -430,10 +432,6 @@ void HomeController::OnClickPlayAd() {
     if (isTransition) return;
     // No advertisement stands behind the bubble yet: it is never ready.
     uiMapController->ShowAdNotReadyYet();
-}
-
-void HomeController::OpenWindowDailyReward() {
-    if (GameManager* gm = Manager()) uiMapController->ResetButtonDailyReward(*gm->gameData);
 }
 
 }  // namespace game

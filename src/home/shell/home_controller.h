@@ -9,6 +9,7 @@ class GameObject;
 namespace game {
 
 struct GameData;
+class DailyRewardCounter;
 class GameManager;
 class GymUiController;
 class MapBgController;
@@ -43,6 +44,7 @@ class HomeController : public sb::Component {
     sb::GameObject* MapFixedViewParallel = nullptr;
     sb::GameObject* WeaponFixedView = nullptr;
     sb::GameObject* GymFixedView = nullptr;
+    DailyRewardCounter* dailyRewardCounter = nullptr;
     bool isTransition = false;
 
     void Configure(const sb::Settings& s) override;
@@ -80,16 +82,40 @@ class HomeController : public sb::Component {
     void GymOpenWindow();
     void GymCloseWindow();
 
-    // Hooks of the flows still to come: the world switch, the stamina advertisement and the
-    // seven-day reward keep their simplest answers until then.
+    // Hooks of the flows still to come: the world switch and the stamina advertisement keep
+    // their simplest answers until then.
     void OnParallel();
     void OnNormal();
     void OnClickPlayAd();
+
+    // Mission rewards and the power-up notice.
+    void HudOnMission();
+    void HudOnMissionParallel();
+    void MissionIncentiveGet();
+    void MissionIncentiveGetParallel();
+    void OpenWindowPowerup(int numPowerup);
+    void OpenWindowPowerup2(int numPowerup);
+    void CloseWindowPowerup();
+    void CloseWindowPowerup2();
+    void OnCloseWindowMission();
+    void OnCloseWindowMissionParallel();
+
+    // The seven-day reward.
     void OpenWindowDailyReward();
+    void OnClaimDailyReward() { ClaimDailyReward(false); }
+    void OnClaimDailyRewardX2() { ClaimDailyReward(true); }
+    void ClaimDailyReward(bool isX2);
+    void OnCloseWindowDailyRewardPresent();
+    void OnCloseWindowDailyReward();
 
   private:
     static GameManager* Manager();
     void DropMapListeners();
+    // Grants the reward of the pressed mission row and marks the row taken.
+    void GrantMission(bool parallel);
+    void BindMissionWindow(bool parallel);
+    // The day the calendar offers and whether today's reward was already claimed.
+    static void DueDay(const GameData& g, int& numToday, bool& isGotToday);
     void DropWeaponListeners();
     void DropGymListeners();
     void OpenMapNormal(GameManager& gm);

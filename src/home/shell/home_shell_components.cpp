@@ -1,5 +1,6 @@
 #include "home/shell/home_shell_components.h"
 
+#include "home/shell/daily_reward_counter.h"
 #include "home/shell/footer_controller.h"
 #include "home/shell/footer_tutorial.h"
 #include "home/shell/header_controller.h"
@@ -8,6 +9,7 @@
 #include "home/shell/window_close_only.h"
 #include "home/shell/window_error.h"
 #include "home/shell/window_notice_controller.h"
+#include "home/shell/window_powerup.h"
 #include "home/shell/window_rategame_controller.h"
 #include "home/shell/window_ui_controller.h"
 #include "platform/scene/registry.h"
@@ -26,6 +28,8 @@ void RegisterHomeShellComponents() {
     Register<WindowError>("WindowError");
     Register<WindowNoticeController>("WindowNoticeController");
     Register<WindowRategameController>("WindowRategameController");
+    Register<DailyRewardCounter>("DailyRewardCounter");
+    Register<WindowPowerup>("WindowPowerup");
 }
 
 }  // namespace game

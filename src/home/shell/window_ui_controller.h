@@ -2,9 +2,11 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/event/event.h"
 #include "platform/scene/component.h"
+#include "state/mission_master_data.h"
 
 namespace sb {
 class GameObject;
@@ -16,6 +18,10 @@ namespace game {
 class HomeWindow;
 class SimpleAnimation;
 class WindowCloseOnly;
+class WindowDailyReward;
+class WindowDailyRewardPresent;
+class WindowMissionController;
+class WindowPowerup;
 class WindowError;
 class WindowNoticeController;
 class WindowRategameController;
@@ -39,6 +45,12 @@ class WindowUiController : public sb::Component {
     WindowNoticeController* WindowQuit = nullptr;
     WindowError* WindowErrorNotice = nullptr;
     WindowCloseOnly* WindowGym = nullptr;
+    WindowMissionController* WindowMission = nullptr;
+    WindowMissionController* WindowMissionParallel = nullptr;
+    game::WindowPowerup* windowPowerup = nullptr;
+    game::WindowPowerup* windowPowerup2 = nullptr;
+    game::WindowDailyReward* windowDailyReward = nullptr;
+    game::WindowDailyRewardPresent* windowDailyRewardPresent = nullptr;
 
     sb::Event EventOnClose;
     // Relays of the mission, seven-day, present and ranking windows, for their flows.
@@ -70,6 +82,38 @@ class WindowUiController : public sb::Component {
     void OnCloseWindowGym();
     void QuitGame();
 
+    // Mission windows and the power-up notice above them; the pressed row's index reaches the
+    // opener in currentMissionNum (or currentMissionNumParallel) with EventOnGetClick.
+    void OpenWindowMission(int starAllNum, const std::vector<int>& StateList,
+                           const std::vector<MissionMasterData>& DataList);
+    void OpenWindowMissionParallel(int starAllNum, const std::vector<int>& StateList,
+                                   const std::vector<MissionMasterData>& DataList);
+    void OnGetClickWindowMission();
+    void OnGetClickWindowMissionParallel();
+    void GetDoneMission();
+    void GetDoneMissionParallel();
+    void CloseWindowMission();
+    void CloseWindowMissionParallel();
+    void OnCloseWindowMission();
+    void OnCloseWindowMissionParallel();
+    void OpenWindowPowerup(int numPowerup);
+    void OpenWindowPowerup2(int numPowerup);
+    void CloseWindowPowerup();
+    void CloseWindowPowerup2();
+    void OnCloseWindowPowerup();
+    void OnCloseWindowPowerup2();
+
+    // The seven-day calendar and the present window above it.
+    void OpenWindowDailyReward(int numToday, bool isGotToday);
+    void OnClaimDailyReward();
+    void OnClaimDailyRewardx2();
+    void ResetWindowDailyReward(int numToday, bool isGotToday);
+    void CloseWindowDailyReward();
+    void OnCloseWindowPresent();
+    void OpenWindowDailyRewardPresent(int numToday, bool isX2);
+    void CloseWindowDailyRewardPresent();
+    void OnCloseWindowDailyRewardPresent();
+
     void ShowLoading(bool isStillBlack);
     void HideLoading();
     void HideLoadingBeforeAd();
@@ -79,11 +123,25 @@ class WindowUiController : public sb::Component {
     // `close`, runs `setUp` and starts the window's fade and growth.
     void Open(HomeWindow* window, sb::Image* backdrop, std::function<void()> close,
               const std::function<void()>& setUp);
+    void Open(sb::Component* window, sb::Event& closeEvent, sb::Image* backdrop,
+              std::function<void()> close, const std::function<void()>& setUp);
     // Fades the backdrop and the window out while the window shrinks; `end` runs when the
     // shrinking ends.
     void Close(HomeWindow* window, sb::Image* backdrop, std::function<void()> end);
+    void Close(sb::Component* window, sb::Event& closeEvent, sb::Image* backdrop,
+               std::function<void()> end);
     // The end of a closing over the shared backdrop: both hidden, then EventOnClose.
-    void EndClose(HomeWindow* window);
+    void EndClose(sb::Component* window);
+    // The mission window's close and reward relays, bound to the normal or the parallel twin.
+    void BindMission(bool parallel);
+    void OpenMission(bool parallel, int starAllNum, const std::vector<int>& StateList,
+                     const std::vector<MissionMasterData>& DataList);
+    void OpenPowerup(bool parallel, int numPowerup);
+    void EndPowerup(bool parallel);
+    WindowMissionController* Mission(bool parallel) const;
+    game::WindowPowerup* Powerup(bool parallel) const;
+    void BindDaily();
+    void UnbindDaily();
     void ShowBackdrop(sb::Image* backdrop);
     static void Hide(sb::Component* c);
 };

@@ -32,6 +32,10 @@ void EventPump::SetTextFocus(std::function<TextEditing*()> focused) {
     Pump().focused_ = std::move(focused);
 }
 
+TextEditing* EventPump::TextFocus() {
+    return Pump().focused_ ? Pump().focused_() : nullptr;
+}
+
 // Mouse positions are in window points; input is in pixels. Without a window (headless) the
 // two are the same.
 Vec2 EventPump::MousePixels(std::uint32_t windowId, int x, int y) const {

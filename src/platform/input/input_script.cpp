@@ -10,7 +10,9 @@
 #include "platform/core/system.h"
 #include "platform/core/trace.h"
 #include "platform/input/input.h"
+#include "platform/input/internal/event_pump.h"
 #include "platform/input/internal/input_feed.h"
+#include "platform/input/text_editing.h"
 #include "platform/scene/world.h"
 
 namespace sb {
@@ -44,6 +46,8 @@ std::string ParseVerb(std::istringstream& ls, InputScript::Event& e) {
             return e.verb + " needs X Y within the screen's reach";
     } else if (e.verb == "click") {
         if (!(ls >> e.path)) return "click needs a path";
+    } else if (e.verb == "type") {
+        if (!(ls >> e.path)) return "type needs a text";
     } else if (e.verb == "clock") {
         std::string s;
         if (!(ls >> s) || s.empty() || (s[0] != '+' && s[0] != '-')) return "clock needs +SECONDS";
@@ -53,7 +57,8 @@ std::string ParseVerb(std::istringstream& ls, InputScript::Event& e) {
             std::fabs(e.seconds) > InputScript::kMaxClockJump)
             return "clock needs +SECONDS, at most " +
                    std::to_string(static_cast<long long>(InputScript::kMaxClockJump));
-    } else if (e.verb != "release" && e.verb != "back" && e.verb != "pause" && e.verb != "resume") {
+    } else if (e.verb != "release" && e.verb != "enter" && e.verb != "back" && e.verb != "pause" &&
+               e.verb != "resume") {
         return "unknown verb '" + e.verb + "'";
     }
     std::string extra;
@@ -244,6 +249,13 @@ bool InputScript::Run(const Event& e, std::int64_t frame, std::string* error) {
         InputFeed::Press(*p);
         releaseFrame_ = frame + 1;
         releasePos_ = *p;
+    } else if (e.verb == "type" || e.verb == "enter") {
+        TextEditing* field = EventPump::TextFocus();
+        if (!field) return fail(e.verb + ": no text field is being edited");
+        if (e.verb == "type")
+            field->Insert(e.path);
+        else
+            field->EndEdit();
     } else if (e.verb == "back") {
         InputFeed::Back();
     } else if (e.verb == "pause") {

@@ -19,6 +19,7 @@ struct TraceField;
 
 // The headless runner's scripted input: one event a line, "FRAME VERB ARGS":
 //   tap X Y | press X Y | release | click PATH | back | pause | resume | clock +SECONDS
+//   | type TEXT (into the text field being edited) | enter (ends its editing)
 // or a reaction, "on EVENT [KEY=VALUE]... +FRAMES VERB ARGS": the verb runs FRAMES frames after
 // every trace event of that name whose fields match. "try VERB ARGS" turns a verb that cannot run
 // (a click on an absent or hidden object) into a logged no-op. Coordinates are reference units
@@ -35,7 +36,7 @@ class InputScript {
         std::int64_t frame = 0;
         std::string verb;
         Vec2 pos{};
-        std::string path;
+        std::string path;  // click's object, type's text
         double seconds = 0;
         bool tolerant = false;  // "try"
         int line = 0;

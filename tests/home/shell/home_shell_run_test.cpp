@@ -196,5 +196,44 @@ TEST_F(HomeShellRun, TheFirstClearOfStage3AsksForAReviewOnceAfterItsUnlock) {
     EXPECT_TRUE(Events("home_window").empty());
 }
 
+TEST_F(HomeShellRun, TheSevenDayRewardAndAMissionRewardAreClaimedFromTheHomeAndSaved) {
+    Save({{"stageList", "1,1,1,1,0,9,9,9,9,9,9,9"}, {"missionList", "1"}},
+         {{"lastStage", 5}, {"coin", 4321}});
+    const std::string daily = "UiWindow/WindowDailyReward/";
+    const std::string mission = "UiWindow/WindowMission/";
+    ASSERT_EQ(
+        Home(After(60, "click Canvas/MapUi/ButtonDailyReward") +
+                 After(100, "click " + daily + "ButtonClaim") +
+                 After(200, "click UiWindow/WindowDailyRewardPresent/ButtonClose") +
+                 After(260, "click " + daily + "ButtonClose") +
+                 After(360, "click " + std::string(kFooter) + "ButtonMission") +
+                 After(420, "click " + mission + "Viewport/Content/MissionScrollUnit/ButtonGet") +
+                 After(500, "click " + mission + "ButtonClose"),
+             620,
+             {{170, "home_daily_open.png"},
+              {250, "home_daily_present.png"},
+              {320, "home_daily_waiting.png"},
+              {470, "home_mission_got.png"},
+              {600, "home_after_rewards.png"}}),
+        0);
+    // Day 1 grants 5,000 coins, the mission's first row 1,000 more; both are saved at once.
+    const auto coins = Writes("coin");
+    ASSERT_EQ(coins.size(), 2u);
+    EXPECT_EQ(coins[0], 9321);
+    EXPECT_EQ(coins[1], 10321);
+    const auto days = Writes("dayGotDailyReward");
+    ASSERT_EQ(days.size(), 1u);
+    EXPECT_EQ(days[0], 1);
+    const auto missions = Writes("missionList");
+    ASSERT_FALSE(missions.empty());
+    EXPECT_EQ(missions.back().get<std::string>().substr(0, 1), "2");
+    // Each window opened and closed once, the present over the calendar.
+    for (const char* w : {"WindowDailyReward", "WindowDailyRewardPresent", "WindowMission"}) {
+        SCOPED_TRACE(w);
+        EXPECT_GE(FrameOf("home_window", "window", w, 1), 0);
+        EXPECT_LT(FrameOf("home_window", "window", w, 2), 0);
+    }
+}
+
 }  // namespace
 }  // namespace game::test

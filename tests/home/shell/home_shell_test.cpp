@@ -4,9 +4,13 @@
 
 #include "home/screens/gym_ui_controller.h"
 #include "home/screens/map_fixture.h"
+#include "home/screens/map_ui_controller.h"
 #include "home/screens/stamina_count_controller.h"
 #include "home/screens/stamina_gauge_controller.h"
 #include "home/screens/weapon_ui_controller.h"
+#include "home/screens/window_daily_reward.h"
+#include "home/screens/window_mission_controller.h"
+#include "home/shell/daily_reward_counter.h"
 #include "home/shell/footer_controller.h"
 #include "home/shell/header_controller.h"
 #include "home/shell/home_controller.h"
@@ -14,13 +18,16 @@
 #include "home/shell/window_close_only.h"
 #include "home/shell/window_error.h"
 #include "home/shell/window_notice_controller.h"
+#include "home/shell/window_powerup.h"
 #include "home/shell/window_rategame_controller.h"
 #include "home/shell/window_ui_controller.h"
 #include "platform/core/trace.h"
+#include "platform/system/clock.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "widgets/coin_view_controller.h"
+#include "widgets/next_rest_time.h"
 #include "widgets/number_controller.h"
 
 namespace game::test {
@@ -38,6 +45,14 @@ class HomeShellTest : public MapTest {
         windows = home->uiWindowController;
         ASSERT_NE(footer, nullptr);
         ASSERT_NE(windows, nullptr);
+    }
+    // The saved state read again with the mission tables loaded, as the title leaves it.
+    void ReadWithMissions() {
+        gm->LoadMasterData();
+        Frames(sb::Assets::kLatencyFrames + 1);
+        gm->SaveDataLoad();
+        home->OpenMap();
+        Frames(1);
     }
     static bool Shown(sb::Component* c) { return c && c->gameObject()->activeSelf(); }
     static void Press(sb::Button* b) {
@@ -255,6 +270,143 @@ TEST_F(HomeShellTest, TheHeaderFollowsTheStaminaAndHidesTheCountdownAtTheMaximum
     Frames(1);
     EXPECT_TRUE(count->activeSelf());
     EXPECT_EQ(hud->headerController->staminaGaugeController->NumStamina1Con->shown(), 9);
+}
+
+// Presses GET on `row` of the open mission window of the given world.
+void PressGet(WindowMissionController* w, int row) {
+    ASSERT_NE(w, nullptr);
+    w->currentMissionNum = row;
+    w->EventOnGetClick.Invoke();
+}
+
+TEST_F(HomeShellTest, AMissionRewardGrantsByItsTypeInItsOwnWorldAndItsRowIsTakenWhateverTheType) {
+    struct Case {
+        const char* what;
+        bool parallel;
+        int row;
+        const char* retype;  // replaces the row's type when given
+        int coin, stamina, staminaMax;
+        int evolution1, evolution2;  // bat 1's first and second power-up
+        int picture;                 // the notice's picture shown, 0 none
+    };
+    const Case cases[] = {
+        {"coin", false, 0, nullptr, 1500, 3, 10, 0, 0, 0},
+        {"stamina raises both", false, 1, nullptr, 500, 4, 11, 0, 0, 0},
+        {"power", false, 3, nullptr, 500, 3, 10, 1, 0, 1},
+        {"power2", true, 1, nullptr, 500, 3, 10, 0, 1, 1},
+        {"parallel coin", true, 0, nullptr, 3500, 3, 10, 0, 0, 0},
+        {"power in the parallel table", true, 0, "power", 500, 3, 10, 0, 0, 0},
+        {"power2 in the normal table", false, 3, "power2", 500, 3, 10, 0, 0, 0},
+        {"unknown", false, 0, "gem", 500, 3, 10, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sb::Prefs::DeleteAll();
+        sb::Prefs::SetString("missionList", "1111");
+        sb::Prefs::SetString("parallelMissionList", "1111");
+        sb::Prefs::SetInt("coin", 500);
+        sb::Prefs::SetInt("stamina", 3);
+        OpenHome();
+        ReadWithMissions();
+        auto& table = c.parallel ? gm->MissionMasterDatasParallel : gm->MissionMasterDatas;
+        if (c.retype) table[static_cast<size_t>(c.row)].type = c.retype;
+        if (c.parallel)
+            hud->EventOnMissionParallel.Invoke();
+        else
+            hud->EventOnMission.Invoke();
+        Seconds(0.6f);
+        PressGet(c.parallel ? windows->WindowMissionParallel : windows->WindowMission, c.row);
+        Frames(1);
+        EXPECT_EQ(g().coin, c.coin);
+        EXPECT_EQ(Coins(), c.coin);
+        EXPECT_EQ(g().stamina, c.stamina);
+        EXPECT_EQ(g().staminaMax, c.staminaMax);
+        EXPECT_EQ(g().batEvolutionList[0], c.evolution1);
+        EXPECT_EQ(g().batEvolutionList2[0], c.evolution2);
+        const auto& states = c.parallel ? g().parallelMissionList : g().missionList;
+        EXPECT_EQ(states[static_cast<size_t>(c.row)], 2);
+        EXPECT_EQ(sb::Prefs::GetString(c.parallel ? "parallelMissionList" : "missionList", "")
+                      .substr(static_cast<size_t>(c.row), 1),
+                  "2");
+        WindowPowerup* notice = c.parallel ? windows->windowPowerup2 : windows->windowPowerup;
+        ASSERT_NE(notice, nullptr);
+        EXPECT_EQ(Shown(notice), c.picture != 0);
+        if (c.picture) {
+            EXPECT_EQ(notice->Bat1->activeSelf(), c.picture == 1);
+            EXPECT_EQ(notice->Bat2->activeSelf(), c.picture == 2);
+            EXPECT_EQ(notice->Bat3->activeSelf(), c.picture == 3);
+        }
+    }
+}
+
+TEST_F(HomeShellTest, APowerUpNoticeGatesTheMissionWindowAndTheBadgeWaitsForItsClosing) {
+    sb::Prefs::SetString("missionList", "1001");
+    sb::Prefs::SetInt("coin", 500);
+    OpenHome();
+    ReadWithMissions();
+    EXPECT_TRUE(Shown(footer->AlertBadge));
+    Press(footer->buttonMission);
+    Seconds(0.6f);
+    WindowMissionController* w = windows->WindowMission;
+    PressGet(w, 3);
+    Frames(1);
+    EXPECT_TRUE(w->isDisable);
+    // GET beneath the notice does nothing.
+    PressGet(w, 0);
+    EXPECT_EQ(g().coin, 500);
+    Press(windows->windowPowerup->ButtonClose);
+    Seconds(0.6f);
+    EXPECT_FALSE(Shown(windows->windowPowerup));
+    EXPECT_FALSE(w->isDisable);
+    PressGet(w, 0);
+    EXPECT_EQ(g().coin, 1500);
+    EXPECT_TRUE(Shown(footer->AlertBadge));
+    Press(w->ButtonClose);
+    Seconds(0.6f);
+    EXPECT_FALSE(Shown(w));
+    EXPECT_FALSE(Shown(footer->AlertBadge));
+    // The home answers taps again.
+    EXPECT_FALSE(footer->isDisable);
+}
+
+TEST_F(HomeShellTest, MidnightTurnsTheWaitingButtonAndTheOpenCalendarToTheNextClaim) {
+    sb::Prefs::SetInt("dayGotDailyReward", 1);
+    sb::Prefs::SetString("dateGotDailyReward", "2026-12-26T08:00:00");
+    sb::Prefs::SetString("dateNextDailyReward", "2026-12-27T00:00:00");
+    sb::Prefs::SetInt("stamina", 10);
+    OpenHome();
+    Frames(1);
+    EXPECT_TRUE(hub->ButtonDailyRewardWait->gameObject()->activeSelf());
+    EXPECT_FALSE(hub->ButtonDailyReward->gameObject()->activeSelf());
+    DailyRewardCounter* counter = home->dailyRewardCounter;
+    ASSERT_NE(counter, nullptr);
+    ASSERT_NE(counter->nextRestTimeButtonWait, nullptr);
+    hub->EventOnDailyReward.Invoke();
+    Seconds(0.6f);
+    WindowDailyReward* w = windows->windowDailyReward;
+    ASSERT_TRUE(Shown(w));
+    EXPECT_FALSE(w->ButtonClaim->gameObject()->activeSelf());
+    double midnight = 0;
+    ASSERT_TRUE(sb::Clock::ParseIso("2026-12-27T00:00:00", midnight));
+    sb::Clock::Advance(midnight - sb::Clock::Now() - 29.5);
+    Frames(1);
+    // 00:00:29 on both countdowns.
+    for (NextRestTime* n : {counter->nextRestTimeButtonWait, counter->nextRestTimeWindow}) {
+        EXPECT_EQ(n->NumS10->shown(), 2);
+        EXPECT_EQ(n->NumS1->shown(), 9);
+        EXPECT_EQ(n->NumM1->shown(), 0);
+    }
+    sb::Clock::Advance(31);
+    Frames(1);
+    EXPECT_TRUE(w->ButtonClaim->gameObject()->activeSelf());
+    EXPECT_TRUE(hub->ButtonDailyReward->gameObject()->activeSelf());
+    EXPECT_FALSE(hub->ButtonDailyRewardWait->gameObject()->activeSelf());
+    // Day 2 claimed in the same window: five stamina past the maximum.
+    Press(w->ButtonClaim);
+    Frames(1);
+    EXPECT_EQ(g().dayGotDailyReward, 2);
+    EXPECT_EQ(g().stamina, 15);
+    EXPECT_EQ(sb::Prefs::GetInt("dayGotDailyReward", 0), 2);
 }
 
 }  // namespace

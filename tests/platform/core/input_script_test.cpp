@@ -39,6 +39,8 @@ TEST(InputScript, RefusesMalformedLines) {
              "5 try\n",                       // try without a verb
              "try click A\n",                 // try needs a frame or a reaction
              "5 back now\n",                  // trailing words
+             "5 type\n",                      // nothing to type
+             "5 enter 3\n",                   // enter takes no text
          }) {
         InputScript s;
         std::string error;

@@ -7,6 +7,7 @@
 
 #include "platform/core/system.h"
 #include "platform/input/input.h"
+#include "platform/input/input_script.h"
 #include "platform/render/screen.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/ui_fixture.h"
@@ -114,6 +115,29 @@ TEST_F(EventPumpTest, KeysGoToTheTextBeingEditedElseToTheBackKey) {
     Key(SDLK_BACKSPACE);
     Frames(1);
     EXPECT_EQ(f->text(), "abc");
+}
+
+// The runner's script types into the field being edited and ends its editing as Return does.
+TEST_F(EventPumpTest, ScriptedTypingGoesToTheTextBeingEdited) {
+    Scene(R"([{"name":"F","components":[{"type":"InputField"}]}])");
+    auto* f = Obj("F")->GetComponent<sb::InputField>();
+    std::vector<std::string> ended;
+    f->onEndEdit.Add([&](const std::string& t) { ended.push_back(t); });
+    sb::InputScript s;
+    std::string error;
+    ASSERT_TRUE(s.Parse("1 type -12\n1 type 3\n2 enter\n3 try type 4\n4 type 5\n", &error))
+        << error;
+    f->Focus();
+    EXPECT_TRUE(s.Apply(1, &error)) << error;
+    EXPECT_EQ(f->text(), "-123");
+    EXPECT_TRUE(s.Apply(2, &error)) << error;
+    EXPECT_FALSE(f->isFocused());
+    EXPECT_EQ(ended, std::vector<std::string>{"-123"});
+    // Nothing is being edited: "try" skips, a plain verb is a script error.
+    EXPECT_TRUE(s.Apply(3, &error)) << error;
+    EXPECT_FALSE(s.Apply(4, &error));
+    EXPECT_NE(error.find("no text field"), std::string::npos) << error;
+    EXPECT_EQ(f->text(), "-123");
 }
 
 TEST_F(EventPumpTest, QuitIsRequestedAndAResizeFollowsTheDrawableSize) {

@@ -25,6 +25,7 @@ class EventPump : public FrameSystem {
     static void Stop();
     // Who edits text now (null: nobody, keys go to Input).
     static void SetTextFocus(std::function<TextEditing*()> focused);
+    static TextEditing* TextFocus();
 
     void PollInput() override;
 
