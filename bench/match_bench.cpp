@@ -8,11 +8,14 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "match/enemy_ball_manager.h"
 #include "match_ui/bat_select_controller.h"
 #include "platform/core/log.h"
+#include "platform/core/trace.h"
 #include "platform/input/input.h"
 #include "platform/input/internal/input_feed.h"
 #include "platform/loop/internal/engine.h"
@@ -42,8 +45,22 @@ class MatchBench {
         // Without the renderer a frame is the match's logic alone.
         if (!draw) sb::render::Shutdown();
         draw_ = draw;
+        sb::trace::SetObserver([this](std::string_view event, std::span<const sb::TraceField> f) {
+            if (event != "judge") return;
+            for (const sb::TraceField& x : f)
+                if (x.key == "code" && x.value == sb::TraceValue{std::string("p")}) ++hits;
+        });
+        // Input counts only once the frame has begun: a press before it is cleared.
+        sb::Engine::SetFrameStartHook([] {
+            sb::InputFeed::Release({270, 600});
+            if (auto* balls = sb::FindObjectOfType<game::EnemyBallManager>();
+                balls && balls->isThrowBall && balls->GetTiming(0) == "p")
+                sb::InputFeed::Press({270, 600});
+        });
     }
     ~MatchBench() {
+        sb::Engine::SetFrameStartHook({});
+        sb::trace::SetObserver({});
         sb::CloseServices();
         std::error_code ec;
         std::filesystem::remove_all(dir_, ec);
@@ -60,14 +77,15 @@ class MatchBench {
 
     // One frame, tapping when the ball is in its sweet spot; true while the match goes on.
     bool Step() {
-        sb::InputFeed::Release({270, 600});
-        if (auto* balls = sb::FindObjectOfType<game::EnemyBallManager>();
-            balls && balls->isThrowBall && balls->GetTiming(0) == "p")
-            sb::InputFeed::Press({270, 600});
         sb::Engine::Frame(kDt);
         if (draw_) sb::render::DrawFrame();
+        if (sb::FindObject("WinView")) ++wins;
         return sb::FindObject("WinView") == nullptr && sb::FindObject("LoseView") == nullptr;
     }
+
+    // Sweet-spot hits, from the trace, and won matches.
+    int hits = 0;
+    int wins = 0;
 
   private:
     std::string dir_;
@@ -101,6 +119,8 @@ void BM_MatchFrameLogic(benchmark::State& state) {
     }
     state.counters["slowest_ms"] = slowest;
     state.counters["matches"] = matches;
+    state.counters["hits"] = bench.hits;
+    state.counters["wins"] = bench.wins;
 }
 BENCHMARK(BM_MatchFrameLogic)->Iterations(6000)->Unit(benchmark::kMicrosecond);
 
@@ -109,15 +129,8 @@ void BM_MatchFrameDraw(benchmark::State& state) {
     bench.StartMatch();
     PressPlay();
     // Play on to a few frames after the third hit: hit ball, judgement, combo and damage up.
-    int hits = 0;
-    bool wasThrown = false;
-    for (int i = 0; i < 6000 && hits < 3; ++i) {
-        auto* balls = sb::FindObjectOfType<game::EnemyBallManager>();
-        bool thrown = balls && balls->isThrowBall;
-        if (wasThrown && !thrown) ++hits;
-        wasThrown = thrown;
-        bench.Step();
-    }
+    for (int i = 0; i < 6000 && bench.hits < 3; ++i) bench.Step();
+    if (bench.hits < 3) state.SkipWithError("the match never hit three sweet spots");
     for (int i = 0; i < 8; ++i) bench.Step();
     for (auto _ : state) sb::render::DrawOnly();
 }

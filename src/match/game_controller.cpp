@@ -88,6 +88,7 @@ BatData GameController::OwnedBat(const GameData& d, int bat) {
 }
 
 void GameController::Awake() {
+    GameManager::UseDeviceLanguageUntilLoaded();
     pitcherManagerObj = Named("pitcherManagerObj");
     batterManagerObj = Named("batterManagerObj");
     enemyBallManagerObj = Named("enemyBallManagerObj");

@@ -131,6 +131,9 @@ class GameManager : public SingletonComponent<GameManager> {
 
     // ----- saved state
     void SaveDataLoad();
+    // A scene opened before the saved record is loaded (the title, or a scene started
+    // directly) speaks the device's language.
+    static void UseDeviceLanguageUntilLoaded();
 
     void SetGameDataLastBat(int batNum);
     void SetGameDataLastPos(int posNum);

@@ -6,6 +6,7 @@
 #include "platform/core/log.h"
 #include "platform/core/trace.h"
 #include "platform/prefs/prefs.h"
+#include "platform/render/text_table.h"
 #include "platform/system/clock.h"
 #include "platform/system/system_info.h"
 #include "state/game_manager.h"
@@ -168,6 +169,11 @@ void CompleteStageList(std::vector<int>& list) {
 }
 
 }  // namespace
+
+void GameManager::UseDeviceLanguageUntilLoaded() {
+    if (GameManager* gm = Instance(); !gm || !gm->gameData)
+        sb::SetLanguage(sb::SystemInfo::LanguageNumber(sb::SystemInfo::Language()));
+}
 
 void GameManager::SaveDataLoad() {
     if (!isMissionMasterDataLoaded || !isMissionMasterDataParallelLoaded)

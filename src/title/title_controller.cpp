@@ -5,7 +5,6 @@
 #include "platform/core/log.h"
 #include "platform/core/trace.h"
 #include "platform/render/camera.h"
-#include "platform/render/text_table.h"
 #include "platform/scene/settings.h"
 #include "platform/scene/world.h"
 #include "platform/system/system_info.h"
@@ -78,9 +77,7 @@ sb::GameObject* TitleController::Named(const std::string& key) const {
 }
 
 void TitleController::Awake() {
-    // Until the saved record is loaded the title speaks the device's language.
-    if (GameManager* gm = GameManager::Instance(); !gm || !gm->gameData)
-        sb::SetLanguage(sb::SystemInfo::LanguageNumber(sb::SystemInfo::Language()));
+    GameManager::UseDeviceLanguageUntilLoaded();
     for (auto [key, def] : kNames)
         if (!names_.count(key)) names_[key] = def;
     sb::GameObject* o = nullptr;

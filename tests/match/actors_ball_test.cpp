@@ -93,6 +93,24 @@ TEST_F(BallTest, PassingRaisesTheManagerEventOnce) {
     EXPECT_FALSE(m->ball);
 }
 
+// A swing deletes the ball before the animators step: whichever frame that lands on, the
+// dying ball's clip must not go on firing events nobody receives any more.
+TEST_F(BallTest, BallDeletedJustBeforeAWindowFiresNothingMore) {
+    EnemyBallManager* m = NewManager(10, 1);
+    for (int f = 0; f < 60; ++f) {
+        m->ThrowBall("EnemyBall10_9");
+        Frames(f);
+        ASSERT_TRUE(m->ball) << f;
+        int errors = sb::log::ErrorCount();
+        sb::Engine::SetFrameStartHook([m] { m->DeleteBall(); });
+        Frames(1);
+        sb::Engine::SetFrameStartHook(nullptr);
+        Frames(1);
+        EXPECT_FALSE(m->ball);
+        EXPECT_EQ(sb::log::ErrorCount(), errors) << "deleted at frame " << f;
+    }
+}
+
 TEST_F(BallTest, ParallelBallTellsOnceWhenItBecomesHittable) {
     auto* m = Holder<EnemyBallManager>("enemy_ball_manager");
     m->SetBallParallel(3, 2);

@@ -1,4 +1,5 @@
 #include "match_fixture.h"
+#include "platform/render/text_table.h"
 
 namespace game::test {
 namespace {
@@ -13,6 +14,22 @@ TEST_F(MatchRunTest, FirstMatchSkipsTheBatSelection) {
     EXPECT_EQ(start[0]["stage"], 1);
     EXPECT_EQ(start[0]["bat"], 1);
     EXPECT_TRUE(All(t, "pref", {{"key", "playingIsBatSelect"}, {"value", 1}}).empty());
+}
+
+// Started straight on the match, the texts speak the device's language as on the title, not
+// whatever language the text table was left in.
+TEST_F(MatchRunTest, DirectStartSpeaksTheDevicesLanguage) {
+    struct Case {
+        const char* locale;
+        int language;
+    };
+    const Case cases[] = {{"en_US", 1}, {"ko_KR", 3}, {"ja_JP", 0}, {"zh_TW", 4}};
+    for (const Case& c : cases) {
+        sb::SystemInfo::SetLocaleOverride(c.locale);
+        sb::SetLanguage(c.language == 0 ? 1 : 0);
+        Run(5);
+        EXPECT_EQ(sb::Language(), c.language) << c.locale;
+    }
 }
 
 // The back key pauses only a match that could be paused from its button, and a second press

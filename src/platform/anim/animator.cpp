@@ -208,7 +208,8 @@ void Animator::ApplyPose(float t) {
 }
 
 void Animator::Advance(float scaledDt, float unscaledDt) {
-    if (!cur_ || !isActiveAndEnabled()) return;
+    // Destroyed earlier this frame (a ball hit in Update): its receivers are gone already.
+    if (!cur_ || !isActiveAndEnabled() || IsDestroyPending()) return;
     float d = (unscaled_ ? unscaledDt : scaledDt) * speed_ * cur_->speed;
     const AnimClip& clip = *cur_->clip;
     std::uint64_t gen = generation_;
