@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "headless_game.h"
 #include "match/enemy_ball_manager.h"
 #include "match_ui/bat_select_controller.h"
 #include "platform/core/log.h"
@@ -31,20 +32,7 @@ constexpr double kDt = 1.0 / 60.0;
 
 class MatchBench {
   public:
-    explicit MatchBench(bool draw) {
-        char tmpl[] = "/tmp/skybat-match-bench-XXXXXX";
-        dir_ = mkdtemp(tmpl);
-        sb::RunOptions o;
-        o.headless = true;
-        o.dataDir = dir_;
-        o.clock = "2026-12-26T09:00:00";
-        o.width = 540;
-        o.height = 960;
-        sb::log::SetQuiet(true);
-        sb::OpenServices(o);
-        // Without the renderer a frame is the match's logic alone.
-        if (!draw) sb::render::Shutdown();
-        draw_ = draw;
+    explicit MatchBench(bool draw) : game_(draw) {
         sb::trace::SetObserver([this](std::string_view event, std::span<const sb::TraceField> f) {
             if (event != "judge") return;
             for (const sb::TraceField& x : f)
@@ -57,13 +45,6 @@ class MatchBench {
                 balls && balls->isThrowBall && balls->GetTiming(0) == "p")
                 sb::InputFeed::Press({270, 600});
         });
-    }
-    ~MatchBench() {
-        sb::Engine::SetFrameStartHook({});
-        sb::trace::SetObserver({});
-        sb::CloseServices();
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
     }
 
     // A fresh stage 1 with bat selection passed.
@@ -78,7 +59,7 @@ class MatchBench {
     // One frame, tapping when the ball is in its sweet spot; true while the match goes on.
     bool Step() {
         sb::Engine::Frame(kDt);
-        if (draw_) sb::render::DrawFrame();
+        if (game_.draw()) sb::render::DrawFrame();
         if (sb::FindObject("WinView")) ++wins;
         return sb::FindObject("WinView") == nullptr && sb::FindObject("LoseView") == nullptr;
     }
@@ -88,8 +69,7 @@ class MatchBench {
     int wins = 0;
 
   private:
-    std::string dir_;
-    bool draw_ = false;
+    bench::HeadlessGame game_;
 };
 
 // Play on the bat selection, as its button does.

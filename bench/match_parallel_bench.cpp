@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "headless_game.h"
 #include "match/enemy_ball_manager.h"
 #include "match/hit_ball_manager.h"
 #include "match_ui/bat_select_parallel.h"
@@ -29,17 +30,7 @@ constexpr double kDt = 1.0 / 60.0;
 
 class ParallelBench {
   public:
-    explicit ParallelBench(bool draw) {
-        char tmpl[] = "/tmp/skybat-parallel-bench-XXXXXX";
-        dir_ = mkdtemp(tmpl);
-        sb::RunOptions o;
-        o.headless = true;
-        o.dataDir = dir_;
-        o.clock = "2026-12-26T09:00:00";
-        o.width = 540;
-        o.height = 960;
-        sb::log::SetQuiet(true);
-        sb::OpenServices(o);
+    explicit ParallelBench(bool draw) : game_(draw) {
         // Saved before the first scene, so that the game's record reads them.
         sb::Prefs::SetInt("firstPlay", 1);
         sb::Prefs::SetInt("numShowTutorial", 3);
@@ -50,8 +41,6 @@ class ParallelBench {
         sb::Prefs::SetInt("parallelLastBatR", 10);
         sb::Prefs::SetInt("parallelLastBatL", 13);
         sb::Prefs::SetString("batList", "1,1,1,1,1,1,1,1,1,10,1,1,10");
-        if (!draw) sb::render::Shutdown();
-        draw_ = draw;
         // Input is read at the start of a frame, as the runner feeds its script.
         sb::Engine::SetFrameStartHook([] {
             sb::InputFeed::Release({270, 600});
@@ -61,12 +50,6 @@ class ParallelBench {
                     break;
                 }
         });
-    }
-    ~ParallelBench() {
-        sb::Engine::SetFrameStartHook(nullptr);
-        sb::CloseServices();
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
     }
 
     // A fresh match with the two-bat selection passed.
@@ -80,13 +63,12 @@ class ParallelBench {
     // on.
     bool Step() {
         sb::Engine::Frame(kDt);
-        if (draw_) sb::render::DrawFrame();
+        if (game_.draw()) sb::render::DrawFrame();
         return sb::FindObject("WinView") == nullptr && sb::FindObject("LoseView") == nullptr;
     }
 
   private:
-    std::string dir_;
-    bool draw_ = false;
+    bench::HeadlessGame game_;
 };
 
 void BM_ParallelFrameLogic(benchmark::State& state) {

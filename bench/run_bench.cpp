@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string>
 
+#include "headless_game.h"
 #include "match/game_controller.h"
 #include "match_ui/bat_select_controller.h"
 #include "platform/core/log.h"
@@ -33,18 +34,7 @@ enum class Phase { Stage, Selection, Other };
 
 class RunBench {
   public:
-    RunBench() {
-        char tmpl[] = "/tmp/skybat-run-bench-XXXXXX";
-        dir_ = mkdtemp(tmpl);
-        sb::RunOptions o;
-        o.headless = true;
-        o.dataDir = dir_;
-        o.clock = "2026-12-26T09:00:00";
-        o.width = 540;
-        o.height = 960;
-        sb::log::SetQuiet(true);
-        sb::OpenServices(o);
-        sb::render::Shutdown();
+    RunBench() : game_(false) {
         // Tap two frames after the ball enters its best window, as the end-to-end tests do.
         sb::trace::SetObserver([this](std::string_view event, std::span<const sb::TraceField> f) {
             if (event != "anim") return;
@@ -58,13 +48,6 @@ class RunBench {
             if (--tapIn_ == 0) sb::InputFeed::Press({270, 600});
         });
         StartRun();
-    }
-    ~RunBench() {
-        sb::Engine::SetFrameStartHook({});
-        sb::trace::SetObserver({});
-        sb::CloseServices();
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
     }
 
     // Runs frames until one of `wanted` has been played, and returns its time in seconds.
@@ -136,7 +119,7 @@ class RunBench {
         started_ = true;
     }
 
-    std::string dir_;
+    bench::HeadlessGame game_;
     bool started_ = false;
     int armedFrames_ = 0;
     int tapIn_ = 0;
