@@ -59,18 +59,9 @@ ALIENS = ["#7BDC6B", "#5BC0EB", "#F28FB0"]
 
 # ----- scene building blocks
 
-def rt(size, pos=(0, 0), anchor=(0.5, 0.5), pivot=(0.5, 0.5), amin=None, amax=None):
-    return {"type": "RectTransform", "anchorMin": list(amin or anchor), "anchorMax": list(amax or anchor),
-            "pivot": list(pivot), "anchoredPosition": list(pos), "size": list(size)}
-
-
-def obj(name, comps=(), children=(), active=True):
-    o = {"name": name, "components": list(comps)}
-    if children:
-        o["children"] = list(children)
-    if not active:
-        o["active"] = False
-    return o
+# The scene's building blocks are the shell's, so both halves lay out objects alike.
+rt = shell.rt
+obj = shell.obj
 
 
 def image(name, sprite, size, pos=(0, 0), active=True, raycast=False, extra=(), children=(), **kw):

@@ -38,11 +38,9 @@ void DailyRewardCounter::Configure(const sb::Settings& s) {
 
 void DailyRewardCounter::Start() {
     nextRestTimeButtonWait = CountdownOf(buttonDailyRewardWaitObj);
-    if (windowDailyRewardObj) {
+    nextRestTimeWindow = CountdownOf(windowDailyRewardObj);
+    if (windowDailyRewardObj)
         windowDailyReward = windowDailyRewardObj->GetComponent<WindowDailyReward>();
-        if (sb::GameObject* n = windowDailyRewardObj->Find("NextRestTime"))
-            nextRestTimeWindow = n->GetComponent<NextRestTime>();
-    }
     if (MapUiObj) mapUi = MapUiObj->GetComponent<MapUiController>();
     if (!nextRestTimeButtonWait || !windowDailyReward || !nextRestTimeWindow || !mapUi)
         sb::log::Warn("[DailyRewardCounter] a countdown, the calendar or the map is missing");
