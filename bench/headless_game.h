@@ -2,8 +2,11 @@
 // The game's services headless at the reference size on a scratch data folder, as the match
 // benchmarks play them; on destruction the frame hook and trace observer are cleared, the
 // services closed and the folder removed.
+#include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -47,5 +50,28 @@ class HeadlessGame {
     std::string dir_;
     bool draw_;
 };
+
+// Times every frame of whole matches: `step` plays one frame and says whether the match goes on,
+// `restart` (not timed) starts the next match. Reports the slowest frame and the matches played.
+template <class Step, class Restart>
+void TimeMatchFrames(benchmark::State& state, Step step, Restart restart) {
+    double slowest = 0;
+    int matches = 0;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        bool on = step();
+        double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
+                        .count();
+        slowest = std::max(slowest, ms);
+        if (!on) {
+            ++matches;
+            state.PauseTiming();
+            restart();
+            state.ResumeTiming();
+        }
+    }
+    state.counters["slowest_ms"] = slowest;
+    state.counters["matches"] = matches;
+}
 
 }  // namespace bench

@@ -81,24 +81,12 @@ void BM_MatchFrameLogic(benchmark::State& state) {
     MatchBench bench(false);
     bench.StartMatch();
     PressPlay();
-    double slowest = 0;
-    int matches = 0;
-    for (auto _ : state) {
-        auto t0 = std::chrono::steady_clock::now();
-        bool on = bench.Step();
-        double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
-                        .count();
-        slowest = std::max(slowest, ms);
-        if (!on) {
-            ++matches;
-            state.PauseTiming();
+    ::bench::TimeMatchFrames(
+        state, [&] { return bench.Step(); },
+        [&] {
             bench.StartMatch();
             PressPlay();
-            state.ResumeTiming();
-        }
-    }
-    state.counters["slowest_ms"] = slowest;
-    state.counters["matches"] = matches;
+        });
     state.counters["hits"] = bench.hits;
     state.counters["wins"] = bench.wins;
 }

@@ -74,23 +74,8 @@ class ParallelBench {
 void BM_ParallelFrameLogic(benchmark::State& state) {
     ParallelBench bench(false);
     bench.StartMatch();
-    double slowest = 0;
-    int matches = 0;
-    for (auto _ : state) {
-        auto t0 = std::chrono::steady_clock::now();
-        bool on = bench.Step();
-        double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
-                        .count();
-        slowest = std::max(slowest, ms);
-        if (!on) {
-            ++matches;
-            state.PauseTiming();
-            bench.StartMatch();
-            state.ResumeTiming();
-        }
-    }
-    state.counters["slowest_ms"] = slowest;
-    state.counters["matches"] = matches;
+    ::bench::TimeMatchFrames(
+        state, [&] { return bench.Step(); }, [&] { bench.StartMatch(); });
 }
 BENCHMARK(BM_ParallelFrameLogic)->Iterations(6000)->Unit(benchmark::kMicrosecond);
 
