@@ -68,10 +68,12 @@ TEST_F(PrefsTest, AValueOfAnotherTypeReadsAsTheDefault) {
     EXPECT_EQ(Prefs::GetString("i", "d"), "d");
     EXPECT_EQ(Prefs::GetInt("f", -1), -1);
     EXPECT_EQ(Prefs::GetInt("s", -1), -1);
-    // Rows written by another hand: a type that does not match its value, an int out of range.
+    // Rows of a save from before the checksums: a type that does not match its value, an int
+    // out of range.
     Prefs::Close();
     Exec(
-        "INSERT INTO prefs VALUES ('badInt', 0, 'text'), ('big', 0, 9999999999), ('odd', 7, 1),"
+        "PRAGMA user_version = 0; UPDATE prefs SET sum = NULL; INSERT INTO prefs (key, type, "
+        "value) VALUES ('badInt', 0, 'text'), ('big', 0, 9999999999), ('odd', 7, 1),"
         " ('intAsFloat', 1, 2)");
     ASSERT_TRUE(Prefs::Open(dir));
     EXPECT_EQ(Prefs::GetInt("badInt", -1), -1);
