@@ -74,6 +74,12 @@ TEST_F(ExitStatusTest, BadOptionsAndScriptLinesEndTheRunWithTheirStatusAndMessag
         {"--trace /dev/full", "", 3, "the trace file /dev/full could not be written in full"},
         {"--screenshot 2:/no/such/folder/a.png", "", 3,
          "a requested screenshot could not be written"},
+        // A full disk takes the picture's last bytes: no half-written PNG stays behind.
+        {"--screenshot 2:/dev/full", "", 3, "a requested screenshot could not be written"},
+        {"--screenshot 9:late.png", "", 3, "are of frames after the run's last"},
+        {"--input /dev/zero", "", 2, "is longer than 64 MiB"},
+        {"--input /", "", 2, "input script '/' is a folder"},
+        {"--data-dir ''", "", 2, "--data-dir needs a folder"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.args) + " | " + c.script);
