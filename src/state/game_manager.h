@@ -244,7 +244,9 @@ class GameManager : public SingletonComponent<GameManager> {
   private:
     // A bat's hit points at its saved level and power-ups, with the gym bonus.
     int RunBatHp(int batIndex, int* ownHp);
-    int ReadFlag(const char* key, int def, int& cache);
+    // A flag or tutorial step outside [lo, hi] reads as `repair`.
+    int ReadFlag(const char* key, int def, int lo, int hi, int repair, int& cache);
+    static int ReadSavedInt(const char* key, int def, int lo, int hi, int repair);
     void WriteFlag(const char* key, int v, int& cache);
     template <class F>
     void LoadTable(const char* address, bool& requested, bool& loaded, F parse);
