@@ -21,9 +21,12 @@ std::string root;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     sb::log::SetQuiet(true);
-    root = (std::filesystem::temp_directory_path() /
-            ("skybat-store-fuzz-" + std::to_string(::getpid())))
-               .string();
+    // In memory where the system has such a folder: every open and save syncs its copy.
+    std::error_code ec;
+    std::filesystem::path tmp = std::filesystem::is_directory("/dev/shm", ec)
+                                    ? std::filesystem::path("/dev/shm")
+                                    : std::filesystem::temp_directory_path();
+    root = (tmp / ("skybat-store-fuzz-" + std::to_string(::getpid()))).string();
     std::atexit([] {
         sb::Prefs::Close();
         std::error_code ec;

@@ -1,5 +1,7 @@
 #include "state/game_manager.h"
 
+#include <utility>
+
 #include "platform/ads/ads.h"
 #include "platform/analytics/analytics.h"
 #include "platform/prefs/prefs.h"
@@ -133,6 +135,21 @@ void GameManager::OpenAppUrl() {
 
 void GameManager::DataSave() {
     sb::Prefs::Save();
+}
+
+std::string GameManager::TakeHomeNotice() {
+    if (!homeNotice.empty()) return std::exchange(homeNotice, "");
+    switch (sb::Prefs::TakeNotice()) {
+        case sb::Prefs::Notice::kDamaged:
+            return "home_shell.save_damaged";
+        case sb::Prefs::Notice::kNotKept:
+            return "home_shell.save_not_kept";
+        case sb::Prefs::Notice::kNoRoom:
+            return "home_shell.save_no_room";
+        case sb::Prefs::Notice::kNone:
+            break;
+    }
+    return "";
 }
 
 int GameManager::ReadFlag(const char* key, int def, int lo, int hi, int repair, int& cache) {

@@ -59,6 +59,7 @@ class GameManager : public SingletonComponent<GameManager> {
     int numShowTutorialParallel = 0;
 
     int numBackHomeMode = 0;  // 0 map, 1 bat screen, 3 gym
+    std::string homeNotice;   // a text key the next home tells in its error window
     int numBall_forAdInterstitial = 0;
     static constexpr int NUMBALL_INTERSTITIAL = 15;
 
@@ -97,6 +98,9 @@ class GameManager : public SingletonComponent<GameManager> {
     void ReviewPlease();
     void OpenAppUrl();
     void DataSave();
+    // What the home should tell the player (a text key), once: `homeNotice`, else the saved
+    // state's trouble; "" when nothing.
+    std::string TakeHomeNotice();
 
     // ----- master tables
     void LoadMasterData();

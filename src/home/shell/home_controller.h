@@ -68,6 +68,7 @@ class HomeController : public sb::Component {
     void OnStageSelect();
     void OnDifficultySelect();
     void OnPlayBall();
+    void OnMatchFailed();
     void OnStageSelectParallel();
     void OnDifficultySelectParallel();
     void OnPlayBallParallel();
