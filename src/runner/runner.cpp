@@ -372,7 +372,7 @@ int Run(const RunOptions& o, const std::function<void()>& registerExtra) {
     int status = scriptFailed ? 3 : 0;
     // A screenshot of a frame the run never reached was not written either.
     if (int missed = render::DropScreenshotRequests(); missed > 0) {
-        log::Error(Str(missed, " requested screenshots are of frames after the run's last"));
+        log::Error(Str(missed, " requested screenshots are of frames the run never drew"));
         status = 3;
     }
     // The trace's last lines are known to be on disk only once it is closed.

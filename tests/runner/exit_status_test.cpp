@@ -76,7 +76,8 @@ TEST_F(ExitStatusTest, BadOptionsAndScriptLinesEndTheRunWithTheirStatusAndMessag
          "a requested screenshot could not be written"},
         // A full disk takes the picture's last bytes: no half-written PNG stays behind.
         {"--screenshot 2:/dev/full", "", 3, "a requested screenshot could not be written"},
-        {"--screenshot 9:late.png", "", 3, "are of frames after the run's last"},
+        {"--screenshot 9:late.png", "", 3, "are of frames the run never drew"},
+        {"--screenshot 0:first.png", "", 3, "are of frames the run never drew"},
         {"--input /dev/zero", "", 2, "is longer than 64 MiB"},
         {"--input /", "", 2, "input script '/' is a folder"},
         {"--data-dir ''", "", 2, "--data-dir needs a folder"},

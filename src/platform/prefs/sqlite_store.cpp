@@ -9,11 +9,11 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
-#include <sstream>
 #include <system_error>
 #include <vector>
 
 #include "platform/core/log.h"
+#include "platform/core/paths.h"
 
 namespace sb::sqlite {
 
@@ -499,15 +499,6 @@ bool NotAFile(const std::string& path, std::string& which) {
     return false;
 }
 
-bool ReadWhole(const std::string& path, std::string& out) {
-    std::ifstream f(path, std::ios::binary);
-    if (!f) return false;
-    std::ostringstream ss;
-    ss << f.rdbuf();
-    out = ss.str();
-    return !f.bad();
-}
-
 bool WriteWhole(const std::string& path, const std::string& bytes) {
     std::ofstream f(path, std::ios::binary | std::ios::trunc);
     f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
@@ -607,7 +598,7 @@ sqlite3* OpenStore(const std::string& path, const char* service, const Setup& se
     // A damaged log would lose its later commits without a word: read them from a repaired
     // copy, and start a new store with them.
     std::string log, repaired, logWhy;
-    bool logDamaged = fs::is_regular_file(path, ec) && ReadWhole(path + "-wal", log) &&
+    bool logDamaged = fs::is_regular_file(path, ec) && paths::ReadFile(path + "-wal", log) &&
                       LogIsDamaged(log, HeaderPageSize(path), repaired, logWhy);
 
     sqlite3* db = nullptr;

@@ -14,15 +14,8 @@ namespace fs = std::filesystem;
 
 // Damage found on disk: every damaged value is either given back (from what the file still
 // holds or its last copy) or told to the player; none reads silently as something else.
-class PrefsDamageTest : public ServicesTest {
-  protected:
-    void TearDown() override {
-        Prefs::Close();
-        ServicesTest::TearDown();
-    }
-
+class PrefsDamageTest : public PrefsFileTest {
   public:
-    std::string File() const { return dir + "/prefs.sqlite3"; }
     static std::string Value(int i) { return "value " + std::to_string(i) + std::string(30, '.'); }
     static std::string Key(int i) { return "key" + std::to_string(i); }
     static std::string Bytes(const std::string& path) {

@@ -14,10 +14,10 @@ namespace fs = std::filesystem;
 
 // A real full disk: a small tmpfs over the data folder (CI runs as root; without the right to
 // mount, the test fails and says why).
-class PrefsFullDiskTest : public ServicesTest {
+class PrefsFullDiskTest : public PrefsFileTest {
   protected:
     void SetUp() override {
-        ServicesTest::SetUp();
+        PrefsFileTest::SetUp();
         data = dir + "/disk";
         fs::create_directories(data);
         if (::mount("tmpfs", data.c_str(), "tmpfs", 0, "size=256k") != 0)
@@ -28,7 +28,7 @@ class PrefsFullDiskTest : public ServicesTest {
     void TearDown() override {
         Prefs::Close();
         if (mounted) ::umount2(data.c_str(), MNT_DETACH);
-        ServicesTest::TearDown();
+        PrefsFileTest::TearDown();
     }
 
   public:

@@ -14,15 +14,8 @@
 using namespace sb;
 namespace fs = std::filesystem;
 
-class PrefsTest : public ServicesTest {
-  protected:
-    void TearDown() override {
-        Prefs::Close();
-        ServicesTest::TearDown();
-    }
-
+class PrefsTest : public PrefsFileTest {
   public:
-    std::string File() const { return dir + "/prefs.sqlite3"; }
     void Exec(const std::string& sql) {
         sqlite3* db = nullptr;
         ASSERT_EQ(sqlite3_open(File().c_str(), &db), SQLITE_OK);
