@@ -245,11 +245,16 @@ struct Store {
     }
 
     // Reported only once the value is stored: the trace never claims a write that was not made.
-    static void Acknowledge(const Op& op) {
+    // A store whose file could not be used says so on each write: it ends with the process.
+    void Acknowledge(const Op& op) const {
         if (op.kind != Op::kSet) return;
+        const bool lost = inMemory && !path.empty() && path != ":memory:";
         std::visit(
             [&](const auto& v) {
-                trace::Emit("pref", {{"key", op.key}, {"value", v}});
+                if (lost)
+                    trace::Emit("pref", {{"key", op.key}, {"value", v}, {"kept", false}});
+                else
+                    trace::Emit("pref", {{"key", op.key}, {"value", v}});
             },
             op.value);
     }

@@ -175,7 +175,10 @@ TEST_F(PrefsTest, AnUnwritableFolderRunsInMemoryAndSaysSoOnce) {
     EXPECT_EQ(Prefs::GetInt("coin"), 4);
     Prefs::Save();
     EXPECT_EQ(log::ErrorCount(), errors + 1);
-    EXPECT_EQ(Trace("pref").size(), 5u);
+    // Each write is traced as one that is not kept.
+    auto t = Trace("pref");
+    ASSERT_EQ(t.size(), 5u);
+    for (const auto& e : t) EXPECT_EQ(e.value("kept", true), false);
 }
 
 TEST_F(PrefsTest, ALockedFileIsNotMovedAside) {
