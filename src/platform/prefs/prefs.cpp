@@ -131,6 +131,8 @@ struct Store {
         if (old) sqlite3_close_v2(old);
         waiting = report.noRoom;
         inMemory = report.inMemory && !report.noRoom;
+        // A copy in memory of a save from before the checksums reads as it is.
+        trustUnsummed = UserVersion() < 1;
         if (waiting) {
             if (!retry) Tell(Prefs::Notice::kNoRoom);
             return;
@@ -148,15 +150,18 @@ struct Store {
 
     // Checks every row's checksum. A damaged row is dropped, and what the file lost (those rows,
     // or whatever damage `damaged` says was found) comes back from the last copy where it has it.
-    void Check(bool damaged) {
+    int UserVersion() const {
         int version = 0;
-        {
-            sqlite3_stmt* st = nullptr;
-            sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &st, nullptr);
-            if (sqlite3_step(st) == SQLITE_ROW) version = sqlite3_column_int(st, 0);
-            sqlite3_finalize(st);
-        }
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &st, nullptr);
+        if (sqlite3_step(st) == SQLITE_ROW) version = sqlite3_column_int(st, 0);
+        sqlite3_finalize(st);
+        return version;
+    }
+
+    void Check(bool damaged) {
         // Version 1: every row was given its checksum, so a row without one lost it.
+        const int version = UserVersion();
         trustUnsummed = version < 1;
         std::vector<std::string> bad;
         {

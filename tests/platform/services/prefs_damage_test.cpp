@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "fault_vfs.h"
 #include "platform/prefs/prefs.h"
 #include "services_fixture.h"
 
@@ -224,6 +225,19 @@ TEST_F(PrefsDamageTest, ASaveFromBeforeTheChecksumsLoadsAndIsCheckedFromThen) {
                                nullptr, nullptr, nullptr),
                   SQLITE_OK);
         sqlite3_close(db);
+    }
+    // Read as it is where it cannot be written, and summed at its first writable open.
+    std::string ro = dir + "/ro";
+    fs::create_directories(ro);
+    fs::copy_file(File(), ro + "/prefs.sqlite3");
+    {
+        FaultVfs vfs;
+        FaultVfs::SetReadOnlyDir(ro);
+        EXPECT_FALSE(Prefs::Open(ro));
+        EXPECT_EQ(Prefs::GetInt("coin"), 120);
+        EXPECT_EQ(Prefs::GetString("nickName"), "batter");
+        Prefs::Close();
+        FaultVfs::SetReadOnlyDir("");
     }
     ASSERT_TRUE(Prefs::Open(dir));
     EXPECT_EQ(Prefs::TakeNotice(), Prefs::Notice::kNone);
