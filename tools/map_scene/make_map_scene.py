@@ -470,22 +470,15 @@ def main():
         write(laid[-1], json.dumps(c, indent=1) + "\n")
     for name, s in pictures().items():
         write(os.path.join(A, "sprites", "home", "map", name + ".svg"), s)
-    for name, c in shell.clips().items():
-        laid.append(os.path.join(A, "clips", "home", "shell", name + ".json"))
-        write(laid[-1], json.dumps(c, indent=1) + "\n")
-    for name, s in shell.pictures().items():
-        write(os.path.join(A, "sprites", "home", "shell", name + ".svg"), s)
-    for lang, strings in shell.texts().items():
-        write(os.path.join(A, "text", "home_shell", lang + ".json"),
-              json.dumps(strings, indent=1, ensure_ascii=False) + "\n")
-    for name, c in settings.clips().items():
-        laid.append(os.path.join(A, "clips", "home", "shell", name + ".json"))
-        write(laid[-1], json.dumps(c, indent=1) + "\n")
-    for name, s in settings.pictures().items():
-        write(os.path.join(A, "sprites", "home", "shell", name + ".svg"), s)
-    for lang, strings in settings.texts().items():
-        write(os.path.join(A, "text", "home_settings", lang + ".json"),
-              json.dumps(strings, indent=1, ensure_ascii=False) + "\n")
+    for part, area in ((shell, "home_shell"), (settings, "home_settings")):
+        for name, c in part.clips().items():
+            laid.append(os.path.join(A, "clips", "home", "shell", name + ".json"))
+            write(laid[-1], json.dumps(c, indent=1) + "\n")
+        for name, s in part.pictures().items():
+            write(os.path.join(A, "sprites", "home", "shell", name + ".svg"), s)
+        for lang, strings in part.texts().items():
+            write(os.path.join(A, "text", area, lang + ".json"),
+                  json.dumps(strings, indent=1, ensure_ascii=False) + "\n")
     content_layout.lay_out(laid)
 
 

@@ -148,6 +148,11 @@ class HomeController : public sb::Component, public AdListener {
     // The day the calendar offers and whether today's reward was already claimed.
     static void DueDay(const GameData& g, int& numToday, bool& isGotToday);
     void DropWeaponListeners();
+    // The world switch's steps: black with the home gate closed, then `step`; the screen
+    // lightening, then `step`; lightened, the gate open again.
+    void DarkenThen(void (HomeController::*step)());
+    void LightenThen(void (HomeController::*step)());
+    void Lightened();
     void DropGymListeners();
     void OpenMapNormal(GameManager& gm);
     void OpenMapParallel(GameManager& gm);

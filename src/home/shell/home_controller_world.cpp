@@ -14,10 +14,24 @@ namespace game {
 
 // ----- the world switch
 
-void HomeController::OnParallel() {
+void HomeController::DarkenThen(void (HomeController::*step)()) {
     uiSetIsDisable(true);
-    Rebind(uiHudController->TransitionEndEvent, this, &HomeController::GoParallel);
+    Rebind(uiHudController->TransitionEndEvent, this, step);
     uiHudController->ShowTransitionOnly();
+}
+
+void HomeController::LightenThen(void (HomeController::*step)()) {
+    Rebind(uiHudController->TransitionEndEvent, this, step);
+    uiHudController->HideTransitionOnly();
+}
+
+void HomeController::Lightened() {
+    uiHudController->TransitionEndEvent.Clear();
+    uiSetIsDisable(false);
+}
+
+void HomeController::OnParallel() {
+    DarkenThen(&HomeController::GoParallel);
 }
 
 void HomeController::GoParallel() {
@@ -28,8 +42,7 @@ void HomeController::GoParallel() {
     if (gm->FirstPlayParallel() != 0) {
         Music(SoundData::BGM_MAP_PARALLEL);
         OpenMap();
-        Rebind(uiHudController->TransitionEndEvent, this, &HomeController::OnGoParallel);
-        uiHudController->HideTransitionOnly();
+        LightenThen(&HomeController::OnGoParallel);
         return;
     }
     if (SoundManager* sm = SoundManager::Instance()) sm->FadeOutBGM(2);
@@ -50,8 +63,7 @@ void HomeController::GoParallel() {
 }
 
 void HomeController::OnGoParallel() {
-    uiHudController->TransitionEndEvent.Clear();
-    uiSetIsDisable(false);
+    Lightened();
 }
 
 void HomeController::EndFirstParallelAnimation() {
@@ -62,9 +74,7 @@ void HomeController::EndFirstParallelAnimation() {
 }
 
 void HomeController::OnNormal() {
-    uiSetIsDisable(true);
-    Rebind(uiHudController->TransitionEndEvent, this, &HomeController::BackNormal);
-    uiHudController->ShowTransitionOnly();
+    DarkenThen(&HomeController::BackNormal);
 }
 
 void HomeController::BackNormal() {
@@ -75,13 +85,11 @@ void HomeController::BackNormal() {
     gm->SetGameDataIsParallel(0);
     Music(SoundData::BGM_MAP);
     OpenMap();
-    Rebind(uiHudController->TransitionEndEvent, this, &HomeController::OnBackNormal);
-    uiHudController->HideTransitionOnly();
+    LightenThen(&HomeController::OnBackNormal);
 }
 
 void HomeController::OnBackNormal() {
-    uiHudController->TransitionEndEvent.Clear();
-    uiSetIsDisable(false);
+    Lightened();
 }
 
 // ----- the stamina advertisement
