@@ -210,9 +210,14 @@ int GameManager::ReadSavedInt(const char* key, int def, int lo, int hi, int repa
     return v < lo || v > hi ? Repaired<int>(key, v, repair) : v;
 }
 
-void GameManager::UseDeviceLanguageUntilLoaded() {
-    if (GameManager* gm = Instance(); !gm || !gm->gameData)
-        sb::SetLanguage(sb::SystemInfo::LanguageNumber(sb::SystemInfo::Language()));
+int GameManager::SavedLanguage() {
+    const int device = sb::SystemInfo::LanguageNumber(sb::SystemInfo::Language());
+    const int saved = Prefs::GetInt("language", device);
+    return saved < 0 || saved > 4 ? device : saved;
+}
+
+void GameManager::UseSavedLanguageUntilLoaded() {
+    if (GameManager* gm = Instance(); !gm || !gm->gameData) sb::SetLanguage(SavedLanguage());
 }
 
 void GameManager::SaveDataLoad() {
@@ -268,6 +273,8 @@ void GameManager::SaveDataLoad() {
 
     const int systemLanguage = sb::SystemInfo::LanguageNumber(sb::SystemInfo::Language());
     d.language = ReadInRange("language", systemLanguage, 0, 4);
+    // Keyed labels and plain text images speak the record's language from now on.
+    sb::SetLanguage(d.language);
 
     d.lastPlayMode = 0;
 
@@ -422,6 +429,7 @@ void GameManager::SetGameDataSe(bool isMute) {
 }
 void GameManager::SetGameDataLanguage(int languageNum) {
     SB_SET_INT(language, languageNum);
+    sb::SetLanguage(languageNum);
 }
 void GameManager::SetGameDataIsReview() {
     SB_SET_INT(isReview, 1);

@@ -25,6 +25,7 @@ class WindowPowerup;
 class WindowError;
 class WindowNoticeController;
 class WindowRategameController;
+class WindowSettingController;
 
 // The home scene's window layer: every window opens over a black backdrop that fades in while
 // the window fades in and grows past full size, and closes the same way back. The opener hears
@@ -45,6 +46,7 @@ class WindowUiController : public sb::Component {
     WindowNoticeController* WindowQuit = nullptr;
     WindowError* WindowErrorNotice = nullptr;
     WindowCloseOnly* WindowGym = nullptr;
+    WindowSettingController* WindowSetting = nullptr;
     WindowMissionController* WindowMission = nullptr;
     WindowMissionController* WindowMissionParallel = nullptr;
     game::WindowPowerup* windowPowerup = nullptr;
@@ -72,6 +74,9 @@ class WindowUiController : public sb::Component {
     // The error window with another title and message (text keys).
     void OpenWindowNotice(const std::string& titleKey, const std::string& bodyKey);
     void OpenWindowQuit();
+    void OpenWindowSetting();
+    void CloseWindowSetting();
+    void OnCloseWindowSetting();
     void CloseWindowCongratulations();
     void CloseWindowRategame();
     void CloseWindowQuit();
