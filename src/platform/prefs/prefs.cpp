@@ -137,7 +137,11 @@ struct Store {
             if (!retry) Tell(Prefs::Notice::kNoRoom);
             return;
         }
-        if (inMemory) return Tell(Prefs::Notice::kNotKept);
+        if (inMemory) {
+            // Nothing could be read from the file's place: the game goes on from the last copy.
+            if (report.notAFile) Restore();
+            return Tell(Prefs::Notice::kNotKept);
+        }
         if (retry) log::Info("prefs: the disk has room again; the store writes to its file");
         if (emptied) log::Error(Str("prefs: ", path, " is empty; taking back its last copy"));
         Check(report.damaged || emptied);

@@ -592,6 +592,7 @@ sqlite3* OpenStore(const std::string& path, const char* service, const Setup& se
         log::Error(Str(service, ": ", which,
                        " is not a regular file; running in memory, changes will not be kept"));
         report.inMemory = true;
+        report.notAFile = true;
         return OpenMemoryCopy(nullptr, setup);
     }
 

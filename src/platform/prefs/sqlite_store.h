@@ -69,6 +69,7 @@ struct OpenReport {
     bool inMemory = false;  // no usable file: also while waiting for room
     bool noRoom = false;    // the disk refused the writes an open needs; try again later
     bool damaged = false;   // the file or its log was damaged and moved aside
+    bool notAFile = false;  // a FIFO, folder or device has the file's name: nothing was read
     bool quiet = false;     // in: a retry, which says nothing when the disk still refuses
 };
 sqlite3* OpenStore(const std::string& path, const char* service, const Setup& setup,

@@ -276,10 +276,15 @@ TEST_F(PrefsDamageTest, WhatIsNotARegularFileIsNeverOpened) {
         SCOPED_TRACE(c.what);
         fs::remove_all(dir);
         fs::create_directories(dir);
+        Saved(3);
+        fs::remove(File());
         c.make(File());
         EXPECT_FALSE(Prefs::Open(dir));  // returns: a FIFO's open would wait for a writer
         EXPECT_TRUE(Prefs::IsInMemory());
         EXPECT_EQ(Prefs::TakeNotice(), Prefs::Notice::kNotKept);
+        // The session goes on from the last copy.
+        EXPECT_EQ(Kept(3), 3);
+        EXPECT_EQ(Prefs::GetInt("coin"), 29772);
         Prefs::SetInt("coin", 3);
         EXPECT_EQ(Prefs::GetInt("coin"), 3);
         Prefs::Close();
