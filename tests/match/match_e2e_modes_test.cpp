@@ -56,6 +56,11 @@ TEST_F(MatchRunTest, BackKeyPausesTheSelectionAndAPausableMatchButNotTheResult) 
          "60 back\n100 click UiWindow/WindowPause/ButtonHome\n",
          {{60, true}},
          true},
+        {"the parallel selection",
+         {{"firstPlay", 1}, {"firstPlayParallel", 1}, {"isParallel", 1}, {"parallelLastStage", 1}},
+         "60 back\n100 click UiWindow/WindowPause/ButtonHome\n",
+         {{60, true}},
+         true},
         {"a challenge run's selection",
          {{"firstPlay", 1}, {"lastStage", 11}},
          "60 back\n90 back\n",
@@ -77,8 +82,9 @@ TEST_F(MatchRunTest, BackKeyPausesTheSelectionAndAPausableMatchButNotTheResult) 
         for (const auto& l : All(t, "match_pause")) pauses.push_back({l["frame"], l["paused"]});
         EXPECT_EQ(pauses, c.pauses);
         EXPECT_EQ(FrameOf(t, "scene", {{"name", "MapScene"}}) > 0, c.home);
+        const Trace modes = All(t, "pref", {{"key", "lastPlayMode"}});
         if (c.home) {
-            EXPECT_EQ(All(t, "pref", {{"key", "lastPlayMode"}}).back()["value"], 0);
+            EXPECT_TRUE(!modes.empty() && modes.back()["value"] == 0);
         }
         if (result) {
             EXPECT_EQ(All(t, "match_end").size(), 1u);
