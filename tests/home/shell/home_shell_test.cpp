@@ -183,8 +183,8 @@ TEST_F(HomeShellTest, TheFooterStaysLoweredUntilItsFirstInit) {
     OpenHome();
     Seconds(1.5f);
     ASSERT_TRUE(Shown(windows->WindowCongratulations));
-    for (const char* name :
-         {"ButtonBattleOn", "ButtonWeapon", "ButtonGym", "ButtonMission", "ButtonSetting"}) {
+    for (const char* name : {"ButtonBattleOn", "ButtonWeapon", "ButtonGym", "ButtonGymDisable",
+                             "ButtonMission", "ButtonSetting"}) {
         sb::GameObject* tab = footer->gameObject()->Find(name);
         ASSERT_NE(tab, nullptr) << name;
         EXPECT_LE(tab->transform().localPosition.y, -FooterController::kLowered + 3) << name;
