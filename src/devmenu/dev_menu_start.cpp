@@ -5,7 +5,6 @@
 #include "platform/core/trace.h"
 #include "platform/scene/settings.h"
 #include "platform/time/routine.h"
-#include "state/game_manager.h"
 
 namespace game {
 
@@ -14,11 +13,6 @@ void DevMenuStart::Configure(const sb::Settings& s) {
     data_ = s.Object("data");
     if (s.Has("seed")) seed_ = s.raw()["seed"];
     if (sb::GameObject* m = menu_.get()) m->SetActive(false);
-}
-
-// Started on its own, the menu speaks the device's language as the title and the match do.
-void DevMenuStart::Awake() {
-    GameManager::UseDeviceLanguageUntilLoaded();
 }
 
 void DevMenuStart::Start() {

@@ -15,7 +15,6 @@ namespace game {
 class DevMenuStart : public sb::Component {
   public:
     void Configure(const sb::Settings& s) override;
-    void Awake() override;
     void Start() override;
 
   private:
