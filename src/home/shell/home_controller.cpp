@@ -6,6 +6,7 @@
 #include "home/screens/map_ui_controller.h"
 #include "home/screens/weapon_ui_controller.h"
 #include "home/shell/daily_reward_counter.h"
+#include "home/shell/event_rebind.h"
 #include "home/shell/footer_controller.h"
 #include "home/shell/ui_hud_controller.h"
 #include "home/shell/window_ui_controller.h"
@@ -28,11 +29,6 @@ T* On(sb::GameObject* o, const char* what) {
 }
 void Music(const SoundData& sd) {
     if (SoundManager* sm = SoundManager::Instance()) sm->PlayBGM(sd, 2);
-}
-template <class C, class F>
-void Rebind(sb::Event& e, C* self, F fn) {
-    e.Clear();
-    e.Add(self, [self, fn] { (self->*fn)(); });
 }
 }  // namespace
 
@@ -173,6 +169,7 @@ void HomeController::OpenMapNormal(GameManager& gm) {
     Rebind(m->playAdEvent, this, &HomeController::OnClickPlayAd);
     Rebind(m->EventOnParallel, this, &HomeController::OnParallel);
     Rebind(m->EventOnDailyReward, this, &HomeController::OpenWindowDailyReward);
+    Rebind(m->EventOnRanking, this, &HomeController::OnRanking);
     const auto& l = g.stageList;
     if (l.size() >= 12 && l[10] != 9 && l[11] == 9) {
         // The gate opened after the challenge stage: show its unlock now.

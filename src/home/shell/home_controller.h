@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "home/shell/ranking_data.h"
 #include "platform/scene/component.h"
 
 namespace sb {
@@ -108,8 +112,32 @@ class HomeController : public sb::Component {
     void OnCloseWindowDailyRewardPresent();
     void OnCloseWindowDailyReward();
 
+    // The cloud ranking of the challenge stage's selected difficulty.
+    std::string rankClassName;
+    std::string currentRankRecordId;
+    int rankingDataNum = 0;
+    int currentRank = 0;
+    std::vector<RankingData> top20Data;
+    bool isRankingStillBlack = false;
+
+    void OnRanking();
+    void SendScore(const std::string& nName);
+    void GetRankingData();
+    void OnGetRankingData();
+    void OnSetName();
+    void OnRename();
+    void OnReSetName();
+    void OpenWindowError();
+    void OnCloseWindowError();
+    void OnCloseWindowRankingSetName();
+    void OnCloseWindowRanking();
+
   private:
     static GameManager* Manager();
+    // The difficulty of the board (1 to 4) and the saved best score there, capped.
+    int RankDifficulty() const;
+    int RankScore() const;
+    void SaveRankRecordId(const std::string& id);
     void DropMapListeners();
     // Grants the reward of the pressed mission row and marks the row taken.
     void GrantMission(bool parallel);

@@ -1,6 +1,7 @@
 // The home controller's mission rewards and seven-day reward.
 #include "home/screens/map_ui_controller.h"
 #include "home/shell/daily_reward_counter.h"
+#include "home/shell/event_rebind.h"
 #include "home/shell/home_controller.h"
 #include "home/shell/ui_hud_controller.h"
 #include "home/shell/window_ui_controller.h"
@@ -13,11 +14,6 @@
 namespace game {
 
 namespace {
-template <class C, class F>
-void Rebind(sb::Event& e, C* self, F fn) {
-    e.Clear();
-    e.Add(self, [self, fn] { (self->*fn)(); });
-}
 constexpr int kPresentBat = 13;
 }  // namespace
 
