@@ -45,6 +45,7 @@ struct Backend {
 
     int latency = Cloud::kDefaultLatencyFrames;
     bool offline = false;
+    bool failing[4] = {false, false, false, false};
     std::optional<std::uint64_t> idSeed;
     std::random_device entropy;
 
@@ -196,7 +197,7 @@ struct Backend {
     // Main thread: runs `op` on a worker in request order; `done` follows on the main thread at
     // the frame fixed now.
     template <class Result>
-    void Request(std::function<void(Result&)> op, std::function<void(Result&)> done) {
+    void Request(CloudOp kind, std::function<void(Result&)> op, std::function<void(Result&)> done) {
         auto result = std::make_shared<Result>();
         std::uint64_t ticket;
         bool off;
@@ -204,7 +205,7 @@ struct Backend {
             std::lock_guard lock(mu);
             EnsureOpen();
             ticket = issued++;
-            off = offline;
+            off = offline || failing[static_cast<int>(kind)];
         }
         AsyncQueue::Run(
             [this, ticket, off, result, op = std::move(op)] {
@@ -293,6 +294,7 @@ void Cloud::Close() {
 void Cloud::Fetch(const std::string& className, const std::string& objectId,
                   std::function<void(const CloudStatus&, const CloudObject&)> done) {
     B().Request<FetchResult>(
+        CloudOp::Fetch,
         [className, objectId](FetchResult& r) {
             auto& b = B();
             if (className.empty() || objectId.empty()) {
@@ -312,6 +314,7 @@ void Cloud::Save(const CloudObject& object,
                  std::function<void(const CloudStatus&, const CloudObject& saved)> done) {
     std::string now = Clock::FormatIso(Clock::Now());
     B().Request<SaveResult>(
+        CloudOp::Save,
         [object, now](SaveResult& r) {
             auto& b = B();
             r.object = object;
@@ -337,6 +340,7 @@ void Cloud::Save(const CloudObject& object,
 void Cloud::Count(const std::string& className, const std::string& field, std::int64_t greaterThan,
                   std::function<void(const CloudStatus&, int count)> done) {
     B().Request<CountResult>(
+        CloudOp::Count,
         [className, field, greaterThan](CountResult& r) {
             auto u = B().count.use();
             sqlite::BindText(*u, 1, className);
@@ -356,6 +360,7 @@ void Cloud::Find(const std::string& className, const std::string& orderDescField
                  std::function<void(const CloudStatus&, const std::vector<CloudObject>&)> done) {
     limit = std::clamp(limit, 0, kMaxLimit);
     B().Request<FindResult>(
+        CloudOp::Find,
         [className, orderDescField, limit](FindResult& r) {
             auto& b = B();
             std::vector<std::string> ids;
@@ -406,6 +411,11 @@ void Cloud::SetLatencyFrames(int frames) {
 void Cloud::SetOffline(bool offline) {
     std::lock_guard lock(B().mu);
     B().offline = offline;
+}
+
+void Cloud::SetFailing(CloudOp op, bool failing) {
+    std::lock_guard lock(B().mu);
+    B().failing[static_cast<int>(op)] = failing;
 }
 
 void Cloud::SeedIds(std::uint64_t seed) {

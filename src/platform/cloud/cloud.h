@@ -42,6 +42,9 @@ struct CloudStatus {
     bool ok() const { return error.empty(); }
 };
 
+// The kinds of request, for forcing failures one kind at a time.
+enum class CloudOp { Fetch, Save, Count, Find };
+
 // The cloud object store. Every operation is asynchronous and completes exactly once, on the main
 // thread, at a frame fixed by the request (request frame + latency); requests are carried out
 // in the order they were made. The default backend is local: "<data>/cloud.sqlite3".
@@ -79,6 +82,8 @@ class Cloud {
     static void SetLatencyFrames(int frames);
     // Every request fails with "offline" while set (tests, the no-network road).
     static void SetOffline(bool offline);
+    // Requests of one kind fail with "offline" while set (tests: one query failing, not the other).
+    static void SetFailing(CloudOp op, bool failing);
     // Object ids are random and unguessable; a seeded run (headless, tests) draws them from the
     // seed instead, so its trace repeats.
     static void SeedIds(std::uint64_t seed);
