@@ -11,7 +11,8 @@ int main(int argc, char** argv) {
             stderr,
             "usage: skybat [--headless] [--data-dir DIR] [--frames N] [--seed N] [--clock T]\n"
             "              [--input FILE] [--screenshot FRAME:FILE]... [--trace FILE]\n"
-            "              [--ads finished|skipped|failed|unavailable] [--scene NAME]\n"
+            "              [--ads finished|skipped|failed|unavailable] [--scene NAME] [--cloud "
+            "URL]\n"
             "              [--size WxH] [--assets DIR]\n");
         return 2;
     }

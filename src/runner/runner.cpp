@@ -102,6 +102,8 @@ bool ParseOptions(int argc, char** argv, RunOptions& o, std::string& error) {
                 error = "--ads takes finished, skipped, failed or unavailable";
                 return false;
             }
+        } else if (a == "--cloud") {
+            if (!value(o.cloud)) return false;
         } else if (a == "--assets") {
             if (!value(o.assets)) return false;
         } else if (a == "--scene") {
@@ -192,6 +194,22 @@ bool SetContentRoots(const RunOptions& o) {
 }
 }  // namespace
 
+namespace {
+// The ranking server: --cloud, else the environment, else the build's configuration; none at
+// all keeps the local store.
+void UseCloudServer(const RunOptions& o) {
+    auto pick = [](const char* env, const char* built) {
+        const char* v = std::getenv(env);
+        return std::string(v && *v ? v : built);
+    };
+    CloudServer s;
+    s.url = o.cloud.empty() ? pick("SKYBAT_CLOUD_URL", SKYBAT_CLOUD_URL) : o.cloud;
+    s.appId = pick("SKYBAT_CLOUD_APP_ID", SKYBAT_CLOUD_APP_ID);
+    s.clientKey = pick("SKYBAT_CLOUD_KEY", SKYBAT_CLOUD_KEY);
+    if (!s.url.empty()) Cloud::UseServer(s);
+}
+}  // namespace
+
 bool OpenServices(const RunOptions& o, const std::function<void()>& registerExtra) {
     Engine::Reset();
     if (!o.trace.empty() && !trace::Open(o.trace)) {
@@ -258,6 +276,7 @@ bool OpenServices(const RunOptions& o, const std::function<void()>& registerExtr
 
     bool windowOpen = render::Init(o.headless, o.width, o.height);
     if (stores.joinable()) stores.join();
+    UseCloudServer(o);
     if (!windowOpen) {
         log::Error("the window could not be opened");
         return false;

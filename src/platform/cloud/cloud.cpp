@@ -8,6 +8,7 @@
 #include <optional>
 #include <random>
 
+#include "platform/cloud/rest_cloud.h"
 #include "platform/core/async_queue.h"
 #include "platform/core/log.h"
 #include "platform/prefs/sqlite_store.h"
@@ -284,7 +285,23 @@ void Cloud::OpenInMemory() {
     b.inMemory = true;
 }
 
+void Cloud::UseServer(const CloudServer& server) {
+    if (server.url.empty()) {
+        rest_cloud::Stop();
+        return;
+    }
+    log::Info("cloud: the ranking board is the server at " + server.url);
+    rest_cloud::Start(server);
+    std::lock_guard lock(B().mu);
+    rest_cloud::SetFailing(B().offline, B().failing);
+}
+
+bool Cloud::UsesServer() {
+    return rest_cloud::Running();
+}
+
 void Cloud::Close() {
+    rest_cloud::Stop();
     auto& b = B();
     std::unique_lock lock(b.mu);
     b.WaitIdle(lock);
@@ -293,6 +310,7 @@ void Cloud::Close() {
 
 void Cloud::Fetch(const std::string& className, const std::string& objectId,
                   std::function<void(const CloudStatus&, const CloudObject&)> done) {
+    if (rest_cloud::Running()) return rest_cloud::Fetch(className, objectId, std::move(done));
     B().Request<FetchResult>(
         CloudOp::Fetch,
         [className, objectId](FetchResult& r) {
@@ -312,6 +330,7 @@ void Cloud::Fetch(const std::string& className, const std::string& objectId,
 
 void Cloud::Save(const CloudObject& object,
                  std::function<void(const CloudStatus&, const CloudObject& saved)> done) {
+    if (rest_cloud::Running()) return rest_cloud::Save(object, std::move(done));
     std::string now = Clock::FormatIso(Clock::Now());
     B().Request<SaveResult>(
         CloudOp::Save,
@@ -339,6 +358,8 @@ void Cloud::Save(const CloudObject& object,
 
 void Cloud::Count(const std::string& className, const std::string& field, std::int64_t greaterThan,
                   std::function<void(const CloudStatus&, int count)> done) {
+    if (rest_cloud::Running())
+        return rest_cloud::Count(className, field, greaterThan, std::move(done));
     B().Request<CountResult>(
         CloudOp::Count,
         [className, field, greaterThan](CountResult& r) {
@@ -359,6 +380,8 @@ void Cloud::Count(const std::string& className, const std::string& field, std::i
 void Cloud::Find(const std::string& className, const std::string& orderDescField, int limit,
                  std::function<void(const CloudStatus&, const std::vector<CloudObject>&)> done) {
     limit = std::clamp(limit, 0, kMaxLimit);
+    if (rest_cloud::Running())
+        return rest_cloud::Find(className, orderDescField, limit, std::move(done));
     B().Request<FindResult>(
         CloudOp::Find,
         [className, orderDescField, limit](FindResult& r) {
@@ -385,6 +408,10 @@ void Cloud::Find(const std::string& className, const std::string& orderDescField
 }
 
 bool Cloud::Put(const CloudObject& object) {
+    if (rest_cloud::Running()) {
+        log::Warn("cloud: records of the server are written by its administrator");
+        return false;
+    }
     auto& b = B();
     std::unique_lock lock(b.mu);
     b.WaitIdle(lock);
@@ -411,11 +438,13 @@ void Cloud::SetLatencyFrames(int frames) {
 void Cloud::SetOffline(bool offline) {
     std::lock_guard lock(B().mu);
     B().offline = offline;
+    rest_cloud::SetFailing(B().offline, B().failing);
 }
 
 void Cloud::SetFailing(CloudOp op, bool failing) {
     std::lock_guard lock(B().mu);
     B().failing[static_cast<int>(op)] = failing;
+    rest_cloud::SetFailing(B().offline, B().failing);
 }
 
 void Cloud::SeedIds(std::uint64_t seed) {

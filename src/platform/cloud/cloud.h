@@ -42,6 +42,14 @@ struct CloudStatus {
     bool ok() const { return error.empty(); }
 };
 
+// A Parse-compatible server: its address ("http://127.0.0.1:56337/parse"), application id
+// and client key. The master key never belongs here.
+struct CloudServer {
+    std::string url, appId, clientKey;
+    int connectTimeoutMs = 3000;
+    int requestTimeoutMs = 10000;
+};
+
 // The kinds of request, for forcing failures one kind at a time.
 enum class CloudOp { Fetch, Save, Count, Find };
 
@@ -55,7 +63,11 @@ class Cloud {
     // On a damaged file: moved aside and started anew; on an unusable folder: in memory, said once.
     static bool Open(const std::string& dataDir);
     static void OpenInMemory();  // tests
-    // Waits for the requests in flight, then closes the store.
+    // From now on the store is the server's (an empty url: the local store again). The
+    // preference store must be open: it keeps the installation's session.
+    static void UseServer(const CloudServer& server);
+    static bool UsesServer();
+    // Waits for the requests in flight, then closes the store (and leaves the server).
     static void Close();
 
     // Fetch by id: the object with its fields, or the error "not found".
@@ -76,7 +88,8 @@ class Cloud {
 
     // Stores the object under the id it carries, at once, creating it when the store lacks it:
     // the records an administrator keeps (the version record), for tests and tools. False when
-    // it has no class or id, or the store fails.
+    // it has no class or id, or the store fails, and always on a server, where only its
+    // administrator writes such records.
     static bool Put(const CloudObject& object);
 
     static void SetLatencyFrames(int frames);
