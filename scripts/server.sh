@@ -97,7 +97,7 @@ start() {
   local url="http://127.0.0.1:$PORT/parse"
   if ! curl -sf "http://127.0.0.1:$PORT/health" >/dev/null 2>&1; then
     SKYBAT_SERVER_MASTER_KEY="$master" SKYBAT_CLOUD_KEY="$client" SKYBAT_CLOUD_APP_ID="$APP_ID" \
-      SKYBAT_SERVER_PORT="$PORT" \
+      SKYBAT_SERVER_PORT="$PORT" SKYBAT_SERVER_LOGS="$DIR/run/logs" \
       SKYBAT_SERVER_DATABASE_URI="postgres://skybat:$pgpass@127.0.0.1:$PG_PORT/skybat" \
       nohup node "$ROOT/server/index.js" >"$DIR/run/parse.log" 2>&1 &
     echo $! > "$DIR/run/parse.pid"
@@ -116,9 +116,9 @@ start() {
   curl -sf -H "X-Parse-Application-Id: $APP_ID" -H "X-Parse-Client-Key: $client" \
     "$url/classes/HighScore1?limit=0&count=1" >/dev/null ||
     { say "the board does not answer at $url"; exit 1; }
-  echo "SKYBAT_CLOUD_URL=$url"
-  echo "SKYBAT_CLOUD_APP_ID=$APP_ID"
-  echo "SKYBAT_CLOUD_KEY=$client"
+  # Also kept beside the server for the tests that play against it.
+  printf 'SKYBAT_CLOUD_URL=%s\nSKYBAT_CLOUD_APP_ID=%s\nSKYBAT_CLOUD_KEY=%s\n' "$url" "$APP_ID" "$client" |
+    tee "$DIR/run/env"
 }
 
 stop() {

@@ -60,14 +60,17 @@ const api = new ParseServer({
   enforcePrivateUsers: true,
   maxLimit: 1000,
   logLevel: env('SKYBAT_SERVER_LOG_LEVEL', 'warn'),
-  // Players' writes are bounded per player; sign-ups per address.
+  logsFolder: env('SKYBAT_SERVER_LOGS', `${__dirname}/../build/server/run/logs`),
+  // Players' writes are bounded per session (each installation holds one); sign-ups per address.
+  // Loopback counts too: the limits hold behind a proxy on the same machine.
   rateLimit: [
     {
       requestPath: '/classes/*',
       requestMethods: ['POST', 'PUT', 'DELETE'],
       requestTimeWindow: 60 * 1000,
       requestCount: writesPerMinute,
-      zone: 'user',
+      zone: 'session',
+      includeInternalRequests: true,
       errorResponseMessage: 'Too many writes, try again later.',
     },
     {
@@ -76,6 +79,7 @@ const api = new ParseServer({
       requestTimeWindow: 60 * 1000,
       requestCount: signUpsPerMinute,
       zone: 'ip',
+      includeInternalRequests: true,
       errorResponseMessage: 'Too many sign-ups, try again later.',
     },
   ],

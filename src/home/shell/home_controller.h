@@ -1,9 +1,11 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
 #include "home/shell/ranking_data.h"
+#include "platform/core/trace.h"
 #include "platform/scene/component.h"
 
 namespace sb {
@@ -138,6 +140,8 @@ class HomeController : public sb::Component {
     int RankDifficulty() const;
     int RankScore() const;
     void SaveRankRecordId(const std::string& id);
+    void Trace(const std::string& action, std::vector<sb::TraceField> fields = {});
+    std::map<std::string, int> rankingTraced_;
     void DropMapListeners();
     // Grants the reward of the pressed mission row and marks the row taken.
     void GrantMission(bool parallel);

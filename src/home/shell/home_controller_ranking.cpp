@@ -28,6 +28,13 @@ RankingData Row(const sb::CloudObject& o) {
 
 }  // namespace
 
+void HomeController::Trace(const std::string& action, std::vector<sb::TraceField> fields) {
+    // Numbered per action, so a script can answer the first window and not the second.
+    fields.insert(fields.begin(),
+                  {{"action", action}, {"n", ++rankingTraced_[action]}, {"board", rankClassName}});
+    sb::trace::Emit("ranking", fields);
+}
+
 int HomeController::RankDifficulty() const {
     GameManager* gm = Manager();
     if (!gm) return 1;
@@ -70,7 +77,7 @@ void HomeController::OnRanking() {
     const std::string* ids[] = {&g.rankRecordId1, &g.rankRecordId2, &g.rankRecordId3,
                                 &g.rankRecordId4};
     currentRankRecordId = *ids[d - 1];
-    sb::trace::Emit("ranking", {{"action", "open"}, {"board", rankClassName}});
+    Trace("open");
     WindowUiController* w = uiWindowController;
     if (currentRankRecordId.empty() && g.nickName.empty()) {
         w->EventOnClose.Clear();
@@ -159,10 +166,11 @@ void HomeController::OnGetRankingData() {
     w->EventOnRename.Clear();
     Rebind(w->EventOnClose, this, &HomeController::OnCloseWindowRanking);
     Rebind(w->EventOnRename, this, &HomeController::OnRename);
-    sb::trace::Emit("ranking", {{"action", "shown"},
-                                {"board", rankClassName},
-                                {"rank", currentRank},
-                                {"rows", static_cast<int>(top20Data.size())}});
+    // Cleaned names hold no control characters, so one a line reads back unambiguously.
+    std::string names;
+    for (const RankingData& r : top20Data) names += r.nickName + "\n";
+    Trace("shown",
+          {{"rank", currentRank}, {"rows", static_cast<int>(top20Data.size())}, {"names", names}});
     w->OpenWindowRanking(RankDifficulty(), gm->gameData->nickName, currentRank, RankScore(),
                          top20Data, isRankingStillBlack);
     w->HideLoading();
@@ -216,7 +224,7 @@ void HomeController::OnReSetName() {
 
 void HomeController::OpenWindowError() {
     WindowUiController* w = uiWindowController;
-    sb::trace::Emit("ranking", {{"action", "error"}, {"board", rankClassName}});
+    Trace("error");
     w->HideLoading();
     Rebind(w->EventOnClose, this, &HomeController::OnCloseWindowError);
     w->OpenWindowError();
