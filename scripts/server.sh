@@ -96,10 +96,11 @@ start() {
   fi
   local url="http://127.0.0.1:$PORT/parse"
   if ! curl -sf "http://127.0.0.1:$PORT/health" >/dev/null 2>&1; then
+    cd "$DIR/run"  # where the server's first log lines go
     SKYBAT_SERVER_MASTER_KEY="$master" SKYBAT_CLOUD_KEY="$client" SKYBAT_CLOUD_APP_ID="$APP_ID" \
       SKYBAT_SERVER_PORT="$PORT" SKYBAT_SERVER_LOGS="$DIR/run/logs" \
       SKYBAT_SERVER_DATABASE_URI="postgres://skybat:$pgpass@127.0.0.1:$PG_PORT/skybat" \
-      nohup node "$ROOT/server/index.js" >"$DIR/run/parse.log" 2>&1 &
+      nohup node "$ROOT/server/index.js" >"$DIR/run/parse.log" 2>&1 < /dev/null &
     echo $! > "$DIR/run/parse.pid"
     local i
     for i in $(seq 1 120); do

@@ -58,9 +58,10 @@ const api = new ParseServer({
   enableAnonymousUsers: true,
   allowExpiredAuthDataToken: false,
   enforcePrivateUsers: true,
+  encodeParseObjectInCloudFunction: true,
   maxLimit: 1000,
   logLevel: env('SKYBAT_SERVER_LOG_LEVEL', 'warn'),
-  logsFolder: env('SKYBAT_SERVER_LOGS', `${__dirname}/../build/server/run/logs`),
+  logsFolder: env('SKYBAT_SERVER_LOGS', './logs'),
   // Players' writes are bounded per session (each installation holds one); sign-ups per address.
   // Loopback counts too: the limits hold behind a proxy on the same machine.
   rateLimit: [

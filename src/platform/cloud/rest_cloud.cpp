@@ -73,6 +73,9 @@ class Backend : public FrameSystem {
 
     // Main thread: `step` runs on the worker and returns what the main thread does next.
     void Request(std::function<Completion(Backend&)> step) {
+        // An engine reset drops the frame's systems; the answers still need their frame.
+        const auto& all = systems::All();
+        if (std::find(all.begin(), all.end(), this) == all.end()) systems::Add(this);
         {
             std::lock_guard lock(mu_);
             queue_.push_back(std::move(step));
