@@ -3,6 +3,7 @@
 #   scripts/server.sh start   installs what is missing, starts both, waits until they answer and
 #                             prints the lines a run needs:  eval "$(scripts/server.sh start)"
 #   scripts/server.sh stop    stops both
+#   scripts/server.sh fill CLASS N   adds N made-up public records to a board (benchmarks only)
 # Settings (environment): SKYBAT_SERVER_DIR (data folder, default build/server),
 # SKYBAT_SERVER_PG_PORT (55432), SKYBAT_SERVER_PORT (56337).
 set -euo pipefail
@@ -140,8 +141,21 @@ stop() {
   return 0
 }
 
+fill() {
+  local cls="$1" n="$2" bin; bin="$(pg_bin)"
+  [[ "$cls" =~ ^HighScore[1-4]$ && "$n" =~ ^[0-9]+$ ]] || { say "fill HighScore1..4 COUNT"; exit 2; }
+  PGPASSWORD="$(cat "$DIR/db.password")" "$bin/psql" -q -h 127.0.0.1 -p "$PG_PORT" -U skybat -d skybat \
+    -v ON_ERROR_STOP=1 -c "INSERT INTO \"$cls\" (\"objectId\", \"createdAt\", \"updatedAt\", \"_rperm\",
+      \"_wperm\", \"Score\", \"Name\")
+      SELECT 'f' || lpad(i::text, 9, '0'), now(), now(), '{*}', '{}',
+             floor(random() * 100000000)::int, 'Filler' || i
+      FROM generate_series(1, $n) AS i;
+    ANALYZE \"$cls\";" >&2
+}
+
 case "${1:-}" in
   start) start ;;
   stop) stop ;;
-  *) echo "usage: scripts/server.sh start|stop" >&2; exit 2 ;;
+  fill) fill "${2:-}" "${3:-}" ;;
+  *) echo "usage: scripts/server.sh start|stop|fill CLASS N" >&2; exit 2 ;;
 esac
