@@ -1,13 +1,9 @@
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <atomic>
 #include <cstdlib>
 #include <sstream>
 #include <thread>
 
+#include "common/loopback_http.h"
 #include "home/screens/fixture_run.h"
 #include "server/server_fixture.h"
 
@@ -58,20 +54,7 @@ class RankingServerRun : public FixtureRun {
     // Plays from the title on the installation's data; the trace lands in `trace`.
     int Run(const std::string& script, int frames,
             std::vector<std::pair<std::int64_t, std::string>> shots = {}) {
-        std::ofstream(dir / "in.txt") << script;
-        sb::RunOptions o;
-        o.headless = true;
-        o.frames = frames;
-        o.clock = "2026-12-26T09:00:00";
-        o.dataDir = data.string();
-        o.input = (dir / "in.txt").string();
-        o.trace = (dir / "trace.jsonl").string();
-        for (auto& [frame, name] : shots) o.screenshots.emplace_back(frame, (dir / name).string());
-        const int rc = sb::Run(o, [] { RegisterFixtureComponents(); });
-        trace.clear();
-        std::ifstream in(dir / "trace.jsonl");
-        for (std::string line; std::getline(in, line);) trace.push_back(json::parse(line));
-        return rc;
+        return Play("TitleScene", script, frames, "2026-12-26T09:00:00", "", std::move(shots));
     }
     static std::string After(const std::string& event, int frames, const std::string& verb) {
         return "on " + event + " +" + std::to_string(frames) + " " + verb + "\n";
@@ -105,7 +88,6 @@ class RankingServerRun : public FixtureRun {
     }
 
     ServerInfo server;
-    std::filesystem::path data;
 };
 
 TEST_F(RankingServerRun, APlayerPostsNamesAndRenamesAndASecondInstallationSeesTheRecord) {
@@ -171,17 +153,8 @@ TEST_F(RankingServerRun, APlayerPostsNamesAndRenamesAndASecondInstallationSeesTh
 // of the first post without answering; everything before it goes through.
 class DyingServer {
   public:
-    DyingServer(const std::string& host, int port) : upstreamPort_(port) {
-        (void)host;
-        listen_ = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(listen_, reinterpret_cast<sockaddr*>(&a), sizeof a);
-        listen(listen_, 8);
-        socklen_t len = sizeof a;
-        getsockname(listen_, reinterpret_cast<sockaddr*>(&a), &len);
-        port_ = ntohs(a.sin_port);
+    explicit DyingServer(int port) : upstreamPort_(port) {
+        listen_ = test_http::Listen(port_);
         thread_ = std::thread([this] { Serve(); });
     }
     ~DyingServer() {
@@ -194,51 +167,24 @@ class DyingServer {
     int dropped() const { return dropped_; }
 
   private:
-    // One whole HTTP message (headers and a Content-Length body) from `fd`; empty at its end.
-    static std::string ReadMessage(int fd) {
-        std::string m;
-        char buf[4096];
-        size_t want = std::string::npos;
-        for (;;) {
-            const size_t head = m.find("\r\n\r\n");
-            if (head != std::string::npos && want == std::string::npos) {
-                want = head + 4;
-                std::string lower = m.substr(0, head);
-                for (char& ch : lower) ch = static_cast<char>(std::tolower(ch));
-                const size_t cl = lower.find("content-length:");
-                if (cl != std::string::npos) want += std::stoul(lower.substr(cl + 15));
-            }
-            if (want != std::string::npos && m.size() >= want) return m;
-            const ssize_t n = recv(fd, buf, sizeof buf, 0);
-            if (n <= 0) return "";
-            m.append(buf, static_cast<size_t>(n));
-        }
-    }
     void Serve() {
         while (!stop_) {
             const int c = accept(listen_, nullptr, nullptr);
             if (c < 0) return;
             for (;;) {
-                const std::string req = ReadMessage(c);
+                const std::string req = test_http::ReadMessage(c);
                 if (req.empty()) break;
                 if (req.rfind("POST /parse/classes/", 0) == 0) {
                     ++dropped_;
                     break;
                 }
-                const int u = socket(AF_INET, SOCK_STREAM, 0);
-                sockaddr_in a{};
-                a.sin_family = AF_INET;
-                a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-                a.sin_port = htons(static_cast<uint16_t>(upstreamPort_));
-                if (connect(u, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
-                    close(u);
-                    break;
-                }
-                send(u, req.data(), req.size(), MSG_NOSIGNAL);
-                const std::string answer = ReadMessage(u);
+                const int u = test_http::Connect(upstreamPort_);
+                if (u < 0) break;
+                test_http::Send(u, req);
+                const std::string answer = test_http::ReadMessage(u);
                 close(u);
                 if (answer.empty()) break;
-                send(c, answer.data(), answer.size(), MSG_NOSIGNAL);
+                test_http::Send(c, answer);
             }
             close(c);
         }
@@ -254,7 +200,7 @@ TEST_F(RankingServerRun, AServerThatStopsMidRequestGivesTheErrorWindowAndNothing
     // http://127.0.0.1:PORT/parse
     const size_t colon = server.url.rfind(':');
     const int port = std::stoi(server.url.substr(colon + 1));
-    DyingServer dying("127.0.0.1", port);
+    DyingServer dying(port);
     Use("http://127.0.0.1:" + std::to_string(dying.port()) + "/parse");
     Install("first", 777);
     const std::string start = "on scene name=MapScene +40 click " + std::string(kRanking) + "\n";

@@ -8,6 +8,7 @@
 #include <optional>
 #include <random>
 
+#include "platform/cloud/cloud_results.h"
 #include "platform/cloud/rest_cloud.h"
 #include "platform/core/async_queue.h"
 #include "platform/core/log.h"
@@ -246,22 +247,10 @@ Backend& B() {
     return *b;
 }
 
-struct FetchResult {
-    CloudStatus status;
-    CloudObject object;
-};
-struct SaveResult {
-    CloudStatus status;
-    CloudObject object;
-};
-struct CountResult {
-    CloudStatus status;
-    int count = 0;
-};
-struct FindResult {
-    CloudStatus status;
-    std::vector<CloudObject> objects;
-};
+using FetchResult = cloud_results::Object;
+using SaveResult = cloud_results::Object;
+using CountResult = cloud_results::Count;
+using FindResult = cloud_results::Objects;
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include <random>
 #include <thread>
 
+#include "platform/cloud/cloud_results.h"
 #include "platform/core/log.h"
 #include "platform/core/system.h"
 #include "platform/prefs/prefs.h"
@@ -298,18 +299,9 @@ void Send(CloudOp op, bool namesOk, std::function<void(Backend&, Result&)> work,
     });
 }
 
-struct FetchResult {
-    CloudStatus status;
-    CloudObject object;
-};
-struct CountResult {
-    CloudStatus status;
-    int count = 0;
-};
-struct FindResult {
-    CloudStatus status;
-    std::vector<CloudObject> objects;
-};
+using FetchResult = cloud_results::Object;
+using CountResult = cloud_results::Count;
+using FindResult = cloud_results::Objects;
 
 }  // namespace
 

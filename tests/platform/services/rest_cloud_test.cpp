@@ -1,14 +1,10 @@
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <atomic>
 #include <chrono>
 #include <functional>
 #include <mutex>
 #include <thread>
 
+#include "common/loopback_http.h"
 #include "platform/cloud/cloud.h"
 #include "platform/prefs/prefs.h"
 #include "services_fixture.h"
@@ -23,17 +19,7 @@ class FakeServer {
   public:
     explicit FakeServer(std::function<std::string(const std::string&)> reply)
         : reply_(std::move(reply)) {
-        fd_ = socket(AF_INET, SOCK_STREAM, 0);
-        int one = 1;
-        setsockopt(fd_, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a);
-        listen(fd_, 16);
-        socklen_t len = sizeof a;
-        getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len);
-        port_ = ntohs(a.sin_port);
+        fd_ = test_http::Listen(port_);
         thread_ = std::thread([this] { Serve(); });
     }
     ~FakeServer() {
@@ -50,26 +36,13 @@ class FakeServer {
         while (!stop_) {
             const int c = accept(fd_, nullptr, nullptr);
             if (c < 0) return;
-            std::string req;
-            char buf[4096];
-            for (;;) {
-                const size_t head = req.find("\r\n\r\n");
-                if (head != std::string::npos) {
-                    const size_t cl = req.find("Content-Length: ");
-                    const size_t body =
-                        cl == std::string::npos || cl > head ? 0 : std::stoul(req.substr(cl + 16));
-                    if (req.size() >= head + 4 + body) break;
-                }
-                const ssize_t n = recv(c, buf, sizeof buf, 0);
-                if (n <= 0) break;
-                req.append(buf, static_cast<size_t>(n));
-            }
+            const std::string req = test_http::ReadMessage(c);
             ++requests_;
             const std::string answer = reply_(req);
             if (answer == "hang") {
                 while (!stop_) std::this_thread::sleep_for(std::chrono::milliseconds(10));
             } else if (!answer.empty()) {
-                send(c, answer.data(), answer.size(), MSG_NOSIGNAL);
+                test_http::Send(c, answer);
             }
             close(c);
         }
