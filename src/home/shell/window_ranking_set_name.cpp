@@ -20,8 +20,11 @@ sb::Text* WindowRankingSetName::Placeholder() const {
 }
 
 void WindowRankingSetName::Show(const std::string& nName) {
-    nickName = nName.empty() ? kDefaultName + std::to_string(sb::Random::Range(10, 99)) : nName;
-    if (sb::Text* p = Placeholder()) p->SetText(nickName);
+    const std::string proposed =
+        nName.empty() ? kDefaultName + std::to_string(sb::Random::Range(10, 99)) : nName;
+    if (sb::Text* p = Placeholder()) p->SetText(proposed);
+    // Text typed in an earlier showing stays in the field, and Set confirms what the field shows.
+    nickName = InputField && !InputField->text().empty() ? InputField->text() : proposed;
     Bind(ButtonClose, this, [this] { Close(); });
     Bind(ButtonSet, this, [this] { OnSetName(); });
 }

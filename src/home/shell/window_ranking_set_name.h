@@ -12,7 +12,7 @@ class Text;
 namespace game {
 
 // The nickname prompt of the ranking. An empty name proposes "Batter" and a number from 10 to
-// 98; Set confirms what the field holds when editing ended, or the proposal.
+// 98; Set confirms what the field shows: its text, or the proposal while it is empty.
 class WindowRankingSetName : public HomeWindow {
   public:
     static constexpr const char* kDefaultName = "Batter";

@@ -365,7 +365,10 @@ void Save(const CloudObject& object,
             json j;
             const std::string path =
                 "/classes/" + object.ClassName() + (create ? "" : "/" + object.ObjectId());
-            r.status.error = Check(b.Call(create ? "POST" : "PUT", path, body.dump()), j);
+            // Text that is not UTF-8 goes as replacement characters, never as a throw on the
+            // worker.
+            const std::string text = body.dump(-1, ' ', false, json::error_handler_t::replace);
+            r.status.error = Check(b.Call(create ? "POST" : "PUT", path, text), j);
             if (!r.status.ok()) return;
             if (create) {
                 if (!j.contains("objectId") || !j["objectId"].is_string()) {

@@ -357,7 +357,22 @@ TEST_F(RankingTest, ARenameChangesTheCurrentBoardsRecordAndOpensTheWindowAgain) 
     ASSERT_TRUE(Shown(prompt));
     EXPECT_TRUE(Shown(windows->BlackAlpha));
     EXPECT_EQ(prompt->nickName, "Old");  // the saved name proposed
-    PressSet("New");
+    // Typed, then closed: nothing changes, and the text waits in the field.
+    prompt->InputField->Focus();
+    prompt->InputField->Insert("New");
+    prompt->InputField->EndEdit();
+    prompt->ButtonClose->onClick.Invoke();
+    Settle();
+    EXPECT_FALSE(Locked());
+    EXPECT_EQ(Records("HighScore1")[0].GetText("Name"), "Old");
+    // Opened again, Set confirms the name the field shows.
+    PressRanking();
+    Settle();
+    ranking->yourRank->ButtonRename->onClick.Invoke();
+    Settle();
+    ASSERT_TRUE(Shown(prompt));
+    EXPECT_EQ(prompt->InputField->text(), "New");
+    PressSet("");
     Settle();
     ASSERT_TRUE(Shown(ranking));
     EXPECT_EQ(ranking->yourRank->NameValue->text(), "New");

@@ -222,7 +222,7 @@ TEST_F(RestCloudTest, AnswersComeOnTheMainThreadWithTheRecordsAndTheSessionStays
     EXPECT_EQ(rows[1].GetText("Name"), "");
     EXPECT_EQ(rows[2].GetInt("Score"), 0);
     EXPECT_FALSE(refused.empty());
-    std::lock_guard lock(mu);
+    std::unique_lock lock(mu);
     ASSERT_GE(seen.size(), 4u);
     // Signed in first; the record is public to read and its owner's to write.
     EXPECT_EQ(seen[0].rfind("POST /parse/users ", 0), 0u);
@@ -232,6 +232,14 @@ TEST_F(RestCloudTest, AnswersComeOnTheMainThreadWithTheRecordsAndTheSessionStays
     EXPECT_NE(seen[1].find("X-Parse-Client-Key: client"), std::string::npos);
     EXPECT_EQ(seen[1].find("Master"), std::string::npos);
     for (const std::string& r : seen) EXPECT_EQ(r.find("users/../"), std::string::npos);
+    lock.unlock();
+    // Text that is not UTF-8 still makes a request and an answer.
+    CloudObject broken("HighScore2");
+    broken.SetText("Name", "\xff\xfe");
+    std::string brokenId;
+    Cloud::Save(broken, [&](const CloudStatus&, const CloudObject& s) { brokenId = s.ObjectId(); });
+    Until([&] { return !brokenId.empty(); });
+    EXPECT_EQ(brokenId, "new1");
     Frames(2);
     for (const auto& j : Trace("pref")) EXPECT_EQ(j["value"], "(secret)");
     EXPECT_NE(Prefs::GetString("cloudSession").find("secret-token"), std::string::npos);
