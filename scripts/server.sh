@@ -53,6 +53,13 @@ as_pg() {
   fi
 }
 
+# The same user for a command that keeps its environment.
+as_pg_prefix() {
+  if [ "$(id -u)" -eq 0 ]; then
+    echo "runuser -u $PG_USER_OS --preserve-environment --"
+  fi
+}
+
 secret() {  # a file of random text made once, readable by its owner only
   local f="$1"
   if [ ! -s "$f" ]; then
@@ -68,8 +75,9 @@ start() {
   chmod 700 "$DIR"
   if [ "$(id -u)" -eq 0 ]; then
     id -u "$PG_USER_OS" >/dev/null 2>&1 || useradd --system --no-create-home --shell /usr/sbin/nologin "$PG_USER_OS"
-    mkdir -p "$DIR/pg" "$DIR/run"
+    mkdir -p "$DIR/pg" "$DIR/run/logs"
     chown "$PG_USER_OS" "$DIR/pg" "$DIR/run"
+    chown -R "$PG_USER_OS" "$DIR/run/logs"
     chmod 711 "$DIR"
   fi
   local pgpass; pgpass="$(secret "$DIR/db.password")"
@@ -98,10 +106,11 @@ start() {
   local url="http://127.0.0.1:$PORT/parse"
   if ! curl -sf "http://127.0.0.1:$PORT/health" >/dev/null 2>&1; then
     cd "$DIR/run"  # where the server's first log lines go
+    # Unprivileged too; its settings come in the environment, never on a command line.
     SKYBAT_SERVER_MASTER_KEY="$master" SKYBAT_CLOUD_KEY="$client" SKYBAT_CLOUD_APP_ID="$APP_ID" \
       SKYBAT_SERVER_PORT="$PORT" SKYBAT_SERVER_LOGS="$DIR/run/logs" \
       SKYBAT_SERVER_DATABASE_URI="postgres://skybat:$pgpass@127.0.0.1:$PG_PORT/skybat" \
-      nohup node "$ROOT/server/index.js" >"$DIR/run/parse.log" 2>&1 < /dev/null &
+      nohup $(as_pg_prefix) node "$ROOT/server/index.js" >"$DIR/run/parse.log" 2>&1 < /dev/null &
     echo $! > "$DIR/run/parse.pid"
     local i
     for i in $(seq 1 120); do

@@ -104,7 +104,7 @@ TEST_F(RankingServerRun, APlayerPostsNamesAndRenamesAndASecondInstallationSeesTh
     ASSERT_EQ(windows.size(), 1u);
     const int above = CountAbove(score);
     EXPECT_EQ(windows[0]["rank"], above + 1);
-    EXPECT_GE(windows[0]["rows"].get<int>(), 1);
+    EXPECT_EQ(windows[0]["rows"], std::min(20, CountAbove(-1)));
     const auto names = Names(windows[0]);
     EXPECT_NE(std::find(names.begin(), names.end(), "Slugger"), names.end());
     const auto ids = Writes("rankRecordId4");
