@@ -1,7 +1,6 @@
 // The home controller's mission rewards and seven-day reward.
 #include "home/screens/map_ui_controller.h"
 #include "home/shell/daily_reward_counter.h"
-#include "home/shell/event_rebind.h"
 #include "home/shell/home_controller.h"
 #include "home/shell/ui_hud_controller.h"
 #include "home/shell/window_ui_controller.h"

@@ -2,7 +2,6 @@
 // ranking window, renaming and the error road.
 #include <algorithm>
 
-#include "home/shell/event_rebind.h"
 #include "home/shell/home_controller.h"
 #include "home/shell/window_ui_controller.h"
 #include "platform/cloud/cloud.h"

@@ -1,11 +1,13 @@
 #include "home/shell/home_shell_components.h"
 
 #include "home/shell/daily_reward_counter.h"
+#include "home/shell/first_parallel_animation.h"
 #include "home/shell/footer_controller.h"
 #include "home/shell/footer_tutorial.h"
 #include "home/shell/header_controller.h"
 #include "home/shell/high_score_num.h"
 #include "home/shell/home_controller.h"
+#include "home/shell/home_txt_manager.h"
 #include "home/shell/ranking_scroll.h"
 #include "home/shell/ranking_scroll_unit.h"
 #include "home/shell/ui_hud_controller.h"
@@ -16,6 +18,7 @@
 #include "home/shell/window_ranking.h"
 #include "home/shell/window_ranking_set_name.h"
 #include "home/shell/window_rategame_controller.h"
+#include "home/shell/window_setting_controller.h"
 #include "home/shell/window_ui_controller.h"
 #include "home/shell/your_rank.h"
 #include "platform/scene/registry.h"
@@ -42,6 +45,9 @@ void RegisterHomeShellComponents() {
     Register<RankingScroll>("RankingScroll");
     Register<RankingScrollUnit>("RankingScrollUnit");
     Register<HighScoreNum>("HighScoreNum");
+    Register<WindowSettingController>("WindowSettingController");
+    Register<HomeTxtManager>("HomeTxtManager");
+    Register<FirstParallelAnimation>("FirstParallelAnimation");
 }
 
 }  // namespace game
