@@ -1,10 +1,10 @@
 #include <string>
 #include <vector>
 
-#include "home/screens/map_fixture.h"
 #include "home/screens/mission_revenge_controller.h"
 #include "home/shell/high_score_num.h"
 #include "home/shell/home_controller.h"
+#include "home/shell/home_shell_fixture.h"
 #include "home/shell/ranking_scroll.h"
 #include "home/shell/ranking_scroll_unit.h"
 #include "home/shell/window_error.h"
@@ -51,10 +51,10 @@ std::string Shown(const YourRank& y) {
 }
 
 // The home scene with the challenge stage selected, over the local cloud store.
-class RankingTest : public MapTest {
+class RankingTest : public HomeShellTest {
   protected:
     void SetUp() override {
-        MapTest::SetUp();
+        HomeShellTest::SetUp();
         sb::Cloud::OpenInMemory();
         sb::Cloud::SetLatencyFrames(sb::Cloud::kDefaultLatencyFrames);
     }
@@ -64,7 +64,7 @@ class RankingTest : public MapTest {
              {sb::CloudOp::Fetch, sb::CloudOp::Save, sb::CloudOp::Count, sb::CloudOp::Find})
             sb::Cloud::SetFailing(op, false);
         sb::Cloud::Close();
-        MapTest::TearDown();
+        HomeShellTest::TearDown();
     }
 
     // The saved state: challenge difficulty `d` chosen, the four best scores, a saved name and
@@ -83,10 +83,7 @@ class RankingTest : public MapTest {
                 sb::Prefs::SetString("rankRecordId" + std::to_string(i + 1), ids[i]);
     }
     void OpenHome() {
-        Open(true);
-        home = sb::World::Find("HomeController")->GetComponent<HomeController>();
-        ASSERT_NE(home, nullptr);
-        windows = home->uiWindowController;
+        HomeShellTest::OpenHome();
         ranking = windows->windowRanking;
         prompt = windows->windowRankingSetName;
         ASSERT_NE(ranking, nullptr);
@@ -119,7 +116,7 @@ class RankingTest : public MapTest {
     }
     // Long enough for every cloud answer and window animation of one road.
     static void Settle() { Seconds(1.5f); }
-    static bool Shown(sb::Component* c) { return c && c->gameObject()->activeSelf(); }
+    using HomeShellTest::Shown;
     bool Locked() const { return hub->isDisable; }
     std::vector<std::string> Names() const {
         std::vector<std::string> out;
@@ -142,8 +139,6 @@ class RankingTest : public MapTest {
         prompt->ButtonSet->onClick.Invoke();
     }
 
-    HomeController* home = nullptr;
-    WindowUiController* windows = nullptr;
     WindowRanking* ranking = nullptr;
     WindowRankingSetName* prompt = nullptr;
 };
