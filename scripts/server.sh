@@ -21,6 +21,17 @@ pg_bin() {
   [ -n "$d" ] && echo "$d"
 }
 
+# The folder the unprivileged user keeps the cluster, its socket and logs in: the data folder,
+# or, when a parent of it is closed to that user (a checkout in a private folder), one of its own.
+pg_home() {
+  if [ "$(id -u)" -eq 0 ] && id -u "$PG_USER_OS" >/dev/null 2>&1 &&
+     ! runuser -u "$PG_USER_OS" -- test -x "$DIR" 2>/dev/null; then
+    echo "/var/lib/skybat-server/$(printf %s "$DIR" | sha1sum | cut -c1-12)"
+  else
+    echo "$DIR"
+  fi
+}
+
 install_missing() {
   local missing=()
   [ -n "$(pg_bin)" ] || missing+=(postgresql)
@@ -47,7 +58,7 @@ install_missing() {
 # Runs a command as the user that owns the database cluster.
 as_pg() {
   if [ "$(id -u)" -eq 0 ]; then
-    runuser -u "$PG_USER_OS" -- "$@"
+    (cd / && runuser -u "$PG_USER_OS" -- "$@")
   else
     "$@"
   fi
@@ -57,6 +68,13 @@ as_pg() {
 as_pg_prefix() {
   if [ "$(id -u)" -eq 0 ]; then
     echo "runuser -u $PG_USER_OS --preserve-environment --"
+  fi
+}
+
+# Parse Server runs as the unprivileged user too when it can read the server's files.
+node_prefix() {
+  if [ "$(id -u)" -eq 0 ] && runuser -u "$PG_USER_OS" -- test -r "$ROOT/server/index.js" 2>/dev/null; then
+    as_pg_prefix
   fi
 }
 
@@ -73,30 +91,33 @@ start() {
   local bin; bin="$(pg_bin)"
   mkdir -p "$DIR"
   chmod 700 "$DIR"
+  PGH="$DIR"
   if [ "$(id -u)" -eq 0 ]; then
     id -u "$PG_USER_OS" >/dev/null 2>&1 || useradd --system --no-create-home --shell /usr/sbin/nologin "$PG_USER_OS"
-    mkdir -p "$DIR/pg" "$DIR/run/logs"
-    chown "$PG_USER_OS" "$DIR/pg" "$DIR/run"
-    chown -R "$PG_USER_OS" "$DIR/run/logs"
     chmod 711 "$DIR"
+    PGH="$(pg_home)"
+    mkdir -p "$PGH/pg" "$PGH/run/logs" "$DIR/run"
+    chmod 711 "$PGH"
+    chown "$PG_USER_OS" "$PGH/pg" "$PGH/run"
+    chown -R "$PG_USER_OS" "$PGH/run/logs"
   fi
   local pgpass; pgpass="$(secret "$DIR/db.password")"
   local master; master="$(secret "$DIR/master.key")"
   local client; client="${SKYBAT_CLOUD_KEY:-$(secret "$DIR/client.key")}"
   mkdir -p "$DIR/run"
-  if [ ! -s "$DIR/pg/PG_VERSION" ]; then
-    say "making the database cluster in $DIR/pg"
-    local pw="$DIR/run/pw"
+  if [ ! -s "$PGH/pg/PG_VERSION" ]; then
+    say "making the database cluster in $PGH/pg"
+    local pw="$PGH/run/pw"
     (umask 077; echo "$pgpass" > "$pw")
     [ "$(id -u)" -eq 0 ] && chown "$PG_USER_OS" "$pw"
-    as_pg "$bin/initdb" -D "$DIR/pg" -U skybat --pwfile="$pw" --auth=scram-sha-256 -E UTF8 >"$DIR/initdb.log" 2>&1 ||
+    as_pg "$bin/initdb" -D "$PGH/pg" -U skybat --pwfile="$pw" --auth=scram-sha-256 -E UTF8 >"$DIR/initdb.log" 2>&1 ||
       { say "initdb failed, see $DIR/initdb.log"; rm -f "$pw"; exit 1; }
     rm -f "$pw"
   fi
-  if ! as_pg "$bin/pg_ctl" -D "$DIR/pg" status >/dev/null 2>&1; then
-    as_pg "$bin/pg_ctl" -D "$DIR/pg" -l "$DIR/run/postgres.log" -w -t 60 \
-      -o "-p $PG_PORT -c listen_addresses=127.0.0.1 -k $DIR/run" start >/dev/null ||
-      { say "PostgreSQL did not start, see $DIR/run/postgres.log"; exit 1; }
+  if ! as_pg "$bin/pg_ctl" -D "$PGH/pg" status >/dev/null 2>&1; then
+    as_pg "$bin/pg_ctl" -D "$PGH/pg" -l "$PGH/run/postgres.log" -w -t 60 \
+      -o "-p $PG_PORT -c listen_addresses=127.0.0.1 -k $PGH/run" start >/dev/null ||
+      { say "PostgreSQL did not start, see $PGH/run/postgres.log"; exit 1; }
   fi
   export PGPASSWORD="$pgpass"
   if ! "$bin/psql" -h 127.0.0.1 -p "$PG_PORT" -U skybat -d postgres -tAc \
@@ -108,9 +129,9 @@ start() {
     cd "$DIR/run"  # where the server's first log lines go
     # Unprivileged too; its settings come in the environment, never on a command line.
     SKYBAT_SERVER_MASTER_KEY="$master" SKYBAT_CLOUD_KEY="$client" SKYBAT_CLOUD_APP_ID="$APP_ID" \
-      SKYBAT_SERVER_PORT="$PORT" SKYBAT_SERVER_LOGS="$DIR/run/logs" \
+      SKYBAT_SERVER_PORT="$PORT" SKYBAT_SERVER_LOGS="$PGH/run/logs" \
       SKYBAT_SERVER_DATABASE_URI="postgres://skybat:$pgpass@127.0.0.1:$PG_PORT/skybat" \
-      nohup $(as_pg_prefix) node "$ROOT/server/index.js" >"$DIR/run/parse.log" 2>&1 < /dev/null &
+      nohup $(node_prefix) node "$ROOT/server/index.js" >"$DIR/run/parse.log" 2>&1 < /dev/null &
     echo $! > "$DIR/run/parse.pid"
     local i
     for i in $(seq 1 120); do
@@ -143,9 +164,10 @@ stop() {
     fi
     rm -f "$DIR/run/parse.pid"
   fi
-  if [ -n "$bin" ] && [ -s "$DIR/pg/PG_VERSION" ]; then
-    as_pg "$bin/pg_ctl" -D "$DIR/pg" status >/dev/null 2>&1 &&
-      as_pg "$bin/pg_ctl" -D "$DIR/pg" -m fast -w stop >/dev/null
+  local pgh; pgh="$(pg_home)"
+  if [ -n "$bin" ] && [ -s "$pgh/pg/PG_VERSION" ]; then
+    as_pg "$bin/pg_ctl" -D "$pgh/pg" status >/dev/null 2>&1 &&
+      as_pg "$bin/pg_ctl" -D "$pgh/pg" -m fast -w stop >/dev/null
   fi
   return 0
 }
