@@ -234,6 +234,7 @@ struct Store {
         std::string key;
         int type = kInt;
         std::variant<int, double, std::string> value;
+        bool secret = false;  // traced without its value
     };
     // Writes the file refused (a full disk, say), oldest first; one per key. Reads see them, and
     // they are retried at the next write, on the timer and when saving.
@@ -258,6 +259,13 @@ struct Store {
     void Acknowledge(const Op& op) const {
         if (op.kind != Op::kSet) return;
         const bool lost = inMemory && !path.empty() && path != ":memory:";
+        if (op.secret) {
+            if (lost)
+                trace::Emit("pref", {{"key", op.key}, {"value", "(secret)"}, {"kept", false}});
+            else
+                trace::Emit("pref", {{"key", op.key}, {"value", "(secret)"}});
+            return;
+        }
         std::visit(
             [&](const auto& v) {
                 if (lost)
@@ -481,6 +489,12 @@ void Prefs::SetString(const std::string& key, const std::string& v) {
     auto& s = S();
     std::lock_guard lock(s.mu);
     s.Write({Store::Op::kSet, key, kText, v});
+}
+
+void Prefs::SetSecretString(const std::string& key, const std::string& v) {
+    auto& s = S();
+    std::lock_guard lock(s.mu);
+    s.Write({Store::Op::kSet, key, kText, v, true});
 }
 
 bool Prefs::HasKey(const std::string& key) {

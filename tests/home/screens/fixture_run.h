@@ -46,7 +46,7 @@ class FixtureRun : public ::testing::Test {
         o.scene = scene;
         o.clock = clock;
         o.ads = ads;
-        o.dataDir = (dir / "data").string();
+        o.dataDir = (data.empty() ? dir / "data" : data).string();
         o.assets = assets;
         o.input = (dir / "in.txt").string();
         o.trace = (dir / "trace.jsonl").string();
@@ -91,6 +91,7 @@ class FixtureRun : public ::testing::Test {
     }
 
     std::filesystem::path dir;
+    std::filesystem::path data;  // the run's data folder; empty: dir/data
     std::vector<nlohmann::json> trace;
 };
 
