@@ -31,6 +31,16 @@ def panel(w, h, fill, light, shade, r=9):
                rrect(1, 1, w - 2, h - 2, r, "none"))
 
 
+def window_plate(w, h, fill, light, shade, r=10):
+    """A window's plate: outline, a darker base lip and a thin highlight along the lip, so the
+    space under the title ribbon stays the panel's own colour."""
+    return svg(w, h, rrect(1, 1, w - 2, h - 2, r, shade) +
+               rrect(1, 1, w - 2, h - 6, r, fill, sw=0) +
+               f'<rect x="{r}" y="{h - 10}" width="{w - 2 * r}" height="1.5" rx="0.75" '
+               f'fill="{light}" opacity="0.8"/>\n' +
+               rrect(1, 1, w - 2, h - 2, r, "none"))
+
+
 def pad(fill, light, shade):
     w, h = 56, 36
     return svg(w, h,
