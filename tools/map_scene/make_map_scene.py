@@ -314,7 +314,7 @@ def header_parts():
 
 def scene():
     clouds = []
-    for i, (x, y, ty, w) in enumerate([(-60, 200, 1, 64), (90, 230, 2, 84), (10, 215, 3, 110), (150, 195, 2, 70)]):
+    for i, (x, y, ty, w) in enumerate([(-60, 120, 1, 64), (90, 150, 2, 84), (10, 135, 3, 110), (150, 110, 2, 70)]):
         clouds.append(obj(f"Cloud{i + 1}", [{"type": "SpriteRenderer", "sprite": SPR + f"cloud_{ty}", "order": -5},
                                             {"type": "MapCloudController", "cloudType": ty}]))
         clouds[-1]["position"] = [x, y, 0]

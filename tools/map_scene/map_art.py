@@ -102,10 +102,13 @@ def cloud(w, h, seed):
     rnd = random.Random(seed)
     puffs = []
     n = max(3, w // 18)
+    # Every puff and its shade stay inside the view box, so no edge is cut straight.
+    margin = h * 0.42 + 1
     for i in range(n):
-        x = 10 + i * (w - 20) / (n - 1)
+        x = margin + i * (w - 2 * margin) / (n - 1)
         r = rnd.uniform(h * 0.28, h * 0.42)
-        puffs.append((x, h * 0.58 - rnd.uniform(0, h * 0.12), r))
+        y = min(h * 0.58 - rnd.uniform(0, h * 0.12), h - 4.5 - r)
+        puffs.append((x, max(y, r + 1), r))
     shade = "".join(f'<circle cx="{x:.1f}" cy="{y + 3:.1f}" r="{r:.1f}" fill="#C9D3EA"/>\n' for x, y, r in puffs)
     body = "".join(f'<circle cx="{x:.1f}" cy="{y:.1f}" r="{r:.1f}" fill="#FFFFFF"/>\n' for x, y, r in puffs)
     return svg(w, h, f'<g opacity="0.85">{shade}{body}</g>\n')
