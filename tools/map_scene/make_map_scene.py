@@ -254,6 +254,7 @@ def stage_detail():
 
 def gate_panel():
     kids = [image("panel", SPR + "gate_panel", (262, DETAIL_H), (0, 0)),
+            image("picture", SPR + "gate_picture", (240, 52), (0, 40)),
             image("ArrowGo", SPR + "arrow_go", (40, 28), (0, 40), active=False),
             image("ArrowBack", SPR + "arrow_back", (40, 28), (0, 40), active=False),
             image("VeryHardMode", SPR + "very_hard", (130, 26), (0, 6), active=False,
@@ -405,7 +406,8 @@ def pictures():
     p["title_bg_parallel"] = art.panel(250, 44, "#9D7BD8", "#D6C6F2", "#4B2E83", r=12)
     p["title_bg_revenge"] = art.panel(250, 44, "#E63946", "#F7A1A8", "#A3202B", r=12)
     p["detail_panel"] = art.panel(262, 200, "#FFF6E6", "#FFFFFF", "#D9A066", r=10)
-    p["gate_panel"] = art.panel(262, 200, "#E6DCF7", "#FFFFFF", "#9D7BD8", r=10)
+    p["gate_panel"] = art.window_plate(262, 200, "#E6DCF7", "#FFFFFF", "#9D7BD8", r=10)
+    p["gate_picture"] = art.gate_picture(240, 52)
     p["tab"] = art.panel(60, 28, "#4CC9F0", "#A6E6F8", "#2A8FB0", r=7)
     p["tab_locked"] = art.panel(60, 28, "#B0B7C3", "#D5DAE1", "#7D8594", r=7)
     p["tab_selected"] = art.panel(62, 32, "#FF8C42", "#FFC08F", "#C45E1C", r=8)
