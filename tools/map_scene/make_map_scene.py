@@ -323,6 +323,10 @@ def scene():
                     {"type": "MapBgController", "Bg": [SPR + f"bg_{i}" for i in range(1, 11)],
                      "pBG": [SPR + f"pbg_{i}" for i in range(1, 11)]}])
     bg["position"] = [0, 240 - art.BG_H / 2, 0]
+    # Under the stage's picture: what the challenge, revenge and gate nodes show, where the
+    # stage picture is hidden.
+    base = obj("BgBase", [{"type": "SpriteRenderer", "sprite": SPR + "bg_base", "order": -11}])
+    base["position"] = list(bg["position"])
     map_ui = obj("MapUi", [rt((270, 480), amin=(0, 0), amax=(1, 1)), {"type": "MapUiController"}],
                  [scroll("MapScroll", "MapScrollController", NORMAL_NODES, SPR + "map_strip"),
                   scroll("MapScrollParallel", "MapScrollParallel", PARALLEL_NODES, SPR + "map_strip_parallel",
@@ -346,7 +350,7 @@ def scene():
                                    "WeaponFixedView": "Canvas/WeaponFixedView",
                                    "GymFixedView": "Canvas/GymFixedView"}])
     stamina = obj("StaminaManager", [{"type": "StaminaManager"}])
-    return {"name": "MapScene", "objects": [camera, bg] + clouds +
+    return {"name": "MapScene", "objects": [camera, base, bg] + clouds +
             [canvas, shell.hud(*header_parts()), shell.windows(), stamina, home]}
 
 
@@ -440,6 +444,7 @@ def pictures():
              ("#33305E", "#5A4D8F", "#3FAE4A", "#2E7A4A"), ("#22305E", "#3A4D8F", "#D9A066", "#A8763E"),
              ("#1B2A4E", "#344A7F", "#8BC34A", "#5A8A2E"), ("#2E2A5E", "#4D3D8F", "#3FAE4A", "#2E8A3A"),
              ("#1E3050", "#35507F", "#5FAE4A", "#3E7A2E"), ("#301E4E", "#5A3A7F", "#3FAE4A", "#2E6A3A")]
+    p["bg_base"] = art.background(*tints[0], 0, False)
     for i, (s1, s2, f1, f2) in enumerate(tints, 1):
         p[f"bg_{i}"] = art.background(s1, s2, f1, f2, i, False)
         p[f"pbg_{i}"] = art.background("#4B2E83", ["#6A4BA8", "#7E57C2", "#5E3C99"][i % 3],
