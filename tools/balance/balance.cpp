@@ -295,6 +295,7 @@ Gaps Calibrate(const fs::path& work, Mode mode, int stage, int strongBat) {
 }
 
 std::string Cell(const Outcome& o, bool run) {
+    if (o.result == "none") return "-";  // not played
     char buf[64];
     const char r = o.result == "win" ? 'W' : o.result == "cap" ? '?' : 'L';
     if (run)
