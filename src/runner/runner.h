@@ -22,8 +22,13 @@ struct RunOptions {
     std::string ads;  // finished | skipped | failed | unavailable
     std::string scene = "TitleScene";
     std::string assets;  // a content folder searched before the built-in ones
+    std::string cloud;   // the ranking server's address; before SKYBAT_CLOUD_URL and the build's
     int width = 540, height = 960;
+    bool help = false;  // --help: print the usage and stop
 };
+
+// The options in brief, as --help and a bad option print them.
+extern const char* const kUsage;
 
 // Parses argv; false with a message on a bad option.
 bool ParseOptions(int argc, char** argv, RunOptions& o, std::string& error);

@@ -102,6 +102,19 @@ std::string NowText() {
     return sb::Clock::FormatIso(sb::Clock::Now());
 }
 
+// A claim date that does not parse would count as today on every later day, so that the claim
+// never came again: it reads as long past, and is saved so.
+std::string ReadClaimDate(const std::string& key) {
+    if (!Prefs::HasKey(key)) return NowText();
+    std::string text = Prefs::GetString(key, "");
+    double t = 0;
+    if (sb::Clock::ParseIso(text, t)) return text;
+    const std::string past = sb::Clock::FormatIso(0);
+    Malformed(key, "date \"" + text + "\" does not parse; it counts as long past");
+    Prefs::SetString(key, past);
+    return past;
+}
+
 std::string ReadDate(const std::string& key) {
     if (!Prefs::HasKey(key)) return NowText();
     std::string text = Prefs::GetString(key, "");
@@ -170,9 +183,14 @@ void CompleteStageList(std::vector<int>& list) {
 
 }  // namespace
 
-void GameManager::UseDeviceLanguageUntilLoaded() {
-    if (GameManager* gm = Instance(); !gm || !gm->gameData)
-        sb::SetLanguage(sb::SystemInfo::LanguageNumber(sb::SystemInfo::Language()));
+int GameManager::SavedLanguage() {
+    const int device = sb::SystemInfo::LanguageNumber(sb::SystemInfo::Language());
+    const int saved = Prefs::GetInt("language", device);
+    return saved < 0 || saved > 4 ? device : saved;
+}
+
+void GameManager::UseSavedLanguageUntilLoaded() {
+    if (GameManager* gm = Instance(); !gm || !gm->gameData) sb::SetLanguage(SavedLanguage());
 }
 
 void GameManager::SaveDataLoad() {
@@ -225,6 +243,8 @@ void GameManager::SaveDataLoad() {
 
     const int systemLanguage = sb::SystemInfo::LanguageNumber(sb::SystemInfo::Language());
     d.language = ReadInRange("language", systemLanguage, 0, 4);
+    // Keyed labels and plain text images speak the record's language from now on.
+    sb::SetLanguage(d.language);
 
     d.lastPlayMode = 0;
 
@@ -285,7 +305,7 @@ void GameManager::SaveDataLoad() {
     numBall_forAdInterstitial = 0;
 
     d.dayGotDailyReward = ReadCount("dayGotDailyReward", 0);
-    d.dateGotDailyReward = ReadDate("dateGotDailyReward");
+    d.dateGotDailyReward = ReadClaimDate("dateGotDailyReward");
     d.dateNextDailyReward = ReadDate("dateNextDailyReward");
 }
 
@@ -375,6 +395,7 @@ void GameManager::SetGameDataSe(bool isMute) {
 }
 void GameManager::SetGameDataLanguage(int languageNum) {
     SB_SET_INT(language, languageNum);
+    sb::SetLanguage(languageNum);
 }
 void GameManager::SetGameDataIsReview() {
     SB_SET_INT(isReview, 1);

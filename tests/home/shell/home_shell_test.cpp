@@ -2,79 +2,10 @@
 #include <string>
 #include <vector>
 
-#include "home/screens/gym_ui_controller.h"
-#include "home/screens/map_fixture.h"
-#include "home/screens/map_ui_controller.h"
-#include "home/screens/stamina_count_controller.h"
-#include "home/screens/stamina_gauge_controller.h"
-#include "home/screens/weapon_ui_controller.h"
-#include "home/screens/window_daily_reward.h"
-#include "home/screens/window_mission_controller.h"
-#include "home/shell/daily_reward_counter.h"
-#include "home/shell/footer_controller.h"
-#include "home/shell/header_controller.h"
-#include "home/shell/home_controller.h"
-#include "home/shell/ui_hud_controller.h"
-#include "home/shell/window_close_only.h"
-#include "home/shell/window_error.h"
-#include "home/shell/window_notice_controller.h"
-#include "home/shell/window_powerup.h"
-#include "home/shell/window_rategame_controller.h"
-#include "home/shell/window_ui_controller.h"
-#include "platform/core/trace.h"
-#include "platform/system/clock.h"
-#include "platform/ui/button.h"
-#include "platform/ui/canvas_group.h"
-#include "platform/ui/image.h"
-#include "widgets/coin_view_controller.h"
-#include "widgets/next_rest_time.h"
-#include "widgets/number_controller.h"
+#include "home/shell/home_shell_fixture.h"
 
 namespace game::test {
 namespace {
-
-// The shipped home scene under its controller.
-class HomeShellTest : public MapTest {
-  protected:
-    void OpenHome(const std::function<void()>& beforeStart = {}) {
-        Open(true, beforeStart);
-        home = sb::World::Find("HomeController")->GetComponent<HomeController>();
-        ASSERT_NE(home, nullptr);
-        hud = home->uiHudController;
-        footer = hud->footerController;
-        windows = home->uiWindowController;
-        ASSERT_NE(footer, nullptr);
-        ASSERT_NE(windows, nullptr);
-    }
-    // The saved state read again with the mission tables loaded, as the title leaves it.
-    void ReadWithMissions() {
-        gm->LoadMasterData();
-        Frames(sb::Assets::kLatencyFrames + 1);
-        gm->SaveDataLoad();
-        home->OpenMap();
-        Frames(1);
-    }
-    static bool Shown(sb::Component* c) { return c && c->gameObject()->activeSelf(); }
-    static void Press(sb::Button* b) {
-        ASSERT_NE(b, nullptr);
-        b->onClick.Invoke();
-    }
-    int Coins() const {
-        auto* view = hud->headerController->coinViewController;
-        int v = 0, place = 1;
-        for (NumberController* n : {view->n1, view->n10, view->n100, view->n1000, view->n10000,
-                                    view->n100000, view->n1000000, view->n10000000}) {
-            if (n->gameObject()->activeSelf()) v += n->shown() * place;
-            place *= 10;
-        }
-        return v;
-    }
-
-    HomeController* home = nullptr;
-    UiHudController* hud = nullptr;
-    FooterController* footer = nullptr;
-    WindowUiController* windows = nullptr;
-};
 
 TEST_F(HomeShellTest, TheSceneOpensOnTheScreenTheMatchAskedForWithItsTab) {
     struct Case {
@@ -127,6 +58,67 @@ TEST_F(HomeShellTest, EachTabShowsItsSelectedLookAndTheGymTabFollowsItsLock) {
                  footer->buttonGymDisable})
             shown.push_back(Shown(b));
         EXPECT_EQ(shown, c.shown);
+    }
+}
+
+// Where each tab rests, from the scene's own layout.
+struct TabPlace {
+    const char* name;
+    float x, y;
+};
+constexpr TabPlace kTabPlaces[] = {
+    {"ButtonBattle", -108, 0},  {"ButtonBattleOn", -108, 3}, {"ButtonWeapon", -54, 0},
+    {"ButtonWeaponOn", -54, 3}, {"ButtonGym", 0, 0},         {"ButtonGymOn", 0, 3},
+    {"ButtonGymDisable", 0, 0}, {"ButtonMission", 54, 0},    {"ButtonSetting", 108, 0},
+};
+
+TEST_F(HomeShellTest, OnEveryArrivalScreenTheFooterSlidesItsTabsInToTheirOwnPlaces) {
+    struct Case {
+        const char* arrival;
+        int backHome;
+        bool gymOpen;
+    };
+    const Case cases[] = {
+        {"the map", 0, true},           {"the map, gym locked", 0, false},
+        {"a tip to the bats", 1, true}, {"a tip to the bats, gym locked", 1, false},
+        {"a tip to the gym", 3, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arrival);
+        sb::Prefs::SetString("stageList",
+                             c.gymOpen ? "1,1,1,1,0,9,9,9,9,9,9,9" : "1,1,0,9,9,9,9,9,9,9,9,9");
+        sb::Prefs::SetInt("lastStage", c.gymOpen ? 5 : 3);
+        sb::Prefs::SetInt("numShowTutorialMap", 2);
+        sb::Prefs::SetInt("isGymNew", 1);
+        OpenHome([&] { gm->numBackHomeMode = c.backHome; });
+        Seconds(1.5f);  // the last tab slides in 0.5 s after the first frame, for 0.3 s
+        sb::GameObject* bar = footer->gameObject();
+        for (const TabPlace& t : kTabPlaces) {
+            sb::GameObject* tab = bar->Find(t.name);
+            ASSERT_NE(tab, nullptr) << t.name;
+            if (!tab->activeSelf()) continue;
+            EXPECT_FLOAT_EQ(tab->transform().localPosition.x, t.x) << t.name;
+            EXPECT_FLOAT_EQ(tab->transform().localPosition.y, t.y) << t.name;
+        }
+    }
+}
+
+// Until its first Init the footer waits out of sight: behind the all-clear congratulations it
+// shows nothing, and comes when the window closes.
+TEST_F(HomeShellTest, TheFooterStaysLoweredUntilItsFirstInit) {
+    sb::Prefs::SetString("stageList", "4,4,4,4,4,4,4,4,4,4,4,0");
+    sb::Prefs::SetString("lastDifficultyList", "4,4,4,4,4,4,4,4,4,4,4");
+    sb::Prefs::SetInt("lastStage", 11);
+    sb::Prefs::SetInt("isReview", 1);
+    sb::Prefs::SetInt("numShowTutorialMap", 2);
+    OpenHome();
+    Seconds(1.5f);
+    ASSERT_TRUE(Shown(windows->WindowCongratulations));
+    for (const char* name : {"ButtonBattleOn", "ButtonWeapon", "ButtonGym", "ButtonGymDisable",
+                             "ButtonMission", "ButtonSetting"}) {
+        sb::GameObject* tab = footer->gameObject()->Find(name);
+        ASSERT_NE(tab, nullptr) << name;
+        EXPECT_LE(tab->transform().localPosition.y, -FooterController::kLowered + 3) << name;
     }
 }
 
