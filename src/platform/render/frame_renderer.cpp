@@ -12,6 +12,7 @@
 #include "platform/render/screen.h"
 #include "platform/render/sdl_context.h"
 #include "platform/render/soft_blit.h"
+#include "platform/render/sprite_cache.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/text_rasterizer.h"
 #include "platform/scene/world.h"
@@ -185,12 +186,21 @@ bool FrameRenderer::Capture(const std::string& path) {
     return ok;
 }
 
+void FrameRenderer::DropSpritesOfLeftScenes() {
+    // Once a new scene has drawn its first frame, the sprites it shares with the one before
+    // are held again; what no one holds belonged to the scene that went.
+    if (World::ActiveScene() == drawnScene_) return;
+    drawnScene_ = World::ActiveScene();
+    SpriteCache::DropUnused();
+}
+
 void FrameRenderer::Render() {
     if (!SdlContext::renderer) return;
     std::int64_t frame = Time::frameCount();
     if (skipUnseen_ && std::none_of(shots_.begin(), shots_.end(),
                                     [frame](const auto& s) { return s.first == frame; })) {
         Resolve();
+        DropSpritesOfLeftScenes();
         return;
     }
     Draw();
@@ -204,6 +214,7 @@ void FrameRenderer::Render() {
     }
     SDL_RenderPresent(SdlContext::renderer);
     TextRasterizer::EndFrame();
+    DropSpritesOfLeftScenes();
 }
 
 }  // namespace sb

@@ -32,6 +32,8 @@ class SpriteCache {
     // Every sprite file under sprites/<folder> as addresses, sorted.
     static std::vector<std::string> ListAddresses(const std::string& folder = "");
     static void Clear();
+    // Forgets the sprites no one holds (those of a scene that went); they load again if asked.
+    static void DropUnused();
     // The pixel size an SVG of this text is rasterised at for this scale; false when the text
     // is not a whole document the image library can take (SvgCheck) or too large to draw.
     static bool SvgPixelSize(const std::string& svgText, float scale, int& pw, int& ph);
