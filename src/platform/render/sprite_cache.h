@@ -17,6 +17,10 @@ namespace sb {
 class SpriteLookup {
   public:
     std::shared_ptr<const Sprite> Get(const std::string& address) const;
+    // Get would give what it gave last, without a look-up (`generation`: the cache's now).
+    bool Holds(const std::string& address, int generation) const {
+        return address.empty() || (generation_ == generation && address_ == address);
+    }
 
   private:
     mutable std::shared_ptr<const Sprite> sprite_;
