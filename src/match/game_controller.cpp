@@ -88,7 +88,7 @@ BatData GameController::OwnedBat(const GameData& d, int bat) {
 }
 
 void GameController::Awake() {
-    GameManager::UseDeviceLanguageUntilLoaded();
+    GameManager::UseSavedLanguageUntilLoaded();
     pitcherManagerObj = Named("pitcherManagerObj");
     batterManagerObj = Named("batterManagerObj");
     enemyBallManagerObj = Named("enemyBallManagerObj");

@@ -44,14 +44,13 @@ void WindowPauseController::Init() {
                        {"ButtonHome", ButtonHome},
                        {"ButtonPlay", ButtonPlay},
                        {"ButtonClose", ButtonClose}});
+    switches_.Bind(this, ToggleBgm, ToggleSe);
 }
 
 void WindowPauseController::SetWindowPause() {
     Init();
     GameManager* gm = GameManager::Instance();
-    const GameData* gd = gm ? gm->gameData.get() : nullptr;
-    ArmToggle(true, !gd || gd->bgm == 1);
-    ArmToggle(false, !gd || gd->se == 1);
+    switches_.ArmFromSaved();
     if (ButtonClose) Rebind(ButtonClose->onClick, this, [this] { OnClose(); });
     if (ButtonHome) {
         if (gm && gm->FirstPlay() != 0) {
@@ -65,59 +64,24 @@ void WindowPauseController::SetWindowPause() {
     if (ButtonPlay) Rebind(ButtonPlay->onClick, this, [this] { OnPlay(); });
 }
 
-void WindowPauseController::ArmToggle(bool isBgm, bool on) {
-    OnOffToggleController* t = isBgm ? ToggleBgm : ToggleSe;
-    if (!t) return;
-    t->EventOn.Clear();
-    t->EventOff.Clear();
-    // Pressing the "on" button turns the sound off, and the other way round.
-    if (isBgm && on) t->EventOn.Add(this, [this] { ChangeBgmOff(); });
-    if (isBgm && !on) t->EventOff.Add(this, [this] { ChangeBgmOn(); });
-    if (!isBgm && on) t->EventOn.Add(this, [this] { ChangeSeOff(); });
-    if (!isBgm && !on) t->EventOff.Add(this, [this] { ChangeSeOn(); });
-    t->SetToggle(on);
-}
-
-void WindowPauseController::SetSound(bool isBgm, bool on) {
-    Click();
-    // Saved and heard at once, while the match stays paused.
-    if (GameManager* gm = GameManager::Instance()) {
-        if (isBgm)
-            gm->SetGameDataBgm(!on);
-        else
-            gm->SetGameDataSe(!on);
-    }
-    if (SoundManager* sm = SoundManager::Instance()) {
-        if (isBgm)
-            sm->ChangeBgmVolume(!on);
-        else
-            sm->ChangeSeVolume(!on);
-    }
-    ArmToggle(isBgm, on);
-}
-
 void WindowPauseController::ChangeBgmOff() {
-    SetSound(true, false);
+    switches_.Set(true, false);
 }
 
 void WindowPauseController::ChangeBgmOn() {
-    SetSound(true, true);
+    switches_.Set(true, true);
 }
 
 void WindowPauseController::ChangeSeOff() {
-    SetSound(false, false);
+    switches_.Set(false, false);
 }
 
 void WindowPauseController::ChangeSeOn() {
-    SetSound(false, true);
+    switches_.Set(false, true);
 }
 
 void WindowPauseController::ClearListeners() {
-    for (OnOffToggleController* t : {ToggleBgm, ToggleSe})
-        if (t) {
-            t->EventOn.Clear();
-            t->EventOff.Clear();
-        }
+    switches_.Clear();
     for (sb::Button* b : {ButtonClose, ButtonHome, ButtonPlay})
         if (b) b->onClick.Clear();
 }

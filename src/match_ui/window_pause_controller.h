@@ -2,6 +2,7 @@
 
 #include "platform/event/event.h"
 #include "platform/scene/component.h"
+#include "widgets/sound_switches.h"
 
 namespace sb {
 class Button;
@@ -41,8 +42,7 @@ class WindowPauseController : public sb::Component {
   private:
     void Init();
     void ClearListeners();
-    void ArmToggle(bool isBgm, bool on);
-    void SetSound(bool isBgm, bool on);
+    SoundSwitches switches_;
     bool initialised_ = false;
 };
 

@@ -132,8 +132,11 @@ class GameManager : public SingletonComponent<GameManager> {
     // ----- saved state
     void SaveDataLoad();
     // A scene opened before the saved record is loaded (the title, or a scene started
-    // directly) speaks the device's language.
-    static void UseDeviceLanguageUntilLoaded();
+    // directly) speaks the saved language, or the device's when none was chosen.
+    static void UseSavedLanguageUntilLoaded();
+    // The saved language (0 to 4) read straight from the store; the device's when none is
+    // saved or the saved one is out of range.
+    static int SavedLanguage();
 
     void SetGameDataLastBat(int batNum);
     void SetGameDataLastPos(int posNum);

@@ -170,9 +170,14 @@ void CompleteStageList(std::vector<int>& list) {
 
 }  // namespace
 
-void GameManager::UseDeviceLanguageUntilLoaded() {
-    if (GameManager* gm = Instance(); !gm || !gm->gameData)
-        sb::SetLanguage(sb::SystemInfo::LanguageNumber(sb::SystemInfo::Language()));
+int GameManager::SavedLanguage() {
+    const int device = sb::SystemInfo::LanguageNumber(sb::SystemInfo::Language());
+    const int saved = Prefs::GetInt("language", device);
+    return saved < 0 || saved > 4 ? device : saved;
+}
+
+void GameManager::UseSavedLanguageUntilLoaded() {
+    if (GameManager* gm = Instance(); !gm || !gm->gameData) sb::SetLanguage(SavedLanguage());
 }
 
 void GameManager::SaveDataLoad() {
@@ -225,6 +230,8 @@ void GameManager::SaveDataLoad() {
 
     const int systemLanguage = sb::SystemInfo::LanguageNumber(sb::SystemInfo::Language());
     d.language = ReadInRange("language", systemLanguage, 0, 4);
+    // Keyed labels and plain text images speak the record's language from now on.
+    sb::SetLanguage(d.language);
 
     d.lastPlayMode = 0;
 
@@ -375,6 +382,7 @@ void GameManager::SetGameDataSe(bool isMute) {
 }
 void GameManager::SetGameDataLanguage(int languageNum) {
     SB_SET_INT(language, languageNum);
+    sb::SetLanguage(languageNum);
 }
 void GameManager::SetGameDataIsReview() {
     SB_SET_INT(isReview, 1);

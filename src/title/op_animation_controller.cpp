@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "audio/sound_manager.h"
+#include "audio/ufo_sound_cues.h"
 #include "platform/anim/animator.h"
 #include "platform/core/log.h"
 #include "platform/core/trace.h"
@@ -62,19 +63,19 @@ void OpAnimationController::EndAnimation() {
 }
 
 void OpAnimationController::SeUfo() {
-    PlaySe(SoundData::SE_GAME_UFO_LIGHTUP, 0);
+    UfoSoundCues::SeUfo();
 }
 void OpAnimationController::SeUfoAppear() {
     PlaySe(SoundData::SE_GAME_ENEMY_THROW_9, 0.15f);
 }
 void OpAnimationController::SeBomb() {
-    PlaySe(SoundData::SE_GAME_UFO_DAMAGE_SP, 0.2f);
+    UfoSoundCues::SeBomb();
 }
 void OpAnimationController::SeBomb2() {
-    PlaySe(SoundData::SE_GAME_BATTER_HIT_B_EXPLOSION, 0.2f);
+    UfoSoundCues::SeBomb2();
 }
 void OpAnimationController::SeBomb3() {
-    PlaySe(SoundData::SE_GAME_UFO_DAMAGE_P, 0.2f);
+    UfoSoundCues::SeBomb3();
 }
 
 }  // namespace game

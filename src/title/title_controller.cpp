@@ -77,7 +77,7 @@ sb::GameObject* TitleController::Named(const std::string& key) const {
 }
 
 void TitleController::Awake() {
-    GameManager::UseDeviceLanguageUntilLoaded();
+    GameManager::UseSavedLanguageUntilLoaded();
     for (auto [key, def] : kNames)
         if (!names_.count(key)) names_[key] = def;
     sb::GameObject* o = nullptr;

@@ -1,16 +1,9 @@
 #include "widgets/game_txt_manager.h"
 
-#include "platform/core/log.h"
-#include "platform/scene/settings.h"
-#include "widgets/txt_controller.h"
-
 namespace game {
 
 namespace {
-struct Field {
-    const char* key;
-    sb::GameObject* GameTxtManager::*member;
-};
+using Field = TxtManager::Field<GameTxtManager>;
 
 #define SB_FIELD(n) \
     { #n, &GameTxtManager::n }
@@ -74,27 +67,7 @@ const Field kFields[] = {
 }  // namespace
 
 void GameTxtManager::Configure(const sb::Settings& s) {
-    goList.clear();
-    for (const Field& f : kFields) {
-        if (!s.Has(f.key)) continue;
-        this->*f.member = s.Object(f.key);
-        if (this->*f.member) goList.emplace_back(this->*f.member);
-    }
-}
-
-void GameTxtManager::Start() {
-    SetTxt();
-}
-
-void GameTxtManager::SetTxt() {
-    for (auto& w : goList) {
-        sb::GameObject* o = w.get();
-        if (!o) continue;
-        if (auto* t = o->GetComponent<TxtController>())
-            t->SetTxt();
-        else
-            sb::log::Error("[GameTxtManager] '" + o->name() + "' has no TxtController");
-    }
+    Collect(s, this, kFields);
 }
 
 }  // namespace game

@@ -1,15 +1,11 @@
 #pragma once
 
-#include <vector>
-
-#include "platform/scene/component.h"
+#include "widgets/txt_manager.h"
 
 namespace game {
 
-// Sets every per-language image of the match scene before its first frame. Each field is set
-// in the scene by its own name (a path to an object with a TxtController); goList holds all
-// that are set.
-class GameTxtManager : public sb::Component {
+// Sets every per-language image of the match scene before its first frame.
+class GameTxtManager : public TxtManager {
   public:
     // batter side labels
     sb::GameObject* batter_rightHanded_label = nullptr;
@@ -72,11 +68,8 @@ class GameTxtManager : public sb::Component {
     sb::GameObject* PlusValueParallel = nullptr;
     sb::GameObject* AdNotReadyYetNoMoreBallsParallel = nullptr;
 
-    std::vector<sb::Weak<sb::GameObject>> goList;
-
+    GameTxtManager() { tag_ = "[GameTxtManager]"; }
     void Configure(const sb::Settings& s) override;
-    void Start() override;
-    void SetTxt();
 };
 
 }  // namespace game

@@ -1,11 +1,11 @@
 #include "widgets/title_text_controller.h"
 
-#include "platform/system/system_info.h"
+#include "state/game_manager.h"
 
 namespace game {
 
 int TitleTextController::LanguageIndex() const {
-    return sb::SystemInfo::LanguageNumber(sb::SystemInfo::Language());
+    return GameManager::SavedLanguage();
 }
 
 }  // namespace game

@@ -5,7 +5,7 @@
 namespace game {
 
 // A per-language image of the title scene, where the game record is not loaded yet: it follows
-// the device's language.
+// the saved language straight from the store (the device's until one is chosen).
 class TitleTextController : public TxtController {
   public:
     TitleTextController() { tag_ = "[TitleTextController]"; }

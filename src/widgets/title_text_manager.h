@@ -1,23 +1,19 @@
 #pragma once
 
-#include <vector>
-
-#include "platform/scene/component.h"
+#include "widgets/txt_manager.h"
 
 namespace game {
 
 // Sets the title scene's per-language images before its first frame.
 //
 // Settings: {"windowUpdate_Txt":"path", "windowError_Txt":"path"}
-class TitleTextManager : public sb::Component {
+class TitleTextManager : public TxtManager {
   public:
     sb::GameObject* windowUpdate_Txt = nullptr;
     sb::GameObject* windowError_Txt = nullptr;
-    std::vector<sb::Weak<sb::GameObject>> goList;
 
+    TitleTextManager() { tag_ = "[TitleTextManager]"; }
     void Configure(const sb::Settings& s) override;
-    void Start() override;
-    void SetTxt();
 };
 
 }  // namespace game

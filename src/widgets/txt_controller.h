@@ -24,6 +24,8 @@ class TxtController : public sb::Component {
     void SetTxt();
     // The sprite on the image, "" when it has none.
     std::string shownSprite() const;
+    // The language SetTxt shows (0 Japanese .. 4 Traditional Chinese).
+    int ShownLanguage() const { return LanguageIndex(); }
 
   protected:
     // Which of the five to show.

@@ -16,6 +16,7 @@ sys.path.insert(0, os.path.dirname(__file__))
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), ".."))
 import content_layout  # noqa: E402
 import map_art as art  # noqa: E402
+import settings_scene as settings  # noqa: E402
 import shell_scene as shell  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
@@ -343,10 +344,15 @@ def scene():
                                    "MapFixedView": "Canvas/MapFixedView",
                                    "MapFixedViewParallel": "Canvas/MapFixedViewParallel",
                                    "WeaponFixedView": "Canvas/WeaponFixedView",
-                                   "GymFixedView": "Canvas/GymFixedView"}])
+                                   "GymFixedView": "Canvas/GymFixedView",
+                                   "FirstParallelAnimationObj": "FirstParallelAnimationObj"}])
     stamina = obj("StaminaManager", [{"type": "StaminaManager"}])
-    return {"name": "MapScene", "objects": [camera, bg] + clouds +
-            [canvas, shell.hud(*header_parts()), shell.windows(), stamina, home]}
+    windows = shell.windows()
+    settings.add_setting_window(windows)
+    s = {"name": "MapScene", "objects": [camera, bg] + clouds +
+         [canvas, shell.hud(*header_parts()), windows, settings.first_parallel(), stamina, home]}
+    settings.add_home_texts(s)
+    return s
 
 
 # ----- clips
@@ -464,14 +470,15 @@ def main():
         write(laid[-1], json.dumps(c, indent=1) + "\n")
     for name, s in pictures().items():
         write(os.path.join(A, "sprites", "home", "map", name + ".svg"), s)
-    for name, c in shell.clips().items():
-        laid.append(os.path.join(A, "clips", "home", "shell", name + ".json"))
-        write(laid[-1], json.dumps(c, indent=1) + "\n")
-    for name, s in shell.pictures().items():
-        write(os.path.join(A, "sprites", "home", "shell", name + ".svg"), s)
-    for lang, strings in shell.texts().items():
-        write(os.path.join(A, "text", "home_shell", lang + ".json"),
-              json.dumps(strings, indent=1, ensure_ascii=False) + "\n")
+    for part, area in ((shell, "home_shell"), (settings, "home_settings")):
+        for name, c in part.clips().items():
+            laid.append(os.path.join(A, "clips", "home", "shell", name + ".json"))
+            write(laid[-1], json.dumps(c, indent=1) + "\n")
+        for name, s in part.pictures().items():
+            write(os.path.join(A, "sprites", "home", "shell", name + ".svg"), s)
+        for lang, strings in part.texts().items():
+            write(os.path.join(A, "text", area, lang + ".json"),
+                  json.dumps(strings, indent=1, ensure_ascii=False) + "\n")
     content_layout.lay_out(laid)
 
 

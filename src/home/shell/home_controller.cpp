@@ -6,6 +6,7 @@
 #include "home/screens/map_ui_controller.h"
 #include "home/screens/weapon_ui_controller.h"
 #include "home/shell/daily_reward_counter.h"
+#include "home/shell/first_parallel_animation.h"
 #include "home/shell/footer_controller.h"
 #include "home/shell/ui_hud_controller.h"
 #include "home/shell/window_ui_controller.h"
@@ -26,15 +27,11 @@ T* On(sb::GameObject* o, const char* what) {
     if (!t) sb::log::Error(std::string("[HomeController] no ") + what);
     return t;
 }
-void Music(const SoundData& sd) {
+}  // namespace
+
+void HomeController::Music(const SoundData& sd) {
     if (SoundManager* sm = SoundManager::Instance()) sm->PlayBGM(sd, 2);
 }
-template <class C, class F>
-void Rebind(sb::Event& e, C* self, F fn) {
-    e.Clear();
-    e.Add(self, [self, fn] { (self->*fn)(); });
-}
-}  // namespace
 
 GameManager* HomeController::Manager() {
     GameManager* gm = GameManager::Instance();
@@ -52,6 +49,10 @@ void HomeController::Configure(const sb::Settings& s) {
     MapFixedViewParallel = s.Object("MapFixedViewParallel");
     WeaponFixedView = s.Object("WeaponFixedView");
     GymFixedView = s.Object("GymFixedView");
+    FirstParallelAnimationObj = s.Object("FirstParallelAnimationObj");
+    firstParallelAnimation =
+        On<FirstParallelAnimation>(FirstParallelAnimationObj, "introduction of the parallel world");
+    SetShown(FirstParallelAnimationObj, false);
     bgController = On<MapBgController>(Bg, "map background");
     uiMapController = On<MapUiController>(UiMap, "map hub");
     uiHudController = On<UiHudController>(UiHud, "HUD");
@@ -80,8 +81,7 @@ void HomeController::Start() {
     Rebind(hud->EventOnGym, this, &HomeController::HudOnGym);
     Rebind(hud->EventOnMission, this, &HomeController::HudOnMission);
     Rebind(hud->EventOnMissionParallel, this, &HomeController::HudOnMissionParallel);
-    // Settings come with their window.
-    hud->EventOnSetting.Clear();
+    Rebind(hud->EventOnSetting, this, &HomeController::HudOnSetting);
     Rebind(hud->EventInTransition, this, &HomeController::InTransition);
     Rebind(hud->EventEndTransition, this, &HomeController::EndTransition);
     GameData& g = *gm->gameData;
@@ -332,6 +332,17 @@ void HomeController::OnCloseWindowRategame() {
     uiSetIsDisable(false);
 }
 
+void HomeController::HudOnSetting() {
+    uiSetIsDisable(true);
+    Rebind(uiWindowController->EventOnClose, this, &HomeController::OnCloseWindowSetting);
+    uiWindowController->OpenWindowSetting();
+}
+
+void HomeController::OnCloseWindowSetting() {
+    uiWindowController->EventOnClose.Clear();
+    uiSetIsDisable(false);
+}
+
 void HomeController::OnEndTutorial() {
     tutorialArmed_ = false;
     uiHudController->EventEndTutorial.Clear();
@@ -410,28 +421,6 @@ void HomeController::OnPlayBall() {
 void HomeController::OnPlayBallParallel() {
     if (isTransition) return;
     uiHudController->OnPlayBall();
-}
-
-void HomeController::OnParallel() {
-    GameManager* gm = Manager();
-    if (!gm) return;
-    gm->SetGameDataIsParallel(1);
-    OpenMap();
-    Music(SoundData::BGM_MAP_PARALLEL);
-}
-
-void HomeController::OnNormal() {
-    GameManager* gm = Manager();
-    if (!gm) return;
-    gm->SetGameDataIsParallel(0);
-    OpenMap();
-    Music(SoundData::BGM_MAP);
-}
-
-void HomeController::OnClickPlayAd() {
-    if (isTransition) return;
-    // No advertisement stands behind the bubble yet: it is never ready.
-    uiMapController->ShowAdNotReadyYet();
 }
 
 }  // namespace game

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "platform/event/event.h"
 #include "platform/scene/component.h"
+#include "state/ad_listener.h"
 
 namespace sb {
 class GameObject;
@@ -9,7 +11,9 @@ class GameObject;
 namespace game {
 
 struct GameData;
+struct SoundData;
 class DailyRewardCounter;
+class FirstParallelAnimation;
 class GameManager;
 class GymUiController;
 class MapBgController;
@@ -23,8 +27,9 @@ class WindowUiController;
 // when the map opens, stores the player's choices and starts the run to a match on Play.
 //
 // Settings: {"Bg", "UiMap", "UiHud", "UiWeapon", "UiWindow", "UiGym", "MapFixedView",
-//            "MapFixedViewParallel", "WeaponFixedView", "GymFixedView": object paths}
-class HomeController : public sb::Component {
+//            "MapFixedViewParallel", "WeaponFixedView", "GymFixedView",
+//            "FirstParallelAnimationObj": object paths}
+class HomeController : public sb::Component, public AdListener {
   public:
     static constexpr float kCongratulationsDelay = 0.75f;
 
@@ -44,6 +49,8 @@ class HomeController : public sb::Component {
     sb::GameObject* MapFixedViewParallel = nullptr;
     sb::GameObject* WeaponFixedView = nullptr;
     sb::GameObject* GymFixedView = nullptr;
+    sb::GameObject* FirstParallelAnimationObj = nullptr;
+    FirstParallelAnimation* firstParallelAnimation = nullptr;
     DailyRewardCounter* dailyRewardCounter = nullptr;
     bool isTransition = false;
 
@@ -82,11 +89,27 @@ class HomeController : public sb::Component {
     void GymOpenWindow();
     void GymCloseWindow();
 
-    // Hooks of the flows still to come: the world switch and the stamina advertisement keep
-    // their simplest answers until then.
+    // The settings window.
+    void HudOnSetting();
+    void OnCloseWindowSetting();
+
+    // The world switch through the black screen; the first entry plays the introduction and
+    // goes on to the first parallel match.
     void OnParallel();
+    void GoParallel();
+    void OnGoParallel();
+    void EndFirstParallelAnimation();
     void OnNormal();
+    void BackNormal();
+    void OnBackNormal();
+
+    // The stamina advertisement.
     void OnClickPlayAd();
+    void OnStaminaPlus();
+    void OnAdReady(const std::string&) override {}
+    void OnAdError(const std::string& message) override;
+    void OnAdStart(const std::string&) override {}
+    void OnAdFinish(const std::string& placementId, sb::AdResult result) override;
 
     // Mission rewards and the power-up notice.
     void HudOnMission();
@@ -110,6 +133,14 @@ class HomeController : public sb::Component {
 
   private:
     static GameManager* Manager();
+    // Starts the music of a screen, after the one playing fades out.
+    static void Music(const SoundData& sd);
+    // Binds `fn` as the one listener of `e`.
+    template <class F>
+    static void Rebind(sb::Event& e, HomeController* self, F fn) {
+        e.Clear();
+        e.Add(self, [self, fn] { (self->*fn)(); });
+    }
     void DropMapListeners();
     // Grants the reward of the pressed mission row and marks the row taken.
     void GrantMission(bool parallel);
@@ -117,6 +148,11 @@ class HomeController : public sb::Component {
     // The day the calendar offers and whether today's reward was already claimed.
     static void DueDay(const GameData& g, int& numToday, bool& isGotToday);
     void DropWeaponListeners();
+    // The world switch's steps: black with the home gate closed, then `step`; the screen
+    // lightening, then `step`; lightened, the gate open again.
+    void DarkenThen(void (HomeController::*step)());
+    void LightenThen(void (HomeController::*step)());
+    void Lightened();
     void DropGymListeners();
     void OpenMapNormal(GameManager& gm);
     void OpenMapParallel(GameManager& gm);
@@ -132,6 +168,8 @@ class HomeController : public sb::Component {
     bool Pay(GameManager& gm, int price);
     bool started_ = false;
     bool tutorialArmed_ = false;
+    // Between the press on the stamina bubble and the end of its advertisement.
+    bool adPending_ = false;
 };
 
 }  // namespace game

@@ -13,11 +13,6 @@
 namespace game {
 
 namespace {
-template <class C, class F>
-void Rebind(sb::Event& e, C* self, F fn) {
-    e.Clear();
-    e.Add(self, [self, fn] { (self->*fn)(); });
-}
 constexpr int kPresentBat = 13;
 }  // namespace
 

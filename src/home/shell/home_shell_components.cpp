@@ -1,16 +1,19 @@
 #include "home/shell/home_shell_components.h"
 
 #include "home/shell/daily_reward_counter.h"
+#include "home/shell/first_parallel_animation.h"
 #include "home/shell/footer_controller.h"
 #include "home/shell/footer_tutorial.h"
 #include "home/shell/header_controller.h"
 #include "home/shell/home_controller.h"
+#include "home/shell/home_txt_manager.h"
 #include "home/shell/ui_hud_controller.h"
 #include "home/shell/window_close_only.h"
 #include "home/shell/window_error.h"
 #include "home/shell/window_notice_controller.h"
 #include "home/shell/window_powerup.h"
 #include "home/shell/window_rategame_controller.h"
+#include "home/shell/window_setting_controller.h"
 #include "home/shell/window_ui_controller.h"
 #include "platform/scene/registry.h"
 
@@ -30,6 +33,9 @@ void RegisterHomeShellComponents() {
     Register<WindowRategameController>("WindowRategameController");
     Register<DailyRewardCounter>("DailyRewardCounter");
     Register<WindowPowerup>("WindowPowerup");
+    Register<WindowSettingController>("WindowSettingController");
+    Register<HomeTxtManager>("HomeTxtManager");
+    Register<FirstParallelAnimation>("FirstParallelAnimation");
 }
 
 }  // namespace game

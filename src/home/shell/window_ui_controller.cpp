@@ -9,6 +9,7 @@
 #include "home/shell/window_notice_controller.h"
 #include "home/shell/window_powerup.h"
 #include "home/shell/window_rategame_controller.h"
+#include "home/shell/window_setting_controller.h"
 #include "platform/core/trace.h"
 #include "platform/input/input.h"
 #include "platform/scene/bind.h"
@@ -44,6 +45,7 @@ void WindowUiController::Configure(const sb::Settings&) {
                        {"WindowQuit", WindowQuit},
                        {"WindowError", WindowErrorNotice},
                        {"WindowGym", WindowGym},
+                       {"WindowSetting", WindowSetting},
                        {"WindowMission", WindowMission},
                        {"WindowMissionParallel", WindowMissionParallel},
                        {"WindowPowerup", windowPowerup},
@@ -63,8 +65,8 @@ void WindowUiController::Start() {
     Hide(loadingAnimation);
     for (sb::Component* w : std::initializer_list<sb::Component*>{
              WindowRategame, WindowCongratulations, WindowQuit, WindowErrorNotice, WindowGym,
-             WindowMission, WindowMissionParallel, windowPowerup, windowPowerup2, windowDailyReward,
-             windowDailyRewardPresent})
+             WindowSetting, WindowMission, WindowMissionParallel, windowPowerup, windowPowerup2,
+             windowDailyReward, windowDailyRewardPresent})
         Hide(w);
 }
 
@@ -172,6 +174,18 @@ void WindowUiController::OpenWindowQuit() {
             WindowQuit->EventYes.Add(this, [this] { QuitGame(); });
             WindowQuit->Show();
         });
+}
+
+void WindowUiController::OpenWindowSetting() {
+    Open(
+        WindowSetting, BlackAlpha, [this] { CloseWindowSetting(); },
+        [this] { WindowSetting->SetSettingWindow(); });
+}
+void WindowUiController::CloseWindowSetting() {
+    Close(WindowSetting, BlackAlpha, [this] { OnCloseWindowSetting(); });
+}
+void WindowUiController::OnCloseWindowSetting() {
+    EndClose(WindowSetting);
 }
 
 void WindowUiController::CloseWindowCongratulations() {

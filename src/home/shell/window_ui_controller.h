@@ -25,6 +25,7 @@ class WindowPowerup;
 class WindowError;
 class WindowNoticeController;
 class WindowRategameController;
+class WindowSettingController;
 
 // The home scene's window layer: every window opens over a black backdrop that fades in while
 // the window fades in and grows past full size, and closes the same way back. The opener hears
@@ -45,6 +46,7 @@ class WindowUiController : public sb::Component {
     WindowNoticeController* WindowQuit = nullptr;
     WindowError* WindowErrorNotice = nullptr;
     WindowCloseOnly* WindowGym = nullptr;
+    WindowSettingController* WindowSetting = nullptr;
     WindowMissionController* WindowMission = nullptr;
     WindowMissionController* WindowMissionParallel = nullptr;
     game::WindowPowerup* windowPowerup = nullptr;
@@ -70,6 +72,9 @@ class WindowUiController : public sb::Component {
     void OpenWindowGym();
     void OpenWindowError();
     void OpenWindowQuit();
+    void OpenWindowSetting();
+    void CloseWindowSetting();
+    void OnCloseWindowSetting();
     void CloseWindowCongratulations();
     void CloseWindowRategame();
     void CloseWindowQuit();

@@ -203,6 +203,10 @@ void Ads::RemoveListener(AdListener* l) {
     std::erase(a.listeners, l);
 }
 
+bool Ads::IsListening(const AdListener* l) {
+    return Registered(const_cast<AdListener*>(l));
+}
+
 void Ads::ForceOutcome(AdOutcome outcome) {
     auto& a = A();
     a.forced = outcome;

@@ -42,6 +42,7 @@ class Ads {
     static void Show(const std::string& placementId);
     static void AddListener(AdListener* l);
     static void RemoveListener(AdListener* l);
+    static bool IsListening(const AdListener* l);
 
     static void ForceOutcome(AdOutcome outcome);
     // "finished", "skipped", "failed", "unavailable" (and "natural"); false for anything else.
