@@ -194,26 +194,20 @@ struct RemoveImages {
     }
 } removeImages;
 
-void Drawn(benchmark::State& state, const Version& v) {
-    state.SetLabel(std::string(v.name) + (Windowed() ? ", window" : ""));
-    Run(state, v, true);
-}
-void LogicOnly(benchmark::State& state, const Version& v) {
-    state.SetLabel(v.name);
-    Run(state, v, false);
-}
-BENCHMARK_CAPTURE(Drawn, Peers, kPeers)
-    ->Name("BM_CasualFrameDrawn/peers")
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Drawn, Ours, kOurs)
-    ->Name("BM_CasualFrameDrawn/ours")
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(LogicOnly, Peers, kPeers)
-    ->Name("BM_CasualFrameLogicOnly/peers")
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(LogicOnly, Ours, kOurs)
-    ->Name("BM_CasualFrameLogicOnly/ours")
-    ->Unit(benchmark::kMillisecond);
+// Drawn and logic only, for each version: BM_CasualFrameDrawn/peers and so on.
+const bool registered = [] {
+    for (const Version* v : {&kPeers, &kOurs}) {
+        for (bool draw : {true, false}) {
+            std::string name =
+                std::string(draw ? "BM_CasualFrameDrawn/" : "BM_CasualFrameLogicOnly/") + v->name;
+            benchmark::RegisterBenchmark(name.c_str(), [v, draw](benchmark::State& state) {
+                state.SetLabel(std::string(v->name) + (draw && Windowed() ? ", window" : ""));
+                Run(state, *v, draw);
+            })->Unit(benchmark::kMillisecond);
+        }
+    }
+    return true;
+}();
 
 }  // namespace
 

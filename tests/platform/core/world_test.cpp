@@ -157,24 +157,27 @@ TEST_F(WorldTest, WeakHandlesAndFindByType) {
 }
 
 namespace {
-// Overrides Update only; another overrides LateUpdate only.
-class Updater : public Component {
+// Journals one hook each: Update only, LateUpdate only.
+class Journaling : public Component {
   public:
-    explicit Updater(std::vector<std::string>* j, std::string t) : j_(j), t_(std::move(t)) {}
-    void Update() override { j_->push_back(t_ + ":Update"); }
+    Journaling(std::vector<std::string>* j, std::string t) : j_(j), t_(std::move(t)) {}
+
+  protected:
+    void Log(const char* hook) { j_->push_back(t_ + ":" + hook); }
 
   private:
     std::vector<std::string>* j_;
     std::string t_;
 };
-class LateUpdater : public Component {
+class Updater : public Journaling {
   public:
-    explicit LateUpdater(std::vector<std::string>* j, std::string t) : j_(j), t_(std::move(t)) {}
-    void LateUpdate() override { j_->push_back(t_ + ":LateUpdate"); }
-
-  private:
-    std::vector<std::string>* j_;
-    std::string t_;
+    using Journaling::Journaling;
+    void Update() override { Log("Update"); }
+};
+class LateUpdater : public Journaling {
+  public:
+    using Journaling::Journaling;
+    void LateUpdate() override { Log("LateUpdate"); }
 };
 }  // namespace
 
