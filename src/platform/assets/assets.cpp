@@ -64,8 +64,13 @@ bool ReadHead(ClipJob& j) {
     std::size_t frames = 0;
     std::string why;
     if (!WavCodec::ReadFormat(head, static_cast<std::size_t>(size), pcm, frames, &why)) {
-        j.error = j.file + ": " + why;
-        return false;
+        // Chunks before the data that do not fit the first bytes: read the whole file once.
+        if (head.size() >= static_cast<std::size_t>(size) ||
+            !DecodeFile(j.path, j.file, pcm, why)) {
+            j.error = why.rfind(j.file, 0) == 0 ? why : j.file + ": " + why;
+            return false;
+        }
+        frames = pcm.samples.size() / static_cast<std::size_t>(pcm.channels);
     }
     int channels = pcm.channels, rate = pcm.sampleRate;
     j.clip = std::make_shared<AudioClip>(

@@ -141,4 +141,16 @@ TEST_F(AssetsTest, OnDemandClipsHoldNoSamplesUntilDecoded) {
     Write("audio/t.wav", "RIFF????WAVEjunk");
     EXPECT_TRUE(tune->DecodeSamples().empty());
     EXPECT_EQ(log::ErrorCount(), errors + 1);
+
+    // Tags before the samples, longer than the start that is read: the whole file tells.
+    std::string tagged = Tone(0.5);
+    std::string list = std::string("LIST\x70\x17\0\0", 8) + std::string(6000, 't');  // 6000 bytes
+    tagged.insert(36, list);  // after the fmt chunk
+    Write("audio/t.wav", tagged);
+    Assets::LoadAudioByLabelAsync(
+        "bgm", [&](bool, const std::vector<ClipRef>& c) { clips = c; }, true);
+    Frames(Assets::kLatencyFrames);
+    ASSERT_EQ(clips.size(), 1u);
+    EXPECT_EQ(clips[0]->frames(), 22050u);
+    EXPECT_EQ(clips[0]->DecodeSamples().size(), 22050u);
 }
