@@ -4,5 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 cmake --preset release >/dev/null
-cmake --build --preset release -j"$(nproc)"
-exec build/release/skybat --data-dir "${SKYBAT_DATA:-$HOME/.local/share/skybat}" "$@"
+# The game alone (with the content it generates), not the tests and benchmarks.
+cmake --build --preset release -j"$(nproc)" --target skybat
+# The program itself reads $SKYBAT_DATA.
+exec build/release/skybat "$@"

@@ -6,14 +6,12 @@ int main(int argc, char** argv) {
     sb::RunOptions o;
     std::string error;
     if (!sb::ParseOptions(argc, argv, o, error)) {
-        std::fprintf(stderr, "skybat: %s\n", error.c_str());
-        std::fprintf(
-            stderr,
-            "usage: skybat [--headless] [--data-dir DIR] [--frames N] [--seed N] [--clock T]\n"
-            "              [--input FILE] [--screenshot FRAME:FILE]... [--trace FILE]\n"
-            "              [--ads finished|skipped|failed|unavailable] [--scene NAME]\n"
-            "              [--size WxH] [--assets DIR]\n");
+        std::fprintf(stderr, "skybat: %s\n%s", error.c_str(), sb::kUsage);
         return 2;
+    }
+    if (o.help) {
+        std::fputs(sb::kUsage, stdout);
+        return 0;
     }
     return sb::Run(o);
 }

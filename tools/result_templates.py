@@ -82,20 +82,10 @@ def write(name, o):
 
 # ----- boards
 
-def coin_board():
-    names = ["CoinNum1", "CoinNum10", "CoinNum100", "CoinNum1000", "CoinNum10000",
-             "CoinNum100000", "CoinNum1000000"]
-    kids = [obj("Row", rt((220, 28)), img(S + "row"))]
-    kids += [digit(n, -12 - DIGIT_STEP * k) for k, n in enumerate(names)]
-    return obj("CoinBoard", rt((220, 28), None), {"type": "CoinBoardController"}, children=kids)
-
-
-def score_board():
-    kids = [obj("Row", rt((220, 28)), img(S + "row"))]
+def digit_row(order):
+    """Digit places and separators from the right end, ones first."""
+    kids = []
     x = -12
-    order = ["HighScoreNum1", "HighScoreNum10", "HighScoreNum100", "HighScoreNumComma1t",
-             "HighScoreNum1t", "HighScoreNum10t", "HighScoreNum100t", "HighScoreNumComma1m",
-             "HighScoreNum1m", "HighScoreNum10m", "HighScoreNum100m"]
     for n in order:
         if "Comma" in n:
             kids.append(obj(n, rt((8, 22), (x + 2, 0), (1, 0.5)), img(S + "comma")))
@@ -103,7 +93,27 @@ def score_board():
         else:
             kids.append(digit(n, x))
             x -= DIGIT_STEP
-    return obj("ScoreBoard", rt((220, 28), None), {"type": "ScoreRevengeController"}, children=kids)
+    return kids
+
+
+def coin_board():
+    # Every whole number a count can reach, up to 2,147,483,647.
+    order = ["CoinNum1", "CoinNum10", "CoinNum100", "CoinNumComma1t", "CoinNum1000",
+             "CoinNum10000", "CoinNum100000", "CoinNumComma1m", "CoinNum1000000",
+             "CoinNum10000000", "CoinNum100000000", "CoinNumComma1b", "CoinNum1000000000"]
+    # The places share one row that shrinks towards its right end when a long number would
+    # reach the board's label.
+    digits = obj("Digits", rt((220, 28), (0, 0), (1, 0.5), (1, 0.5)), children=digit_row(order))
+    return obj("CoinBoard", rt((220, 28), None), {"type": "CoinBoardController"},
+               children=[obj("Row", rt((220, 28)), img(S + "row")), digits])
+
+
+def score_board():
+    order = ["HighScoreNum1", "HighScoreNum10", "HighScoreNum100", "HighScoreNumComma1t",
+             "HighScoreNum1t", "HighScoreNum10t", "HighScoreNum100t", "HighScoreNumComma1m",
+             "HighScoreNum1m", "HighScoreNum10m", "HighScoreNum100m"]
+    return obj("ScoreBoard", rt((220, 28), None), {"type": "ScoreRevengeController"},
+               children=[obj("Row", rt((220, 28)), img(S + "row"))] + digit_row(order))
 
 
 def timing_number(name):

@@ -234,6 +234,7 @@ void GameController::StartNormal() {
     if (!isFirstMatch && batSelectController) {
         batSelectController->InitNormalMode(d.batList, d.batEvolutionList, d.batEvolutionList2,
                                             d.lastBat, d.lastPos);
+        selecting_ = true;
         gm->SetPlayingIsBatSelect(1);
         return;
     }
@@ -282,6 +283,7 @@ void GameController::OnAdPlusAtk() {
 }
 
 void GameController::OnPlayBallClick() {
+    selecting_ = false;
     batSelectController->batSelectEvent.Clear();
     batSelectController->batterSelectEvent.Clear();
     batSelectController->playBallEvent.Clear();
@@ -400,8 +402,9 @@ void GameController::Update() {
 }
 
 void GameController::BackKey() {
-    // Only a match that can be paused takes the back key; a scene on its way out ignores it.
-    if (leaving_ || !canPause_) return;
+    // The pause window's home button is the only way out of a paid selection. The result panels
+    // keep ignoring the key: leaving there would skip saving the coin bonus.
+    if (leaving_ || ended_ || !(canPause_ || selecting_)) return;
     if (!isPause) {
         Pause();
         return;

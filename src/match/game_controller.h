@@ -296,6 +296,7 @@ class GameController : public sb::Component {
     sb::RoutineHandle loopCor_;
     bool isFastHit_ = false;  // the swing's ball was early, taken with its timing
     bool canPause_ = false;   // the pause button is up: the back key may pause
+    bool selecting_ = false;  // a bat selection is open: the back key may pause there too
     bool ended_ = false;      // the win or lose view has been asked for
     bool scored_ = false;     // the result has been handed over
     bool leaving_ = false;    // the scene is on its way home

@@ -139,7 +139,7 @@ void GameController::ShowScore() {
     for (int star = 1; star <= 4; ++star) {
         if (afterMissionStarList[star - 1] != 1 || beforeMissionStarList[star - 1] == 1) continue;
         gm->SetGameDataMissionStar(StageNum(), Difficulty(), star);
-        if (star == 1) gm->SetGameDataStageClear();
+        if (star == 1) gm->SetGameDataStageClear(StageNum());
         stored += (stored.empty() ? "" : ",") + std::to_string(star);
     }
     sb::trace::Emit("match_end", {{"result", isWin ? "win" : "lose"},

@@ -155,9 +155,11 @@ sb::Routine GameController::DemoEndParallel() {
     // The black transition opened at the scene start: the selection slides in without it.
     batSelectParallel->InitNormalMode(d.batList, d.batEvolutionList, d.batEvolutionList2,
                                       d.parallelLastBatR, d.parallelLastBatL, false);
+    selecting_ = true;
 }
 
 void GameController::OnPlayBallClickParallelFirst() {
+    selecting_ = false;
     batSelectParallel->batSelectEvent.Clear();
     batSelectParallel->playBallEvent.Clear();
     if (SoundManager* sm = SoundManager::Instance()) sm->FadeOutBGM(2);

@@ -113,6 +113,7 @@ void GameController::StartParallel() {
     }
     batSelectParallel->InitNormalMode(d.batList, d.batEvolutionList, d.batEvolutionList2,
                                       d.parallelLastBatR, d.parallelLastBatL, true);
+    selecting_ = true;
 }
 
 void GameController::OnSelectBatParallel() {
@@ -132,6 +133,7 @@ void GameController::OnAdPlusAtkParallel() {
 }
 
 void GameController::OnPlayBallClickParallel() {
+    selecting_ = false;
     batSelectParallel->batSelectEvent.Clear();
     batSelectParallel->playBallEvent.Clear();
     if (SoundManager* sm = SoundManager::Instance()) sm->FadeOutBGM(2);

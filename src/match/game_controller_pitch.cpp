@@ -33,7 +33,10 @@ sb::Routine GameController::StatusJudge() {
     GameManager* gm = GameManager::Instance();
     gm->SetPlayingBallCount(ballCount);
     gm->SetPlayingJudgeList(hitTimingList);
-    gm->SetPlayingNormalAfterMissionStarList(afterMissionStarList);
+    if (isRevenge)
+        gm->SetPlayingChallengeAfterMissionStarList(afterMissionStarList);
+    else
+        gm->SetPlayingNormalAfterMissionStarList(afterMissionStarList);
     // A run goes straight to the bat change once a bat has broken.
     if (isFirstThrow || (isRevenge && batHP <= 0))
         isFirstThrow = false;

@@ -55,7 +55,8 @@ void GameController::StartRun() {
 
     isPlusHp = false;
     isPlusAtk = false;
-    gm->SetLastPlayMode(1);
+    // The snapshot's play mode: 2 for the challenge run; a revenge run leaves it as it was.
+    if (!isRevenge3) gm->SetLastPlayMode(2);
     if (bgController) bgController->SetBg(currentRevengeStage);
     afterMissionStarList = {0, 0};
     gm->SetPlayingChallengeBatHpListDefault(false);
@@ -79,6 +80,7 @@ void GameController::StartRun() {
 }
 
 void GameController::OpenRunSelection(bool isSlide, bool isTransition, bool isReset, bool isBgm) {
+    selecting_ = true;
     const GameData& d = *GameManager::Instance()->gameData;
     batSelectController->InitRevengeMode(d.batList, d.batEvolutionList, d.batEvolutionList2,
                                          d.playingChallengeBatHpList, maxBatHpList, d.lastBat,
@@ -140,6 +142,9 @@ void GameController::InitRun() {
     }
     batHP = currentBatData.HP;
     revengeAllBatDamage = 0;
+    gm->SetPlayingChallengeAllBatDamageNum(0);
+    gm->SetPlayingChallengeStageNum(1);
+    gm->SetPlayingChallengeIsContinue(0);
     gm->SetPlayingChallengeAllDamageNumReset();
     NewRunEnemy();
     gm->SetPlayingBallCount(0);
@@ -206,6 +211,7 @@ void GameController::BindRunSelection(bool isNextStage) {
 }
 
 void GameController::ClearRunSelection() {
+    selecting_ = false;
     BatSelectController* b = batSelectController;
     b->batSelectEvent.Clear();
     b->batterSelectEvent.Clear();

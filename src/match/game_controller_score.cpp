@@ -16,10 +16,13 @@ void GameController::DamageBat() {
         BatDamage(hitTiming, currentBallData.damage, comboNum, isSpMax, currentBatData.ID);
     const int before = batHP;
     batHP = std::max(0, batHP - damage);
-    GameManager::Instance()->SetPlayingNormalBatHp(batHP);
+    GameManager* gm = GameManager::Instance();
     if (isRevenge) {
-        GameManager::Instance()->SetPlayingChallengeBatHpList(currentBatData.ID, batHP);
+        gm->SetPlayingChallengeBatHpList(currentBatData.ID, batHP);
         revengeAllBatDamage += damage;
+        gm->SetPlayingChallengeAllBatDamageNum(revengeAllBatDamage);
+    } else {
+        gm->SetPlayingNormalBatHp(batHP);
     }
     sb::trace::Emit("bat_damage", {{"code", hitTiming}, {"damage", damage}, {"hp", batHP}});
     uiController->SetBatHpGauge(static_cast<float>(batHP), static_cast<float>(before),

@@ -9,9 +9,10 @@ namespace game {
 
 class NumberController;
 
-// A seven-digit count of the result screen: the coins of a match, and in the challenge run
-// also the best combo and the damage dealt and taken. Small values appear at once; larger ones
-// count up over 15 frames.
+// A count of the result screen with its thousands separators: the coins of a match, and in the
+// challenge run also the best combo and the damage dealt and taken. Any whole number shows in
+// full (a long run pays tens of millions). Small values appear at once; larger ones count up
+// over 15 frames.
 class CoinBoardController : public sb::Component {
   public:
     static constexpr int kSteps = 15;
@@ -23,6 +24,12 @@ class CoinBoardController : public sb::Component {
     NumberController* n10000 = nullptr;
     NumberController* n100000 = nullptr;
     NumberController* n1000000 = nullptr;
+    NumberController* n10000000 = nullptr;
+    NumberController* n100000000 = nullptr;
+    NumberController* n1000000000 = nullptr;
+    sb::GameObject* comma1t = nullptr;
+    sb::GameObject* comma1m = nullptr;
+    sb::GameObject* comma1b = nullptr;
     sb::Event myEvent;
 
     void Awake() override;
@@ -36,7 +43,8 @@ class CoinBoardController : public sb::Component {
   private:
     void Init();
     sb::Routine PlusCoinAnimation(int beforeCoin, int coinNum);
-    std::array<NumberController*, 7> Places() const;
+    std::array<NumberController*, 10> Places() const;
+    sb::GameObject* digits_ = nullptr;
     bool initialised_ = false;
     sb::RoutineHandle count_;
 };

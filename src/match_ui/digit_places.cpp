@@ -24,4 +24,15 @@ int ShowPlaces(std::span<NumberController* const> onesFirst, int value) {
     return digits;
 }
 
+int ShowPlacesWithSeparators(std::span<NumberController* const> onesFirst,
+                             std::span<sb::GameObject* const> separatorsLowFirst, int value) {
+    const int digits = ShowPlaces(onesFirst, value);
+    int after = 3;
+    for (sb::GameObject* s : separatorsLowFirst) {
+        if (s) s->SetActive(digits > after);
+        after += 3;
+    }
+    return digits;
+}
+
 }  // namespace game

@@ -56,9 +56,8 @@ int ScoreRevengeController::Digit(int n) {
 void ScoreRevengeController::SetScore(int cNum) {
     Init();
     const auto places = Places();
-    const int digits = ShowPlaces(places, cNum);
-    if (HighScoreNumComma1t) HighScoreNumComma1t->SetActive(digits > 3);
-    if (HighScoreNumComma1m) HighScoreNumComma1m->SetActive(digits > 6);
+    const std::array<sb::GameObject*, 2> separators{HighScoreNumComma1t, HighScoreNumComma1m};
+    ShowPlacesWithSeparators(places, separators, cNum);
 }
 
 void ScoreRevengeController::ShowScore(int score) {

@@ -48,6 +48,14 @@ bool ParseInt(const std::string& s, std::int64_t& out) {
 }
 }  // namespace
 
+const char* const kUsage =
+    "usage: skybat [--headless] [--data-dir DIR] [--frames N] [--seed N] [--clock T]\n"
+    "              [--input FILE] [--screenshot FRAME:FILE]... [--trace FILE]\n"
+    "              [--ads finished|skipped|failed|unavailable] [--scene NAME]\n"
+    "              [--size WxH] [--assets DIR] [--help]\n"
+    "A window needs a display (X11 or Wayland); --headless runs without one.\n"
+    "Saved data: --data-dir, else $SKYBAT_DATA, else ~/.local/share/skybat.\n";
+
 bool ParseOptions(int argc, char** argv, RunOptions& o, std::string& error) {
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -60,7 +68,9 @@ bool ParseOptions(int argc, char** argv, RunOptions& o, std::string& error) {
             return true;
         };
         std::string v;
-        if (a == "--headless") {
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--headless") {
             o.headless = true;
         } else if (a == "--data-dir") {
             if (!value(o.dataDir)) return false;
@@ -199,6 +209,7 @@ bool OpenServices(const RunOptions& o, const std::function<void()>& registerExtr
         return false;
     }
     std::string dataDir = o.dataDir;
+    if (const char* env = std::getenv("SKYBAT_DATA"); dataDir.empty() && env && *env) dataDir = env;
     if (dataDir.empty()) {
         const char* home = std::getenv("HOME");
         dataDir = std::string(home ? home : ".") + "/.local/share/skybat";
@@ -258,10 +269,7 @@ bool OpenServices(const RunOptions& o, const std::function<void()>& registerExtr
 
     bool windowOpen = render::Init(o.headless, o.width, o.height);
     if (stores.joinable()) stores.join();
-    if (!windowOpen) {
-        log::Error("the window could not be opened");
-        return false;
-    }
+    if (!windowOpen) return false;  // the renderer said why
     // The sound device opens after the first frame is shown (nothing plays before the clips
     // arrive, frames later); until then sources play silently.
     audio::Init(true);

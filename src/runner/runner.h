@@ -23,7 +23,11 @@ struct RunOptions {
     std::string scene = "TitleScene";
     std::string assets;  // a content folder searched before the built-in ones
     int width = 540, height = 960;
+    bool help = false;  // --help: print the usage and stop
 };
+
+// The options in brief, as --help and a bad option print them.
+extern const char* const kUsage;
 
 // Parses argv; false with a message on a bad option.
 bool ParseOptions(int argc, char** argv, RunOptions& o, std::string& error);

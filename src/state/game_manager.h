@@ -209,6 +209,8 @@ class GameManager : public SingletonComponent<GameManager> {
     void SetGameDataLastDifficultyParallel(int difficultyNum);
 
     void SetGameDataStageClear();
+    // The clear of a stage other than the selected one (the first match plays stage 1).
+    void SetGameDataStageClear(int stageNum);
     void SetGameDataStageOpen();
     void SetGameDataStageRevenge3Open();
     void SetGameDataStageRevenge3Clear();

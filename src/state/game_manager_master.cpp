@@ -39,7 +39,7 @@ void GameManager::LoadTable(const char* address, bool& requested, bool& loaded, 
     loaded = false;
     std::weak_ptr<void> life = Lifetime();
     std::string where = address;
-    RequestText(where, [this, life, where, &loaded, parse](bool ok, std::string text) {
+    RequestText(where, [life, where, &loaded, parse](bool ok, std::string text) {
         if (life.expired()) return;
         if (!ok) return;
         std::string error;

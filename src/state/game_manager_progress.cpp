@@ -119,7 +119,11 @@ void GameManager::SetGameDataLastDifficultyParallel(int difficultyNum) {
 // ----- stages
 
 void GameManager::SetGameDataStageClear() {
-    ClearStage(gameData->stageList, gameData->lastDifficultyList, gameData->lastStage,
+    SetGameDataStageClear(gameData->lastStage);
+}
+
+void GameManager::SetGameDataStageClear(int stageNum) {
+    ClearStage(gameData->stageList, gameData->lastDifficultyList, stageNum,
                "SetGameDataStageClear");
     WriteList("stageList", gameData->stageList);
 }

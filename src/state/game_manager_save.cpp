@@ -102,6 +102,19 @@ std::string NowText() {
     return sb::Clock::FormatIso(sb::Clock::Now());
 }
 
+// A claim date that does not parse would count as today on every later day, so that the claim
+// never came again: it reads as long past, and is saved so.
+std::string ReadClaimDate(const std::string& key) {
+    if (!Prefs::HasKey(key)) return NowText();
+    std::string text = Prefs::GetString(key, "");
+    double t = 0;
+    if (sb::Clock::ParseIso(text, t)) return text;
+    const std::string past = sb::Clock::FormatIso(0);
+    Malformed(key, "date \"" + text + "\" does not parse; it counts as long past");
+    Prefs::SetString(key, past);
+    return past;
+}
+
 std::string ReadDate(const std::string& key) {
     if (!Prefs::HasKey(key)) return NowText();
     std::string text = Prefs::GetString(key, "");
@@ -292,7 +305,7 @@ void GameManager::SaveDataLoad() {
     numBall_forAdInterstitial = 0;
 
     d.dayGotDailyReward = ReadCount("dayGotDailyReward", 0);
-    d.dateGotDailyReward = ReadDate("dateGotDailyReward");
+    d.dateGotDailyReward = ReadClaimDate("dateGotDailyReward");
     d.dateNextDailyReward = ReadDate("dateNextDailyReward");
 }
 

@@ -290,28 +290,32 @@ void TitleController::OpenWindowError() {
 
 void TitleController::CheckVersion() {
     sb::Weak<TitleController> self(this);
-    sb::Cloud::Fetch("AppVersion", SKYBAT_VERSION_RECORD_ID,
-                     [self](const sb::CloudStatus& st, const sb::CloudObject& rec) {
-                         TitleController* t = self.get();
-                         if (!t) return;
-                         if (!st.ok()) {
-                             // No network or no record: the game goes on as usual.
-                             sb::log::Info("version check: " + st.error);
-                             t->isNeedUpdate = false;
-                             t->OnVersionKnown();
-                             return;
-                         }
-                         auto it = rec.Fields().find("versionNum");
-                         std::string required;
-                         if (it != rec.Fields().end()) {
-                             if (auto* s = std::get_if<std::string>(&it->second))
-                                 required = *s;
-                             else
-                                 required = std::to_string(std::get<std::int64_t>(it->second));
-                         }
-                         t->OnVersionRecord(required);
-                         t->OnVersionKnown();
-                     });
+    sb::Cloud::Fetch(
+        "AppVersion", SKYBAT_VERSION_RECORD_ID,
+        [self](const sb::CloudStatus& st, const sb::CloudObject& rec) {
+            TitleController* t = self.get();
+            if (!t) return;
+            if (!st.ok()) {
+                // No network or no record: the game goes on as usual.
+                if (st.error == "not found")
+                    sb::log::Info("version check: no version record, no update needed");
+                else
+                    sb::log::Info("version check skipped (" + st.error + "); the game goes on");
+                t->isNeedUpdate = false;
+                t->OnVersionKnown();
+                return;
+            }
+            auto it = rec.Fields().find("versionNum");
+            std::string required;
+            if (it != rec.Fields().end()) {
+                if (auto* s = std::get_if<std::string>(&it->second))
+                    required = *s;
+                else
+                    required = std::to_string(std::get<std::int64_t>(it->second));
+            }
+            t->OnVersionRecord(required);
+            t->OnVersionKnown();
+        });
     Invoke(
         [this] {
             if (isVersionKnown) return;

@@ -1,6 +1,8 @@
 #if SKYBAT_DEVMENU
 
 #include "home/screens/fixture_run.h"
+#include "platform/render/text_table.h"
+#include "platform/system/system_info.h"
 
 namespace game::test {
 namespace {
@@ -39,6 +41,25 @@ TEST_F(FixtureRun, ADeveloperEditsEveryTabOfTheMenuScene) {
     EXPECT_FALSE(sb::Prefs::HasKey("coin"));
     EXPECT_FALSE(sb::Prefs::HasKey("batList"));
     sb::Prefs::Close();
+}
+
+// Started on its own, the menu follows the device's language as the title and the match do,
+// whatever language the texts were left in.
+TEST_F(FixtureRun, TheMenuStartedOnItsOwnSpeaksTheDevicesLanguage) {
+    struct Case {
+        const char* locale;
+        int language;
+    };
+    const Case cases[] = {{"en_US", 1}, {"ko_KR", 3}, {"ja_JP", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale);
+        std::filesystem::remove_all(dir / "data");
+        sb::SystemInfo::SetLocaleOverride(c.locale);
+        sb::SetLanguage(c.language == 0 ? 1 : 0);
+        ASSERT_EQ(Play("DevMenuScene", "", 30), 0);
+        EXPECT_EQ(sb::Language(), c.language);
+    }
+    sb::SystemInfo::SetLocaleOverride("");
 }
 
 }  // namespace

@@ -73,6 +73,28 @@ TEST_F(FirstPlayTest, FirstLaunchRunsTheDemonstrationTheRealMatchAndGoesHome) {
         EXPECT_TRUE(std::filesystem::exists(dir / n)) << n;
 }
 
+// The first-launch flag set again over saved progress (as the developer menu can): the first
+// match plays stage 1 with bat 1, and its clear and stars are stage 1's, not the saved stage's.
+TEST_F(FirstPlayTest, AFirstMatchOverSavedProgressRecordsTheStageItPlayed) {
+    Save({{"firstPlay", 0}, {"lastStage", 5}, {"lastBat", 2}},
+         {{"stageList", "0,1,1,1,0,9,9,9,9,9,9,9"}, {"batList", "1,1,0,0,0,0,0,0,0,0,1,1,0"}});
+    Trace t = Run(5200, kFirstLaunch);
+    const auto start = All(t, "match_start");
+    ASSERT_EQ(start.size(), 1u);
+    EXPECT_EQ(start[0]["stage"], 1);
+    EXPECT_EQ(start[0]["bat"], 1);
+    const auto end = All(t, "match_end");
+    ASSERT_EQ(end.size(), 1u);
+    ASSERT_EQ(end[0]["result"], "win");
+    EXPECT_EQ(SavedString("stageList").substr(0, 9), "1,1,1,1,0");
+    // Stars went to stage 1 (the tree's first part) only.
+    const std::string stars = SavedString("starList");
+    const auto stageOne = stars.find('_');
+    ASSERT_NE(stageOne, std::string::npos) << stars;
+    EXPECT_NE(stars.substr(0, stageOne).find('1'), std::string::npos) << stars;
+    EXPECT_EQ(stars.find('1', stageOne), std::string::npos) << stars;
+}
+
 // The back key while a tutorial waits neither pauses nor restarts time: the tutorial's own tap
 // still closes it and the match goes on.
 TEST_F(FirstPlayTest, BackKeyDuringATutorialFreezeDoesNotPause) {

@@ -1,4 +1,6 @@
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "match_fixture.h"
 
@@ -47,6 +49,32 @@ TEST_F(FlowTest, WonMatchFromTheMapReturnsHome) {
     // Home leads back to the map.
     EXPECT_GT(FrameOf(t, "scene", {{"name", "MapScene"}}), 0);
     EXPECT_EQ(All(t, "scene", {{"name", "MapScene"}}).size(), 2u);
+    for (const auto& l : All(t, "error")) ADD_FAILURE() << l.dump();
+}
+
+// A lost match's tip leads to the bat screen; the footer there slides in with every tab in its
+// own place, so the locked gym tab does nothing and the bats tab opens the bat screen.
+TEST_F(FlowTest, ATipToTheBatsArrivesWithTheFooterTabsInTheirPlaces) {
+    Save({{"firstPlay", 1}, {"numShowTutorial", 3}, {"numShowTutorialMap", 2}},
+         {{"stageList", "0,9,9,9,9,9,9,9,9,9,9,9"}});
+    const std::string footer = "UiHud/SafeArea/Fotter/";
+    // Footer tabs sit 28 units above the bottom: the gym's in the middle, the bats' to its left.
+    Trace t = Run(4300,
+                  "120 click ButtonPlayBall\n"
+                  "on match_end +700 tap 215 403\n"  // the tip's Bats button
+                  "on scene name=MapScene +60 click " +
+                      footer +
+                      "ButtonBattle\n"
+                      "on scene name=MapScene +160 tap 135 452\n"
+                      "on scene name=MapScene +260 tap 81 452\n",
+                  "", {{4250, (dir / "tip_bats.png").string()}});
+    const int map = FrameOf(t, "scene", {{"name", "MapScene"}});
+    ASSERT_GT(map, FrameOf(t, "match_end"));
+    std::vector<std::pair<int, std::string>> screens;
+    for (const auto& l : All(t, "home_screen")) screens.push_back({l["frame"], l["screen"]});
+    const std::vector<std::pair<int, std::string>> expected = {
+        {map + 1, "weapon"}, {map + 60 + 18, "map"}, {map + 260 + 18, "weapon"}};
+    EXPECT_EQ(screens, expected);
     for (const auto& l : All(t, "error")) ADD_FAILURE() << l.dump();
 }
 

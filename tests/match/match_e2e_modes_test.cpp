@@ -32,27 +32,64 @@ TEST_F(MatchRunTest, DirectStartSpeaksTheDevicesLanguage) {
     }
 }
 
-// The back key pauses only a match that could be paused from its button, and a second press
-// resumes; during bat selection and on the way home it does nothing.
-TEST_F(MatchRunTest, BackKeyPausesOnlyAPausableMatch) {
-    Save({{"firstPlay", 1}});
-    Trace t = Run(520,
-                  "60 back\n"
-                  "120 click ButtonPlayBall\n"
-                  "250 back\n"
-                  "300 back\n"
-                  "340 click ButtonPause\n"
-                  "400 click ButtonHome\n"
-                  "405 back\n");
-    Trace pauses = All(t, "match_pause");
-    ASSERT_EQ(pauses.size(), 3u);
-    EXPECT_EQ(pauses[0]["frame"], 250);
-    EXPECT_EQ(pauses[0]["paused"], true);
-    EXPECT_EQ(pauses[1]["frame"], 300);
-    EXPECT_EQ(pauses[1]["paused"], false);
-    EXPECT_EQ(pauses[2]["frame"], 341);  // a click lands on its release
-    EXPECT_EQ(pauses[2]["paused"], true);
-    EXPECT_GT(FrameOf(t, "scene", {{"name", "MapScene"}}), 400);
+// The back key pauses a match that could be paused from its button and the bat selection, and
+// a second press resumes; the selection's pause window leads home. The result panels and the way
+// home ignore it: leaving from the result would skip saving its coin bonus.
+TEST_F(MatchRunTest, BackKeyPausesTheSelectionAndAPausableMatchButNotTheResult) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<std::string, int>> saved;
+        std::string script;
+        std::vector<std::pair<int, bool>> pauses;
+        bool home;  // the home scene loads
+    };
+    const Case cases[] = {
+        {"the selection, then the match",
+         {{"firstPlay", 1}},
+         "60 back\n90 back\n120 click ButtonPlayBall\n250 back\n300 back\n"
+         "340 click ButtonPause\n400 click ButtonHome\n405 back\n",
+         // a click lands on its release
+         {{60, true}, {90, false}, {250, true}, {300, false}, {341, true}},
+         true},
+        {"home from the selection",
+         {{"firstPlay", 1}},
+         "60 back\n100 click UiWindow/WindowPause/ButtonHome\n",
+         {{60, true}},
+         true},
+        {"the parallel selection",
+         {{"firstPlay", 1}, {"firstPlayParallel", 1}, {"isParallel", 1}, {"parallelLastStage", 1}},
+         "60 back\n100 click UiWindow/WindowPause/ButtonHome\n",
+         {{60, true}},
+         true},
+        {"a challenge run's selection",
+         {{"firstPlay", 1}, {"lastStage", 11}},
+         "60 back\n90 back\n",
+         {{60, true}, {90, false}},
+         false},
+        {"the result panels",
+         {{"firstPlay", 1}},
+         "120 click ButtonPlayBall\non match_end +200 back\non match_end +500 back\n",
+         {},
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(dir / "data");
+        Save(c.saved);
+        const bool result = c.script.find("match_end") != std::string::npos;
+        Trace t = Run(result ? 3700 : 520, c.script);
+        std::vector<std::pair<int, bool>> pauses;
+        for (const auto& l : All(t, "match_pause")) pauses.push_back({l["frame"], l["paused"]});
+        EXPECT_EQ(pauses, c.pauses);
+        EXPECT_EQ(FrameOf(t, "scene", {{"name", "MapScene"}}) > 0, c.home);
+        const Trace modes = All(t, "pref", {{"key", "lastPlayMode"}});
+        if (c.home) {
+            EXPECT_TRUE(!modes.empty() && modes.back()["value"] == 0);
+        }
+        if (result) {
+            EXPECT_EQ(All(t, "match_end").size(), 1u);
+        }
+    }
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,24 @@ const char* const kPlayEachSelection =
 
 class RunPlayTest : public MatchRunTest {
   protected:
+    // The run's snapshot keys: its own play mode (2 for the challenge run, none for a revenge
+    // run), its star list and bat damage total, never the normal match's keys.
+    static void ExpectRunSnapshot(const Trace& t, bool challenge) {
+        std::vector<int> modes;
+        for (const auto& l : All(t, "pref", {{"key", "lastPlayMode"}})) modes.push_back(l["value"]);
+        ASSERT_FALSE(modes.empty());
+        EXPECT_EQ(modes.front(), challenge ? 2 : 0);
+        EXPECT_EQ(std::count(modes.begin(), modes.end(), 1), 0);
+        EXPECT_TRUE(All(t, "pref", {{"key", "playingNormalAfterMissionStarList"}}).empty());
+        EXPECT_TRUE(All(t, "pref", {{"key", "playingNormalBatHp"}}).empty());
+        EXPECT_FALSE(All(t, "pref", {{"key", "playingChallengeAfterMissionStarList"}}).empty());
+        const Trace damage = All(t, "pref", {{"key", "playingChallengeAllBatDamageNum"}});
+        ASSERT_FALSE(damage.empty());
+        EXPECT_EQ(damage.front()["value"], 0);
+        int total = 0;
+        for (const auto& l : All(t, "bat_damage")) total += l["damage"].get<int>();
+        EXPECT_EQ(damage.back()["value"], total);
+    }
     static std::filesystem::path ShotDir() {
         auto d = std::filesystem::temp_directory_path() / "skybat_run_shots";
         std::filesystem::create_directories(d);
@@ -67,6 +86,7 @@ TEST_F(RunPlayTest, RevengeRunWonWithSweetSpotTaps) {
     EXPECT_EQ(list[0], damages.back()["hp"].get<int>());
     // Star 1 (cleared) and star 2 (combo of 3) of revenge run 1 at difficulty 1.
     EXPECT_EQ(end[0]["stars"], "1,2");
+    ExpectRunSnapshot(t, false);
     ASSERT_TRUE(std::filesystem::exists(shot));
     ASSERT_TRUE(std::filesystem::exists(board));
 }
@@ -106,6 +126,7 @@ TEST_F(RunPlayTest, ChallengeRunLostWhenEveryBatIsBroken) {
     ASSERT_EQ(best.size(), 1u);
     EXPECT_EQ(best[0]["new"], false);
     EXPECT_TRUE(All(t, "pref", {{"key", "highScoreList"}}).empty());
+    ExpectRunSnapshot(t, true);
     ASSERT_TRUE(std::filesystem::exists(shot));
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,8 @@ struct Outcome {
     const char* name;
     sb::AdOutcome outcome;
     bool pays, notice;
+    // The case's name, where the test's output would print its bytes.
+    friend void PrintTo(const Outcome& c, std::ostream* os) { *os << c.name; }
 };
 
 class OfferOutcomeTest : public OfferTest, public ::testing::WithParamInterface<Outcome> {};

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 #include "bat_select_fixture.h"
@@ -56,6 +57,8 @@ struct Trade {
     int click;
     int r, l;  // after
     bool raised;
+    // The case's name, where the test's output would print its bytes.
+    friend void PrintTo(const Trade& c, std::ostream* os) { *os << c.name; }
 };
 
 class TradeTest : public ParallelTest, public ::testing::WithParamInterface<Trade> {};

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "bat_select_play_fixture.h"
 
 namespace game::test {
@@ -33,6 +35,8 @@ struct AdCase {
     const char* ads;
     Strings paid;
     std::size_t shows;
+    // The case's name, where the test's output would print its bytes.
+    friend void PrintTo(const AdCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class BatSelectAdTest : public PlayTest, public ::testing::WithParamInterface<AdCase> {};

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "bat_select_fixture.h"
 #include "match_ui/bat_select_button_controller.h"
 #include "match_ui/bat_select_controller.h"
@@ -21,6 +23,8 @@ struct Look {
     // expected
     bool disabled, onFrame, enableFrame, disableFrame, lock, batsu, gauge, mark1, mark2, zero;
     int digit;  // -1: not shown
+    // The case's name, where the test's output would print its bytes.
+    friend void PrintTo(const Look& c, std::ostream* os) { *os << c.name; }
 };
 
 // Tile 1 of the selection, drawn each way.

@@ -99,6 +99,34 @@ TEST_F(ResultBoardsTest, CoinBoardCountsFifteenFramesOrShowsSmallValuesAtOnce) {
     }
 }
 
+// A long challenge run pays tens of millions, tripled on the result: the board shows every
+// digit with its separators, up to the largest whole number a count can hold.
+TEST_F(ResultBoardsTest, CoinBoardShowsTheWholeNumberWithItsSeparators) {
+    struct Case {
+        int value;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {0, "0"},
+        {999, "999"},
+        {1000, "1,000"},
+        {9999999, "9,999,999"},
+        {15720704, "15,720,704"},
+        {47162112, "47,162,112"},
+        {2147483647, "2,147,483,647"},
+    };
+    sb::GameObject* o = Instantiate("match_ui/result_coin_board");
+    auto* board = o->GetComponent<CoinBoardController>();
+    for (const Case& c : cases) {
+        board->SetCoin(c.value);
+        EXPECT_EQ(Shown(o, kCoinPlaces), c.shown) << c.value;
+    }
+    // The tripled run ends its count on the whole number too.
+    Recording r = Record(board, kCoinPlaces, 16, [&] { board->ShowCoin(47162112, 15720704); });
+    EXPECT_EQ(r.shown.back(), "47,162,112");
+    EXPECT_EQ(r.eventAt, 15);
+}
+
 TEST_F(ResultBoardsTest, ScoreBoardCountsFortyFiveFramesAndEndsWithTheDecideSound) {
     sb::GameObject* o = Instantiate("match_ui/result_score_board");
     auto* board = o->GetComponent<ScoreRevengeController>();

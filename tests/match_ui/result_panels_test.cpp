@@ -158,7 +158,7 @@ TEST_F(ResultPanelsTest, ChallengeStampsANewBestBeforeItCountsTheCoins) {
         panel->SetAndShowScore(run, newBest);
         Frames(600);
         EXPECT_EQ(Shown(o->Find("ScoreBoard"), kScorePlaces), "12,345,678");
-        EXPECT_EQ(Shown(o->Find("UfoDamage"), kCoinPlaces), "1234");
+        EXPECT_EQ(Shown(o->Find("UfoDamage"), kCoinPlaces), "1,234");
         EXPECT_EQ(Shown(o->Find("CoinBoard"), kCoinPlaces), "40");
         EXPECT_EQ(stamp->activeSelf(), newBest);
         const std::vector<std::string> sounds = Sounds();

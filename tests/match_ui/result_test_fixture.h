@@ -86,8 +86,9 @@ class ResultTest : public GameContentTest {
 };
 
 inline const std::vector<std::string> kCoinPlaces = {
-    "CoinNum1000000", "CoinNum100000", "CoinNum10000", "CoinNum1000",
-    "CoinNum100",     "CoinNum10",     "CoinNum1"};
+    "CoinNum1000000000", "CoinNumComma1b", "CoinNum100000000", "CoinNum10000000", "CoinNum1000000",
+    "CoinNumComma1m",    "CoinNum100000",  "CoinNum10000",     "CoinNum1000",     "CoinNumComma1t",
+    "CoinNum100",        "CoinNum10",      "CoinNum1"};
 inline const std::vector<std::string> kScorePlaces = {
     "HighScoreNum100m", "HighScoreNum10m", "HighScoreNum1m", "HighScoreNumComma1m",
     "HighScoreNum100t", "HighScoreNum10t", "HighScoreNum1t", "HighScoreNumComma1t",

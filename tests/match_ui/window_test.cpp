@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "audio/sound_manager.h"
 #include "bat_select_fixture.h"
 #include "match_ui/ui_game_window_controller.h"
@@ -152,6 +154,8 @@ struct BallsOutcome {
     const char* name;
     sb::AdOutcome outcome;
     bool extends, notice;
+    // The case's name, where the test's output would print its bytes.
+    friend void PrintTo(const BallsOutcome& c, std::ostream* os) { *os << c.name; }
 };
 
 class NoMoreBallsTest : public WindowTest, public ::testing::WithParamInterface<BallsOutcome> {};

@@ -106,6 +106,79 @@ TEST_F(ExitStatusTest, AWindowPlaysItsFirstFramesAsAHeadlessRunAndTellsItsStartU
     EXPECT_EQ(headless.find("start-up: "), std::string::npos) << headless;
 }
 
+// What a new user meets on the first tries: the usage on request, a clear refusal without a
+// display, and a start that says nothing but what is worth saying.
+TEST_F(ExitStatusTest, HelpNoDisplayAndAPlainStartSayWhatTheyShould) {
+    struct Case {
+        const char* what;
+        std::string env, args;
+        int status;
+        std::vector<const char*> says, never;
+    };
+    const std::string data = " --frames 5 --data-dir " + (dir / "data").string();
+    const Case cases[] = {
+        {"--help", "", "--help", 0, {"usage: skybat", "--headless"}, {"unknown option"}},
+        {"no display",
+         "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ",
+         data,
+         2,
+         {"no display", "--headless"},
+         {"start-up: "}},
+        // A window on a machine without a version record (and here without a sound card).
+        {"a plain start",
+         "SDL_VIDEODRIVER=offscreen ",
+         data,
+         0,
+         {"start-up: "},
+         {"[error]", "ALSA lib", "request failed", "version check: not found"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string out = (dir / "out").string();
+        const std::string cmd = c.env + SKYBAT_BIN + " " + c.args + " >" + out + " 2>&1";
+        const int rc = std::system(cmd.c_str());
+        std::ifstream f(out);
+        std::stringstream ss;
+        ss << f.rdbuf();
+        const std::string said = ss.str();
+        EXPECT_EQ(WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, c.status) << said;
+        for (const char* s : c.says)
+            EXPECT_NE(said.find(s), std::string::npos) << s << "\n" << said;
+        for (const char* s : c.never)
+            EXPECT_EQ(said.find(s), std::string::npos) << s << "\n" << said;
+        const auto first = said.find("sound device");
+        EXPECT_TRUE(first == std::string::npos ||
+                    said.find("sound device", first + 1) == std::string::npos)
+            << "said once\n"
+            << said;
+    }
+}
+
+// The saved data's folder: the option, else $SKYBAT_DATA, else the user's own.
+TEST_F(ExitStatusTest, TheDataFolderComesFromTheOptionElseFromSkybatData) {
+    struct Case {
+        const char* what;
+        bool option;
+        const char* usedFolder;
+        const char* unusedFolder;
+    };
+    const Case cases[] = {{"the variable alone", false, "env_data", "opt_data"},
+                          {"the option wins", true, "opt_data", "env_data"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dir / "env_data");
+        fs::remove_all(dir / "opt_data");
+        const std::string cmd =
+            "SKYBAT_DATA=" + (dir / "env_data").string() + " SDL_AUDIODRIVER=dummy " + SKYBAT_BIN +
+            " --headless --frames 5" +
+            (c.option ? " --data-dir " + (dir / "opt_data").string() : std::string()) +
+            " >/dev/null 2>&1";
+        ASSERT_EQ(std::system(cmd.c_str()), 0);
+        EXPECT_FALSE(fs::is_empty(dir / c.usedFolder));
+        EXPECT_FALSE(fs::exists(dir / c.unusedFolder));
+    }
+}
+
 TEST_F(ExitStatusTest, TemplatesThatContainThemselvesOrNestTooDeepAreRefusedWithAMessage) {
     std::string deep = R"({"name":"Deep"})";
     for (int i = 0; i < 100; ++i) deep = R"({"name":"N","children":[)" + deep + "]}";

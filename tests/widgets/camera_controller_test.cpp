@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "platform/render/camera.h"
 #include "platform/ui/canvas_scaler.h"
 #include "widget_fixture.h"
@@ -16,6 +18,8 @@ struct CameraCase {
     bool tablet;
     float viewportWidth;
     float halfHeight;
+    // The case's name, where the test's output would print its bytes.
+    friend void PrintTo(const CameraCase& c, std::ostream* os) { *os << c.what; }
 };
 
 class CameraTable : public ::testing::TestWithParam<CameraCase> {};

@@ -382,11 +382,12 @@ void MapUiController::OnStaminaPlus() {
 
 bool MapUiController::IsClaimedToday(const GameData& g, double nowEpoch) {
     if (g.dayGotDailyReward < 1) return false;
-    double got = nowEpoch;
+    double got = 0;
     if (!sb::Clock::ParseIso(g.dateGotDailyReward, got)) {
+        // Read as now it would hold the claim back on every later day.
         sb::log::Warn("[MapUiController] dateGotDailyReward \"" + g.dateGotDailyReward +
-                      "\" does not parse; read as now");
-        got = nowEpoch;
+                      "\" does not parse; read as long past");
+        return false;
     }
     const sb::LocalDateTime a = sb::Clock::Local(got), b = sb::Clock::Local(nowEpoch);
     return a.year == b.year && a.month == b.month && a.day == b.day;

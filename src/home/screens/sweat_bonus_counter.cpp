@@ -49,6 +49,12 @@ void SweatBonusCounter::sweatBonusRestTimeDecrease() {
 void SweatBonusCounter::OnGetBonusRestartCount() {
     isEnableBonus = false;
     sweatBonusRestTime = kWait;
+    // Saved with the payment: a gym hidden meanwhile stops saving, and would offer the bonus
+    // again at once when it comes back.
+    if (GameManager* gm = GameManager::Instance(); gm && gm->gameData) {
+        gm->SetGameDataSweatBonusRestTime(sweatBonusRestTime);
+        gm->SetGameDataLastTimeSweatBonus(sb::Clock::FormatIso(sb::Clock::Now()));
+    }
 }
 
 void SweatBonusCounter::Update() {

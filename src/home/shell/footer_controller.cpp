@@ -66,6 +66,12 @@ void FooterController::Configure(const sb::Settings&) {
                        {"ButtonGym/New", NewBadgeGym},
                        {"FooterTutorial", footerTutorial},
                        {"", animator}});
+    RegisterAnimEvent("OnShowTransition", [this](const sb::AnimEventArg&) { OnShowTransition(); });
+    RegisterAnimEvent("EndTransition", [this](const sb::AnimEventArg&) { EndTransition(); });
+}
+
+// The buttons' own layout is applied only after this component is configured.
+void FooterController::OnSubtreeConfigured() {
     posButtonBattle = PosOf(buttonBattle);
     posButtonBattleOn = PosOf(buttonBattleOn);
     posButtonWeapon = PosOf(buttonWeapon);
@@ -84,8 +90,6 @@ void FooterController::Configure(const sb::Settings&) {
     Show(buttonBattle, false);
     Show(buttonWeaponOn, false);
     Show(buttonGymOn, false);
-    RegisterAnimEvent("OnShowTransition", [this](const sb::AnimEventArg&) { OnShowTransition(); });
-    RegisterAnimEvent("EndTransition", [this](const sb::AnimEventArg&) { EndTransition(); });
 }
 
 void FooterController::Slide(sb::GameObject* o, float restY, float delay) {

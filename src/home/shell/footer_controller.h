@@ -54,6 +54,7 @@ class FooterController : public sb::Component {
     static bool TutorialDue(int step, const GameData& gameData, bool gymOpen);
 
     void Configure(const sb::Settings&) override;
+    void OnSubtreeConfigured() override;
 
     void Init(const GameData& gameData);
     void SetMode(int mode);

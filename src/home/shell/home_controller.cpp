@@ -196,6 +196,7 @@ void HomeController::OpenMapNormal(GameManager& gm) {
     if (s > 10 && s <= size && gm.AllClear() == 0 && l[s - 1] == 4) {
         uiSetIsDisable(true);
         StartRoutine(ShowWindowCongratulations());
+        if (dailyRewardCounter) dailyRewardCounter->CountStart();
         return;
     }
     FooterAndCountdown();

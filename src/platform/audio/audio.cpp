@@ -48,10 +48,8 @@ bool Init(bool silent) {
         s.backend.reset();
         if (!silent) {
             auto mixer = std::make_unique<MixerAudioBackend>();
-            if (mixer->Open())
-                s.backend = std::move(mixer);
-            else
-                log::Warn("audio: no device, playing silently");
+            // Open says why when it fails.
+            if (mixer->Open()) s.backend = std::move(mixer);
         }
         if (!s.backend) s.backend = std::make_unique<SilentAudioBackend>();
     }

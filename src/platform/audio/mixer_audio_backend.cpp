@@ -36,11 +36,19 @@ MixerAudioBackend::~MixerAudioBackend() {
 
 bool MixerAudioBackend::Open() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        log::Error(Str("audio: cannot start SDL audio: ", SDL_GetError()));
+        log::Warn(Str("sound: no sound system (", SDL_GetError(), "); the game plays silently"));
+        return false;
+    }
+    // A machine without a sound card is normal; opening one anyway only makes the sound library
+    // print its own errors.
+    if (SDL_GetNumAudioDevices(0) == 0) {
+        log::Info("sound: no sound device; the game plays silently");
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
     if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-        log::Error(Str("audio: cannot open the device: ", Mix_GetError()));
+        log::Warn(Str("sound: the sound device did not open (", Mix_GetError(),
+                      "); the game plays silently"));
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }

@@ -218,7 +218,8 @@ struct Backend {
                 turn.notify_all();
             },
             [result, done = std::move(done)] {
-                if (!result->status.ok())
+                // An absent object is an answer the caller handles, not a failure.
+                if (!result->status.ok() && result->status.error != "not found")
                     log::Warn(Str("cloud: request failed: ", result->status.error));
                 if (done) done(*result);
             },

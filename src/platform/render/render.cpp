@@ -75,6 +75,7 @@ bool Init(bool headless, int width, int height) {
         return true;
     }
     SdlContext::headless = headless;
+    const bool driverAsked = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
     if (headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     // One pointer: touches arrive as fingers, so the mouse events SDL makes from them are noise.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -82,6 +83,18 @@ bool Init(bool headless, int width, int height) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         log::Error(Str("video start failed: ", SDL_GetError()));
         return false;
+    }
+    // Without a display SDL falls back to drawing where nobody sees it: a window that never
+    // shows and a program that runs until killed.
+    if (!headless && !driverAsked) {
+        const char* driver = SDL_GetCurrentVideoDriver();
+        if (driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0)) {
+            log::Error(
+                "no display to open the window on: the game needs an X11 or Wayland display "
+                "(DISPLAY or WAYLAND_DISPLAY); --headless runs without one");
+            SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+            return false;
+        }
     }
     IMG_Init(IMG_INIT_PNG);
     startup::Mark("video");

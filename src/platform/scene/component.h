@@ -44,7 +44,12 @@ class Component : public Object {
     void SetEnabled(bool e);
     bool isActiveAndEnabled() const { return enabled_ && owner_ && owner_->activeInHierarchy(); }
 
+    // Settings and bindings. A parent is configured before its children, so what the
+    // children's own settings place (positions, sizes, active flags) is not there yet.
     virtual void Configure(const Settings&) {}
+    // Once every component of the load is configured, deepest first and before anything wakes:
+    // the place to read the subtree's layout (resting positions, sizes).
+    virtual void OnSubtreeConfigured() {}
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}

@@ -416,6 +416,10 @@ bool ConfigureAll(LoadContext& ctx) {
             return false;
         }
     }
+    // Build order puts a parent before its children: backwards, every subtree is settled
+    // before its root looks at it.
+    for (auto it = ctx.pending.rbegin(); it != ctx.pending.rend(); ++it)
+        it->component->OnSubtreeConfigured();
     return true;
 }
 

@@ -102,6 +102,32 @@ TEST_F(FixtureRun, TheSweatBonusPaysOnlyAfterAFinishedAdvertisement) {
     }
 }
 
+// The bonus paid while the player has switched away: the restarted wait is saved with the
+// payment, so the gym that comes back offers nothing until it has run out.
+TEST_F(FixtureRun, ASweatBonusPaidWhileTheGymIsHiddenIsNotOfferedAgainOnReturn) {
+    ASSERT_EQ(Play("fixtures/gym_trained",
+                   "10 pause\n11 clock +1800\n12 resume\n"
+                   "90 click Canvas/GymUi/SweatBonusAd/ButtonAd\n"
+                   "on ad action=finish +5 click Canvas/ButtonLeave\n"
+                   "on ad action=finish +120 click Canvas/AwayScreen/ButtonReturn\n"
+                   "on ad action=finish +180 try click Canvas/GymUi/SweatBonusAd/ButtonAd\n",
+                   500, "2026-12-26T09:00:00", "finished"),
+              0);
+    ExpectNoErrors();
+    int paid = 0, prev = -1;
+    for (const auto& v : Writes("sweat")) {
+        if (prev >= 0 && v.get<int>() - prev == 180 * kGymLevel) ++paid;
+        prev = v;
+    }
+    EXPECT_EQ(paid, 1);
+    int shows = 0;
+    for (const auto& j : Events("ad")) shows += j["action"] == "show";
+    EXPECT_EQ(shows, 1);
+    const auto rest = Writes("sweatBonusRestTime");
+    ASSERT_FALSE(rest.empty());
+    EXPECT_GT(rest.back().get<int>(), 1800 - 10);
+}
+
 // Closed for ten minutes: the next opening credits the whole periods from the last stamp.
 TEST_F(FixtureRun, SweatMadeWhileTheGameWasClosedIsCreditedOnOpening) {
     ASSERT_EQ(Play("fixtures/gym_trained", "", 120), 0);

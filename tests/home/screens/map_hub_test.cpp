@@ -27,7 +27,7 @@ TEST_F(MapTest, TheDailyRewardButtonFollowsTheLocalCalendar) {
         {"claimed today", 3, "2026-12-26T08:00:00", false, true},
         {"claimed at 23:59 the day before", 3, "2026-12-25T23:59:00", true, false},
         {"all seven claimed", 7, "2026-12-20T10:00:00", false, false},
-        {"a claim date that does not parse reads as now", 2, "26/12/2026 8:00", false, true},
+        {"a claim date that does not parse reads as long past", 2, "26/12/2026 8:00", true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/system/clock.h"
+
 namespace game::test {
 namespace {
 
@@ -117,6 +119,52 @@ TEST_F(HomeShellRun, ClearingTheChallengeOnItsHardestCongratulatesOnceBeforeTheF
     EXPECT_EQ(FrameOf("home_window", "action", "closed"), map + 1 + 45 + 40 + 30);
     ASSERT_EQ(Home("", 200), 0);
     EXPECT_TRUE(Events("home_window").empty());
+}
+
+// Claimed today when the game was cleared: behind the congratulations the daily countdown
+// runs, so the next claim comes at midnight without reopening the map.
+TEST_F(HomeShellRun, AfterTheCongratulationsTheDailyCountdownRunsToMidnight) {
+    Save({{"stageList", "4,4,4,4,4,4,4,4,4,4,4,0"},
+          {"lastDifficultyList", "4,4,4,4,4,4,4,4,4,4,4"},
+          {"dateGotDailyReward", "2026-12-26T08:00:00"},
+          {"dateNextDailyReward", "2026-12-27T00:00:00"}},
+         {{"lastStage", 11}, {"isReview", 1}, {"numShowTutorialMap", 2}, {"dayGotDailyReward", 1}});
+    ASSERT_EQ(
+        Home("on home_window action=open +40 click UiWindow/WindowCongratulations/ButtonClose\n"
+             "on home_window action=closed +10 clock +53990\n",
+             900, {{880, "home_daily_midnight.png"}}),
+        0);
+    const int closed = FrameOf("home_window", "action", "closed");
+    ASSERT_GT(closed, 0);
+    const auto midnight = Events("daily_midnight");
+    ASSERT_EQ(midnight.size(), 1u);
+    EXPECT_EQ(midnight[0]["day"], 2);
+    // The jump leaves a few seconds to midnight.
+    EXPECT_GT(midnight[0]["frame"].get<int>(), closed + 10);
+    EXPECT_LT(midnight[0]["frame"].get<int>(), closed + 10 + 600);
+}
+
+// A claim date that cannot be read would hold every later claim back: it reads as long past,
+// is written again, and today's reward can be claimed.
+TEST_F(HomeShellRun, AnUnreadableClaimDateLetsTodaysRewardBeClaimedAndIsRewritten) {
+    Save({{"stageList", "1,1,1,1,0,9,9,9,9,9,9,9"},
+          {"dateGotDailyReward", "yesterday-ish"},
+          {"dateNextDailyReward", "2026-12-20T00:00:00"}},
+         {{"lastStage", 5}, {"numShowTutorialMap", 2}, {"dayGotDailyReward", 2}});
+    const std::string daily = "UiWindow/WindowDailyReward/";
+    ASSERT_EQ(Home(After(60, "click Canvas/MapUi/ButtonDailyReward") +
+                       After(100, "click " + daily + "ButtonClaim"),
+                   260),
+              0);
+    const auto dates = Writes("dateGotDailyReward");
+    ASSERT_EQ(dates.size(), 2u);
+    double repaired = 0, claimed = 0, now = 0;
+    ASSERT_TRUE(sb::Clock::ParseIso(dates[0].get<std::string>(), repaired));
+    ASSERT_TRUE(sb::Clock::ParseIso(dates[1].get<std::string>(), claimed));
+    ASSERT_TRUE(sb::Clock::ParseIso("2026-12-26T09:00:00", now));
+    EXPECT_LT(repaired, now - 365 * 86400.0);
+    EXPECT_GE(claimed, now);
+    EXPECT_EQ(Writes("dayGotDailyReward"), std::vector<nlohmann::json>{3});
 }
 
 TEST_F(HomeShellRun, TheGymsFirstVisitStartsItOnlyWhenItsHelpWindowCloses) {

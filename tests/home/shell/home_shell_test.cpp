@@ -61,6 +61,67 @@ TEST_F(HomeShellTest, EachTabShowsItsSelectedLookAndTheGymTabFollowsItsLock) {
     }
 }
 
+// Where each tab rests, from the scene's own layout.
+struct TabPlace {
+    const char* name;
+    float x, y;
+};
+constexpr TabPlace kTabPlaces[] = {
+    {"ButtonBattle", -108, 0},  {"ButtonBattleOn", -108, 3}, {"ButtonWeapon", -54, 0},
+    {"ButtonWeaponOn", -54, 3}, {"ButtonGym", 0, 0},         {"ButtonGymOn", 0, 3},
+    {"ButtonGymDisable", 0, 0}, {"ButtonMission", 54, 0},    {"ButtonSetting", 108, 0},
+};
+
+TEST_F(HomeShellTest, OnEveryArrivalScreenTheFooterSlidesItsTabsInToTheirOwnPlaces) {
+    struct Case {
+        const char* arrival;
+        int backHome;
+        bool gymOpen;
+    };
+    const Case cases[] = {
+        {"the map", 0, true},           {"the map, gym locked", 0, false},
+        {"a tip to the bats", 1, true}, {"a tip to the bats, gym locked", 1, false},
+        {"a tip to the gym", 3, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arrival);
+        sb::Prefs::SetString("stageList",
+                             c.gymOpen ? "1,1,1,1,0,9,9,9,9,9,9,9" : "1,1,0,9,9,9,9,9,9,9,9,9");
+        sb::Prefs::SetInt("lastStage", c.gymOpen ? 5 : 3);
+        sb::Prefs::SetInt("numShowTutorialMap", 2);
+        sb::Prefs::SetInt("isGymNew", 1);
+        OpenHome([&] { gm->numBackHomeMode = c.backHome; });
+        Seconds(1.5f);  // the last tab slides in 0.5 s after the first frame, for 0.3 s
+        sb::GameObject* bar = footer->gameObject();
+        for (const TabPlace& t : kTabPlaces) {
+            sb::GameObject* tab = bar->Find(t.name);
+            ASSERT_NE(tab, nullptr) << t.name;
+            if (!tab->activeSelf()) continue;
+            EXPECT_FLOAT_EQ(tab->transform().localPosition.x, t.x) << t.name;
+            EXPECT_FLOAT_EQ(tab->transform().localPosition.y, t.y) << t.name;
+        }
+    }
+}
+
+// Until its first Init the footer waits out of sight: behind the all-clear congratulations it
+// shows nothing, and comes when the window closes.
+TEST_F(HomeShellTest, TheFooterStaysLoweredUntilItsFirstInit) {
+    sb::Prefs::SetString("stageList", "4,4,4,4,4,4,4,4,4,4,4,0");
+    sb::Prefs::SetString("lastDifficultyList", "4,4,4,4,4,4,4,4,4,4,4");
+    sb::Prefs::SetInt("lastStage", 11);
+    sb::Prefs::SetInt("isReview", 1);
+    sb::Prefs::SetInt("numShowTutorialMap", 2);
+    OpenHome();
+    Seconds(1.5f);
+    ASSERT_TRUE(Shown(windows->WindowCongratulations));
+    for (const char* name : {"ButtonBattleOn", "ButtonWeapon", "ButtonGym", "ButtonGymDisable",
+                             "ButtonMission", "ButtonSetting"}) {
+        sb::GameObject* tab = footer->gameObject()->Find(name);
+        ASSERT_NE(tab, nullptr) << name;
+        EXPECT_LE(tab->transform().localPosition.y, -FooterController::kLowered + 3) << name;
+    }
+}
+
 TEST_F(HomeShellTest, BatRequestsPayTheirPriceOnlyWhenTheCoinsCoverItAndNeverDuringATabSwitch) {
     enum Handler { Buy, LevelUp, Select };
     struct Case {

@@ -16,6 +16,34 @@ class Configured : public Component {
         target = s.Object("target");
     }
 };
+// Places its object from its settings, as a rect's layout does.
+class Placed : public Component {
+  public:
+    void Configure(const Settings& s) override {
+        transform().localPosition.y = static_cast<float>(s.Int("y", 0));
+    }
+    void OnSubtreeConfigured() override { gJournal.push_back(name() + ":settled"); }
+};
+
+// Remembers where its children rest, as a footer that slides them in later does.
+class Resting : public Component {
+  public:
+    std::vector<float> inConfigure, settled;
+    void Configure(const Settings&) override { inConfigure = Ys(); }
+    void OnSubtreeConfigured() override {
+        settled = Ys();
+        gJournal.push_back(name() + ":settled");
+    }
+    void Awake() override { gJournal.push_back(name() + ":Awake"); }
+
+  private:
+    std::vector<float> Ys() const {
+        std::vector<float> out;
+        for (int i = 0; i < gameObject()->ChildCount(); ++i)
+            out.push_back(gameObject()->Child(i)->transform().localPosition.y);
+        return out;
+    }
+};
 }  // namespace
 
 class WorldTest : public EngineTest {
@@ -24,6 +52,8 @@ class WorldTest : public EngineTest {
         EngineTest::SetUp();
         gJournal.clear();
         registry::Register<Configured>("Configured");
+        registry::Register<Placed>("Placed");
+        registry::Register<Resting>("Resting");
         registry::Register("Probe",
                            [] { return std::unique_ptr<Component>(new Probe(&gJournal)); });
     }
@@ -78,6 +108,40 @@ TEST_F(WorldTest, SceneFileBuildsObjectsSettingsAndReferences) {
     EXPECT_EQ(c->hp, 7);
     EXPECT_EQ(c->target, World::ActiveScene()->Find("Root/Other"));
     EXPECT_EQ(World::ActiveScene()->Find("Root")->transform().localPosition, (Vec3{1, 2, 3}));
+}
+
+TEST_F(WorldTest, AComponentReadsItsChildrenLayoutOnceTheWholeSubtreeIsConfigured) {
+    const char* tree = R"({"name":"Footer","components":[{"type":"Resting"}],"children":[
+        {"name":"Tab1","components":[{"type":"Placed","y":30}],"children":[
+            {"name":"Badge","components":[{"type":"Placed","y":5}]}]},
+        {"name":"Tab2","components":[{"type":"Placed","y":40}]}]})";
+    struct Case {
+        const char* how;
+        std::function<GameObject*()> load;
+    };
+    const Case cases[] = {
+        {"in a scene",
+         [&] {
+             EXPECT_TRUE(
+                 World::LoadSceneFromText("Fix", std::string(R"({"objects":[)") + tree + "]}"));
+             return World::ActiveScene()->Find("Footer");
+         }},
+        {"as a copy of a live object",
+         [] { return World::Instantiate(World::ActiveScene()->Find("Footer")); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        gJournal.clear();
+        GameObject* footer = c.load();
+        ASSERT_NE(footer, nullptr);
+        auto* r = footer->GetComponent<Resting>();
+        EXPECT_EQ(r->inConfigure, (std::vector<float>{0, 0})) << "children are configured later";
+        EXPECT_EQ(r->settled, (std::vector<float>{30, 40}));
+        // Deepest first, and all of it before anything wakes.
+        EXPECT_EQ(gJournal,
+                  (std::vector<std::string>{"Tab2:settled", "Badge:settled", "Tab1:settled",
+                                            "Footer:settled", "Footer:Awake"}));
+    }
 }
 
 TEST_F(WorldTest, BadSceneFilesFailWithTheFileAndEntryAndKeepTheCurrentScene) {

@@ -46,7 +46,8 @@ bool ReadScene(const std::string& file, const std::string& path, nlohmann::json&
 GameObject* Build(LoadContext& ctx, const std::shared_ptr<const nlohmann::json>& doc,
                   const nlohmann::json& entry, GameObject* parent, const std::string& file,
                   const std::string& parentPath, GameObject* contextRoot);
-// Configures every component built so far, in build order; false on the first failure.
+// Configures every component built so far, in build order; false on the first failure. Then
+// calls each one's OnSubtreeConfigured in the reverse order (children before parents).
 bool ConfigureAll(LoadContext& ctx);
 // A template with its base applied (cached); null with `error` set.
 std::shared_ptr<const nlohmann::json> Template(const std::string& name, std::string& error);
