@@ -109,17 +109,21 @@ void WalkNode(GameObject* o, const RectLayout* parent, const UiNode& above, cons
         node.blocksRaycasts = node.blocksRaycasts && g->blocksRaycasts();
     }
     if (!visit(node)) return;
-    UiNode down = node;
     ScrollView* sv = parts.scroll && parts.scroll->IsDestroyPending()
                          ? o->GetComponent<ScrollView>()
                          : parts.scroll;
+    // Children start from this node, or from a copy of it with the scroll view's clip.
+    const UiNode* down = &node;
+    UiNode clipped;
     if (sv && sv->enabled() && sv->clips()) {
+        clipped = node;
         Rect r = node.WindowBounds(node.layout.local);
-        down.clip = node.clipped ? Intersect(node.clip, r) : r;
-        down.clipped = true;
+        clipped.clip = node.clipped ? Intersect(node.clip, r) : r;
+        clipped.clipped = true;
+        down = &clipped;
     }
     for (size_t i = 0; i < o->children().size(); ++i)
-        WalkNode(o->children()[i].get(), &node.layout, down, c2w, root, visit);
+        WalkNode(o->children()[i].get(), &node.layout, *down, c2w, root, visit);
 }
 
 }  // namespace
