@@ -43,6 +43,12 @@ def text(name, key, size, pos=(0, 0), active=True, extra=()):
     return image(name, "text:" + key, size, pos, active, preserveAspect=True, extra=extra)
 
 
+def body_text(name, key, size, pos=(0, 0)):
+    """A window's own words: the white text image tinted to the outline colour, which reads on
+    the cream plate."""
+    return image(name, "text:" + key, size, pos, preserveAspect=True, color=OUT)
+
+
 def button(name, sprite, size, pos, children=(), active=True, extra=()):
     return image(name, sprite, size, pos, active, raycast=True,
                  extra=[{"type": "Button"}] + list(extra), children=children)
@@ -172,7 +178,7 @@ def powerup_window(name, body_key):
         kids += [image("arrow", "home/weapon/up_arrow", (20, 24), (x0 + step * (len(bats) - 1) + 22, 14))]
         pictures.append(obj(f"Bat{g}", [rt((200, 70), (0, 22))], kids, active=g == 1))
     return window(name, "WindowPowerup", 210, "home_shell.powerup_title",
-                  pictures + [text("body", body_key, (210, 16), (0, -30))],
+                  pictures + [body_text("body", body_key, (210, 16), (0, -30))],
                   [close_x((106, 93)), text_button("ButtonOk", "ui/button_main", "home_shell.ok", (0, -72), (120, 40))])
 
 
@@ -270,28 +276,28 @@ def name_window():
 
 
 def windows():
-    gym_lines = [text(f"Line{i}", f"home_gym.info_{i}", (210, 15), (0, 36 - 20 * i)) for i in range(1, 5)]
+    gym_lines = [body_text(f"Line{i}", f"home_gym.info_{i}", (210, 15), (0, 36 - 20 * i)) for i in range(1, 5)]
     gym = window("WindowGym", "WindowCloseOnly", 220, "home_gym.info_title",
                  [image("icon", "home/gym/icon_gym", (36, 34), (-60, 52)),
                   image("drop", "home/gym/sweat", (16, 20), (60, 52))] + gym_lines,
                  [text_button("ButtonClose", "ui/button_main", "home_shell.ok", (0, -82), (120, 40))])
     error = window("WindowError", "WindowError", 170, "home_shell.error_title",
                    [image("icon", SPR + "icon_error", (34, 34), (0, 30)),
-                    text("body", "home_shell.error_body", (200, 34), (0, -6))],
+                    body_text("body", "home_shell.error_body", (200, 34), (0, -6))],
                    [close_x((106, 72)), text_button("ButtonOk", "ui/button_main", "home_shell.ok", (0, -56))])
     stars = [image(f"star{i}", "widgets/star", (24, 24), (-48 + 24 * i, 34)) for i in range(5)]
     rate = window("WindowRateGame", "WindowRategameController", 200, "home_shell.rate_title",
-                  stars + [text("body", "home_shell.rate_body", (200, 16), (0, 4))],
+                  stars + [body_text("body", "home_shell.rate_body", (200, 16), (0, 4))],
                   [close_x((106, 88)), text_button("ButtonReview", "ui/button_main", "home_shell.rate_button",
                                                    (0, -50), (150, 44))])
     congrats = window("WindowCongratulations", "WindowRategameController", 220, "home_shell.congrats_title",
                       [image("trophy", SPR + "trophy_big", (60, 60), (0, 42)),
-                       text("body", "home_shell.congrats_body", (200, 16), (0, -6)),
-                       text("body2", "home_shell.rate_body", (200, 14), (0, -26))],
+                       body_text("body", "home_shell.congrats_body", (200, 16), (0, -6)),
+                       body_text("body2", "home_shell.rate_body", (200, 14), (0, -26))],
                       [close_x((106, 98)), text_button("ButtonReview", "ui/button_main", "home_shell.rate_button",
                                                        (0, -66), (150, 44))])
     quit_w = window("WindowQuit", "WindowNoticeController", 170, "home_shell.quit_title",
-                    [text("body", "home_shell.quit_body", (200, 16), (0, 18))],
+                    [body_text("body", "home_shell.quit_body", (200, 16), (0, 18))],
                     [close_x((106, 72)), text_button("ButtonNo", "ui/button_secondary", "home_shell.no", (-56, -40)),
                      text_button("ButtonYes", "ui/button_main", "home_shell.yes", (56, -40))])
     backdrop = lambda name: obj(name, [full(), {"type": "Image", "color": "#000000", "alpha": 0.6,
@@ -490,7 +496,7 @@ def pictures():
         "wipe_ball": ball(72),
         "loading_ball": ball(44),
         "runner": runner_art(),
-        "window_panel": art.panel(236, 220, "#FFF6E6", "#FFFFFF", "#D9A066", r=10),
+        "window_panel": art.window_plate(236, 220, "#FFF6E6", "#FFFFFF", "#D9A066", r=10),
         "window_ribbon": art.panel(180, 30, "#FF8C42", "#FFC08F", "#C45E1C", r=8),
         "button_close": close_button(),
         "icon_error": icon_error(),
