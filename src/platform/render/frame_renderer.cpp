@@ -4,7 +4,12 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
 
 #include "platform/core/log.h"
 #include "platform/render/camera.h"
@@ -171,6 +176,32 @@ void FrameRenderer::Resolve() {
     SdlContext::resolveOnly = false;
 }
 
+namespace {
+// The PNG of a surface, in memory.
+bool EncodePng(SDL_Surface* s, std::string& out) {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) return false;
+    rw->hidden.unknown.data1 = &out;
+    rw->size = [](SDL_RWops* c) -> Sint64 {
+        return static_cast<Sint64>(static_cast<std::string*>(c->hidden.unknown.data1)->size());
+    };
+    rw->seek = [](SDL_RWops* c, Sint64, int) -> Sint64 {
+        return static_cast<Sint64>(static_cast<std::string*>(c->hidden.unknown.data1)->size());
+    };
+    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    rw->write = [](SDL_RWops* c, const void* p, size_t size, size_t n) -> size_t {
+        static_cast<std::string*>(c->hidden.unknown.data1)
+            ->append(static_cast<const char*>(p), size * n);
+        return n;
+    };
+    rw->close = [](SDL_RWops* c) -> int {
+        SDL_FreeRW(c);
+        return 0;
+    };
+    return IMG_SavePNG_RW(s, rw, 1) == 0;
+}
+}  // namespace
+
 bool FrameRenderer::Capture(const std::string& path) {
     SDL_Renderer* r = SdlContext::renderer;
     if (!r) {
@@ -185,11 +216,25 @@ bool FrameRenderer::Capture(const std::string& path) {
     }
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!s) return false;
+    std::string png;
     bool ok =
         SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0 &&
-        IMG_SavePNG(s, path.c_str()) == 0;
-    if (!ok) log::Error(Str("screenshot ", path, " not written: ", SDL_GetError()));
+        EncodePng(s, png);
     SDL_FreeSurface(s);
+    if (!ok) {
+        log::Error(Str("screenshot ", path, " not written: ", SDL_GetError()));
+        return false;
+    }
+    // Written with every error seen (a full disk shows only at the last write or the close);
+    // a partial picture is removed rather than left looking like one.
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    ok = f && std::fwrite(png.data(), 1, png.size(), f) == png.size();
+    if (f) ok = std::fclose(f) == 0 && ok;
+    if (!ok) {
+        log::Error(Str("screenshot ", path, " not written: ", std::strerror(errno)));
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(path, ec)) std::filesystem::remove(path, ec);
+    }
     return ok;
 }
 

@@ -33,6 +33,11 @@ class FrameRenderer : public FrameSystem {
     }
     // Requested screenshots that could not be written.
     int FailedShots() const { return failedShots_; }
+    int DropRequests() {
+        int n = static_cast<int>(shots_.size());
+        shots_.clear();
+        return n;
+    }
     // Follows the drawable size (resizes).
     void SyncScreenSize();
 

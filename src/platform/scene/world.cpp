@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/async_queue.h"
+#include "platform/core/json_depth.h"
 #include "platform/core/log.h"
 #include "platform/core/paths.h"
 #include "platform/core/trace.h"
@@ -245,7 +246,8 @@ bool World::LoadSceneNow(const std::string& name) {
 
 bool World::LoadSceneFromText(const std::string& name, const std::string& text,
                               std::string* error) {
-    auto doc = std::make_shared<json>(json::parse(text, nullptr, false));
+    auto doc = std::make_shared<json>(JsonNestingWithin(text) ? json::parse(text, nullptr, false)
+                                                              : json(json::value_t::discarded));
     std::string err;
     if (doc->is_discarded() || !doc->is_object()) {
         err = SceneFile(name) + ": malformed JSON";
