@@ -12,6 +12,7 @@
 #include "platform/render/screen.h"
 #include "platform/render/sdl_context.h"
 #include "platform/render/soft_blit.h"
+#include "platform/render/sprite_cache.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/text_rasterizer.h"
 #include "platform/scene/world.h"
@@ -37,12 +38,12 @@ SDL_Rect Viewport(const Camera& cam) {
             static_cast<int>(std::lround(pr.w)), static_cast<int>(std::lround(pr.h))};
 }
 
-void Collect(GameObject* o, std::vector<Drawn>& out, int& index) {
-    if (!o->activeSelf()) return;
-    for (auto& c : o->components())
-        if (auto* sr = dynamic_cast<SpriteRenderer*>(c.get()); sr && sr->enabled())
-            out.push_back({sr, o->WorldPosition().z, index++});
-    for (auto& ch : o->children()) Collect(ch.get(), out, index);
+// The enabled renderers of active objects in hierarchy order, numbered in that order.
+void Collect(std::vector<Drawn>& out) {
+    int index = 0;
+    for (SpriteRenderer* sr : World::AllOfType<SpriteRenderer>())
+        if (sr->enabled() && sr->gameObject()->activeInHierarchy())
+            out.push_back({sr, sr->gameObject()->WorldPosition().z, index++});
 }
 
 }  // namespace
@@ -76,11 +77,19 @@ void FrameRenderer::DrawWorld(Camera* cam, bool resolveOnly) {
         SDL_RenderSetClipRect(r, &vp);
     }
 
+    // A frame that is not drawn only looks sprites up, in draw order since a load may log; once
+    // every one is looked up there is nothing to do.
+    if (resolveOnly) {
+        const int generation = SpriteCache::Generation();
+        const auto& all = World::AllOfType<SpriteRenderer>();
+        if (std::all_of(all.begin(), all.end(), [generation](const SpriteRenderer* sr) {
+                return !sr->enabled() || sr->color().a <= 0 ||
+                       !sr->gameObject()->activeInHierarchy() || sr->ResolvedAlready(generation);
+            }))
+            return;
+    }
     std::vector<Drawn> list;
-    int index = 0;
-    for (Scene* s : {World::PersistentScene(), World::ActiveScene()})
-        if (s)
-            for (auto& root : s->roots()) Collect(root.get(), list, index);
+    Collect(list);
     std::stable_sort(list.begin(), list.end(), [](const Drawn& a, const Drawn& b) {
         if (a.sr->sortingOrder() != b.sr->sortingOrder())
             return a.sr->sortingOrder() < b.sr->sortingOrder();
@@ -144,7 +153,6 @@ void FrameRenderer::Draw() {
     SDL_RenderSetClipRect(r, nullptr);
     // The bars beside a camera that does not fill the screen are black; a camera that fills it
     // clears every pixel itself.
-    // One look for the camera: it walks every object.
     Camera* cam = Camera::Main();
     if (!CameraFillsScreen(cam) && !SoftFill(r, nullptr, {0, 0, 0, 255})) {
         SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
@@ -185,12 +193,21 @@ bool FrameRenderer::Capture(const std::string& path) {
     return ok;
 }
 
+void FrameRenderer::DropSpritesOfLeftScenes() {
+    // Once a new scene has drawn its first frame, the sprites it shares with the one before
+    // are held again; what no one holds belonged to the scene that went.
+    if (World::ActiveScene() == drawnScene_) return;
+    drawnScene_ = World::ActiveScene();
+    SpriteCache::DropUnused();
+}
+
 void FrameRenderer::Render() {
     if (!SdlContext::renderer) return;
     std::int64_t frame = Time::frameCount();
     if (skipUnseen_ && std::none_of(shots_.begin(), shots_.end(),
                                     [frame](const auto& s) { return s.first == frame; })) {
         Resolve();
+        DropSpritesOfLeftScenes();
         return;
     }
     Draw();
@@ -204,6 +221,7 @@ void FrameRenderer::Render() {
     }
     SDL_RenderPresent(SdlContext::renderer);
     TextRasterizer::EndFrame();
+    DropSpritesOfLeftScenes();
 }
 
 }  // namespace sb

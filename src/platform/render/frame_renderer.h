@@ -37,12 +37,14 @@ class FrameRenderer : public FrameSystem {
     void SyncScreenSize();
 
   private:
+    void DropSpritesOfLeftScenes();
     // The main camera covers every pixel of the screen.
     static bool CameraFillsScreen(const Camera* cam);
     void DrawWorld(Camera* cam, bool resolveOnly);
     std::vector<std::pair<std::int64_t, std::string>> shots_;
     int failedShots_ = 0;
     std::function<void()> overlay_;
+    const void* drawnScene_ = nullptr;  // the active scene the last frame drew
     bool skipUnseen_ = false;
 };
 

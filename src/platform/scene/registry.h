@@ -9,6 +9,8 @@
 namespace sb {
 
 class Component;
+template <class T>
+void MarkHooks(Component* c);
 
 // Component types that scene files name. Each module registers its types at start-up from an
 // explicit function (static registration would be dropped by the linker).
@@ -20,7 +22,11 @@ void Name(const std::type_info& t, const std::string& type);
 std::string NameOf(const std::type_info& t);
 template <class T>
 void Register(const std::string& type) {
-    Register(type, [] { return std::unique_ptr<Component>(new T()); });
+    Register(type, [] {
+        std::unique_ptr<Component> c(new T());
+        MarkHooks<T>(c.get());
+        return c;
+    });
     Name(typeid(T), type);
 }
 std::unique_ptr<Component> Create(std::string_view type);
