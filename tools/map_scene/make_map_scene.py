@@ -242,11 +242,18 @@ def play_look(name, sprite, interactive):
     return image(name, sprite, (150, 46), (0, -48), raycast=True, extra=extra, children=kids, active=False)
 
 
+def fukidashi():
+    # Above the panel's right corner, clear of the mission stars, of Play and of the stage label.
+    t = template("widgets/fukidashi", "FukidashiAd", (78, 100))
+    t["scale"] = [0.8, 0.8, 1]
+    return t
+
+
 def stage_detail():
     kids = [image("panel", SPR + "detail_panel", (262, DETAIL_H), (0, 0))] + tabs() + mission_panels() + [
         play_look("ButtonPlayBall", SPR + "button_play", True),
         play_look("ButtonPlayBallDisable", SPR + "button_play_disabled", False),
-        template("widgets/fukidashi", "FukidashiAd", (70, -24)),
+        fukidashi(),
         template("widgets/ad_not_ready_yet", "AdNotReadyYet", (0, -10)),
     ]
     return obj("StageDetail", [rt((262, DETAIL_H), (0, DETAIL_Y)), {"type": "CanvasGroup"},
