@@ -293,6 +293,31 @@ void CloseServices() {
     EndRun();
 }
 
+namespace {
+// Developer check of refactors: with SKYBAT_RUN_CAPTURE=DIR every run keeps a copy of its trace
+// and screenshots in DIR/<SKYBAT_RUN_CAPTURE_NAME>/runN/ (tools/run_capture compares two DIRs).
+void CaptureRun(const RunOptions& o) {
+    const char* root = std::getenv("SKYBAT_RUN_CAPTURE");
+    if (root == nullptr || *root == '\0') return;
+    const char* name = std::getenv("SKYBAT_RUN_CAPTURE_NAME");
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path base = fs::path(root) / (name != nullptr && *name != '\0' ? name : "unnamed");
+    fs::create_directories(base, ec);
+    fs::path dir;
+    for (int n = 0;; ++n) {
+        dir = base / ("run" + std::to_string(n));
+        if (fs::create_directory(dir, ec)) break;
+        if (ec) return;
+    }
+    if (!o.trace.empty()) fs::copy_file(o.trace, dir / "trace.jsonl", ec);
+    int i = 0;
+    for (const auto& [frame, file] : o.screenshots)
+        fs::copy_file(
+            file, dir / ("shot" + std::to_string(i++) + "_" + std::to_string(frame) + ".png"), ec);
+}
+}  // namespace
+
 int Run(const RunOptions& o, const std::function<void()>& registerExtra) {
     struct EndOnExit {
         ~EndOnExit() { EndRun(); }
@@ -383,6 +408,7 @@ int Run(const RunOptions& o, const std::function<void()>& registerExtra) {
         log::Error("the trace file " + o.trace + " could not be written in full");
         status = 3;
     }
+    CaptureRun(o);
     return status;
 }
 
