@@ -24,7 +24,7 @@ bool LoadResult(const std::string& scene) {
     sb::RegisterRenderComponents();
     sb::audio::RegisterComponents();
     game::RegisterComponents();
-    sb::registry::Register<game::ResultFixture>("ResultFixture");
+    sb::registry::Register<game::ResultFixture>();
     if (!sb::World::LoadSceneNow(scene)) return false;
     // Saved state and master tables in, the result started.
     for (int i = 0; i < 40; ++i) sb::Engine::Frame(1.0 / 60.0);

@@ -24,6 +24,7 @@
 #include "platform/render/render.h"
 #include "platform/render/render_components.h"
 #include "platform/render/sprite_prefetch.h"
+#include "platform/scene/registry.h"
 #include "platform/scene/world.h"
 #include "platform/system/clock.h"
 #include "platform/system/random.h"
@@ -280,11 +281,17 @@ bool OpenServices(const RunOptions& o, const std::function<void()>& registerExtr
         if (Clock::IsVirtual()) Clock::Advance(s);
     });
 
+    registry::ClearRefusals();
     Engine::RegisterCoreComponents();
     RegisterRenderComponents();
     audio::RegisterComponents();
     game::RegisterComponents();
     if (registerExtra) registerExtra();
+    // A refused registration would leave a scene's type pointing at another class.
+    if (!registry::Refusals().empty()) {
+        log::Error("the component types could not all be registered");
+        return false;
+    }
     startup::Mark("components");
     return true;
 }

@@ -11,12 +11,13 @@
 namespace game {
 
 void RegisterTitleComponents() {
-    sb::registry::Register<TitleController>("TitleController");
-    sb::registry::Register<TransitionBlackController>("TransitionBlackController");
-    sb::registry::Register<RunAnimationUfoController>("RunAnimationUfoController");
-    sb::registry::Register<WindowUpdateController>("WindowUpdateController");
-    sb::registry::Register<OpAnimationController>("OpAnimationController");
-    sb::registry::Register<OpAnimationKXSubtitle>("OpAnimationKXSubtitle");
+    sb::registry::List list("title");
+    list.Add<TitleController>();
+    list.Add<TransitionBlackController>();
+    list.Add<RunAnimationUfoController>();
+    list.Add<WindowUpdateController>();
+    list.Add<OpAnimationController>();
+    list.Add<OpAnimationKXSubtitle>();
 }
 
 }  // namespace game

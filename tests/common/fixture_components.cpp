@@ -15,17 +15,17 @@
 namespace game {
 
 void RegisterFixtureComponents() {
-    sb::registry::Register<WidgetShowcase>("WidgetShowcase");
-    sb::registry::Register<HudShowcase>("HudShowcase");
-    sb::registry::Register<BatSelectShowcase>("BatSelectShowcase");
-    sb::registry::Register<WindowShowcase>("WindowShowcase");
-    sb::registry::Register<ResultFixture>("ResultFixture");
-    sb::registry::Register<WeaponFixtureDriver>("WeaponFixtureDriver");
-    sb::registry::Register<GymFixtureDriver>("GymFixtureDriver");
-    sb::registry::Register<MatchActorsShowcase>("MatchActorsShowcase");
-    sb::registry::Register<ResultFixture>("ResultFixture");
-    sb::registry::Register<MissionWindowShowcase>("MissionWindowShowcase");
-    sb::registry::Register<DailyRewardShowcase>("DailyRewardShowcase");
+    sb::registry::List list("tests/common");
+    list.Add<WidgetShowcase>();
+    list.Add<HudShowcase>();
+    list.Add<BatSelectShowcase>();
+    list.Add<WindowShowcase>();
+    list.Add<ResultFixture>();
+    list.Add<WeaponFixtureDriver>();
+    list.Add<GymFixtureDriver>();
+    list.Add<MatchActorsShowcase>();
+    list.Add<MissionWindowShowcase>();
+    list.Add<DailyRewardShowcase>();
 }
 
 }  // namespace game

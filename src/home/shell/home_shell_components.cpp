@@ -20,22 +20,22 @@
 namespace game {
 
 void RegisterHomeShellComponents() {
-    using sb::registry::Register;
-    Register<HomeController>("HomeController");
-    Register<UiHudController>("UiHudController");
-    Register<HeaderController>("HeaderController");
-    Register<FooterController>("FooterController");
-    Register<FooterTutorial>("FooterTutorial");
-    Register<WindowUiController>("WindowUiController");
-    Register<WindowCloseOnly>("WindowCloseOnly");
-    Register<WindowError>("WindowError");
-    Register<WindowNoticeController>("WindowNoticeController");
-    Register<WindowRategameController>("WindowRategameController");
-    Register<DailyRewardCounter>("DailyRewardCounter");
-    Register<WindowPowerup>("WindowPowerup");
-    Register<WindowSettingController>("WindowSettingController");
-    Register<HomeTxtManager>("HomeTxtManager");
-    Register<FirstParallelAnimation>("FirstParallelAnimation");
+    sb::registry::List list("home/shell");
+    list.Add<HomeController>();
+    list.Add<UiHudController>();
+    list.Add<HeaderController>();
+    list.Add<FooterController>();
+    list.Add<FooterTutorial>();
+    list.Add<WindowUiController>();
+    list.Add<WindowCloseOnly>();
+    list.Add<WindowError>();
+    list.Add<WindowNoticeController>();
+    list.Add<WindowRategameController>();
+    list.Add<DailyRewardCounter>();
+    list.Add<WindowPowerup>();
+    list.Add<WindowSettingController>();
+    list.Add<HomeTxtManager>();
+    list.Add<FirstParallelAnimation>();
 }
 
 }  // namespace game
