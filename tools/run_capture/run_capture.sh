@@ -29,16 +29,25 @@ compare)
         diff /tmp/run_capture_b.$$ /tmp/run_capture_a.$$ || true
         status=1
     fi
+    # These tests run on the real clock on purpose (the saved "lastTime" follows it): their traces
+    # change from one run to the next whatever the code.
+    wall_clock="TitleFlowTest.ARequiredUpdateHoldsTheGameAtTheTitleAndNoAnswerNeverDoes
+TitleFlowTest.LaterLaunchGoesHomeAboutOneSecondAfterLoading"
     differ=0
     while read -r f; do
+        test_name=$(echo "$f" | cut -d/ -f2)
+        if echo "$wall_clock" | grep -qx "$test_name"; then continue; fi
         if [ -f "$after/$f" ] && ! cmp -s "$before/$f" "$after/$f"; then
             echo "differs: $f"
             differ=$((differ + 1))
         fi
     done </tmp/run_capture_b.$$
     [ "$differ" -eq 0 ] || status=1
+    skipped=$(echo "$wall_clock" | while read -r t; do grep -c "^runs/$t/" /tmp/run_capture_b.$$; done |
+        paste -sd+ | bc)
     echo "compared $(grep -c 'trace.jsonl$' /tmp/run_capture_b.$$) traces and" \
-        "$(grep -c '\.png$' /tmp/run_capture_b.$$) screenshots: $differ differ"
+        "$(grep -c '\.png$' /tmp/run_capture_b.$$) screenshots ($skipped files of the real-clock" \
+        "tests not compared): $differ differ"
     rm -f /tmp/run_capture_b.$$ /tmp/run_capture_a.$$
     exit $status
     ;;
