@@ -14,6 +14,7 @@
 #include "platform/render/render_components.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/world.h"
+#include "platform/ui/ui_components.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ bool LoadResult(const std::string& scene) {
     sb::Engine::Reset();
     sb::Engine::RegisterCoreComponents();
     sb::RegisterRenderComponents();
+    sb::RegisterUiComponents();
     sb::audio::RegisterComponents();
     game::RegisterComponents();
     sb::registry::Register<game::ResultFixture>();

@@ -31,6 +31,7 @@
 #include "platform/system/system_info.h"
 #include "platform/time/time.h"
 #include "platform/ui/pointer_dispatcher.h"
+#include "platform/ui/ui_components.h"
 
 namespace sb {
 
@@ -284,6 +285,7 @@ bool OpenServices(const RunOptions& o, const std::function<void()>& registerExtr
     registry::ClearRefusals();
     Engine::RegisterCoreComponents();
     RegisterRenderComponents();
+    RegisterUiComponents();
     audio::RegisterComponents();
     game::RegisterComponents();
     if (registerExtra) registerExtra();

@@ -5,15 +5,14 @@
 #include "title/op_animation_kx_subtitle.h"
 #include "title/run_animation_ufo_controller.h"
 #include "title/title_controller.h"
-#include "title/transition_black_controller.h"
 #include "title/window_update_controller.h"
+#include "widgets/transition_black_controller.h"
 
 namespace game {
 
 void RegisterTitleComponents() {
     sb::registry::List list("title");
     list.Add<TitleController>();
-    list.Add<TransitionBlackController>();
     list.Add<RunAnimationUfoController>();
     list.Add<WindowUpdateController>();
     list.Add<OpAnimationController>();

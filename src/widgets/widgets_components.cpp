@@ -14,6 +14,7 @@
 #include "widgets/tablet_canvas.h"
 #include "widgets/title_text_controller.h"
 #include "widgets/title_text_manager.h"
+#include "widgets/transition_black_controller.h"
 #include "widgets/txt_controller.h"
 
 namespace game {
@@ -27,6 +28,7 @@ void RegisterWidgetsComponents() {
     list.Add<SimpleAnimation>();
     list.Add<OnOffToggleController>();
     list.Add<TxtController>();
+    list.Add<TransitionBlackController>();
     list.Add<TitleTextController>();
     list.Add<TitleTextManager>();
     list.Add<GameTxtManager>();

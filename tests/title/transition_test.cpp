@@ -4,7 +4,7 @@
 #include "platform/anim/clip.h"
 #include "state/game_data.h"
 #include "title/run_animation_ufo_controller.h"
-#include "title/transition_black_controller.h"
+#include "widgets/transition_black_controller.h"
 #include "title_fixture.h"
 
 namespace game::test {
