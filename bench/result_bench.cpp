@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "fixtures/match_ui/result_fixture.h"
 #include "game_components.h"
-#include "match_ui/result_fixture.h"
 #include "platform/audio/audio.h"
 #include "platform/core/log.h"
 #include "platform/core/paths.h"

@@ -1,16 +1,16 @@
 #include "common/fixture_components.h"
 
-#include "home/screens/daily_reward_showcase.h"
-#include "home/screens/gym_fixture_driver.h"
-#include "home/screens/mission_window_showcase.h"
-#include "home/screens/weapon_fixture_driver.h"
-#include "match/match_actors_showcase.h"
-#include "match_ui/bat_select_showcase.h"
-#include "match_ui/hud_showcase.h"
-#include "match_ui/result_fixture.h"
-#include "match_ui/window_showcase.h"
+#include "fixtures/home/screens/daily_reward_showcase.h"
+#include "fixtures/home/screens/gym_fixture_driver.h"
+#include "fixtures/home/screens/mission_window_showcase.h"
+#include "fixtures/home/screens/weapon_fixture_driver.h"
+#include "fixtures/match/match_actors_showcase.h"
+#include "fixtures/match_ui/bat_select_showcase.h"
+#include "fixtures/match_ui/hud_showcase.h"
+#include "fixtures/match_ui/result_fixture.h"
+#include "fixtures/match_ui/window_showcase.h"
+#include "fixtures/widgets/widget_showcase.h"
 #include "platform/scene/registry.h"
-#include "widgets/widget_showcase.h"
 
 namespace game {
 
