@@ -225,9 +225,10 @@ def result_score():
 
 
 def result_score_revenge3():
-    return panel("ResultScoreRevenge3", "ResultScoreRevenge3", "panel_revenge3", (250, 230), 10, 110, [
-        instance("TimingBoard", "match_ui/result_timing_board_revenge", (0, 66)),
-        coins(5), balloon((50, 36)), home(-60)])
+    # The title keeps clear of the first row of the board under it.
+    return panel("ResultScoreRevenge3", "ResultScoreRevenge3", "panel_revenge3", (250, 230), 10, 113, [
+        instance("TimingBoard", "match_ui/result_timing_board_revenge", (0, 58)),
+        coins(-2), balloon((50, 29)), home(-64)])
 
 
 def result_score_parallel():
@@ -240,15 +241,15 @@ def result_score_revenge():
     stamp = obj("HighScore", rt((96, 52), (58, -26)), img(S + "stamp_new_best"),
                 children=[label("Text", "match_result.new_best", (70, 22), (0, 0), 11)])
     return panel("ResultScoreRevenge", "ResultScoreRevengeController", "panel_revenge", (250, 410), 5,
-                 195, [
-        instance("TimingBoard", "match_ui/result_timing_board_revenge", (0, 145)),
-        board_with_label("MaxCombo", "match_ui/result_coin_board", 92, "match_result.max_combo"),
-        board_with_label("UfoDamage", "match_ui/result_coin_board", 64, "match_result.ufo_damage"),
-        board_with_label("BatDamage", "match_ui/result_coin_board", 36, "match_result.bat_damage"),
-        instance("ScoreBoard", "match_ui/result_score_board", (0, 6),
+                 196, [
+        instance("TimingBoard", "match_ui/result_timing_board_revenge", (0, 137)),
+        board_with_label("MaxCombo", "match_ui/result_coin_board", 86, "match_result.max_combo"),
+        board_with_label("UfoDamage", "match_ui/result_coin_board", 58, "match_result.ufo_damage"),
+        board_with_label("BatDamage", "match_ui/result_coin_board", 30, "match_result.bat_damage"),
+        instance("ScoreBoard", "match_ui/result_score_board", (0, 0),
                  [label("Label", "match_result.score", (110, 24), (-50, 0), 13, "left")]),
-        obj("LineCoin", rt((210, 6), (0, -62)), img(S + "line")),
-        coins(-86), balloon((-50, -58)), stamp, home(-150)])
+        obj("LineCoin", rt((210, 6), (0, -66)), img(S + "line")),
+        coins(-90), balloon((-50, -62)), stamp, home(-152)])
 
 
 def lose_tips(name, is_r, is_gym):

@@ -51,3 +51,10 @@ add_custom_command(
   VERBATIM)
 add_custom_target(skybat_actors ALL DEPENDS ${SKYBAT_GEN_ASSETS}/match_actors.stamp)
 add_dependencies(skybat_game skybat_actors)
+
+# The balance table: every stage, difficulty and bat played headless on the shipped content
+# (docs/balance.md). Built with the game; run by hand after a change to the master tables.
+add_executable(skybat_balance ${CMAKE_SOURCE_DIR}/tools/balance/balance.cpp)
+target_compile_options(skybat_balance PRIVATE ${SKYBAT_WARN})
+target_compile_definitions(skybat_balance PRIVATE ${SKYBAT_PLATFORM_DEFS})
+target_link_libraries(skybat_balance PRIVATE skybat_game)

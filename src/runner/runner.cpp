@@ -53,7 +53,7 @@ bool ParseInt(const std::string& s, std::int64_t& out) {
 const char* const kUsage =
     "usage: skybat [--headless] [--data-dir DIR] [--frames N] [--seed N] [--clock T]\n"
     "              [--input FILE] [--screenshot FRAME:FILE]... [--trace FILE]\n"
-    "              [--ads finished|skipped|failed|unavailable] [--scene NAME]\n"
+    "              [--ads finished|skipped|failed|unavailable] [--scene NAME] [--cloud URL]\n"
     "              [--size WxH] [--assets DIR] [--help]\n"
     "A window needs a display (X11 or Wayland); --headless runs without one.\n"
     "Saved data: --data-dir, else $SKYBAT_DATA, else ~/.local/share/skybat.\n";
@@ -114,6 +114,8 @@ bool ParseOptions(int argc, char** argv, RunOptions& o, std::string& error) {
                 error = "--ads takes finished, skipped, failed or unavailable";
                 return false;
             }
+        } else if (a == "--cloud") {
+            if (!value(o.cloud)) return false;
         } else if (a == "--assets") {
             if (!value(o.assets)) return false;
         } else if (a == "--scene") {
@@ -204,6 +206,22 @@ bool SetContentRoots(const RunOptions& o) {
 }
 }  // namespace
 
+namespace {
+// The ranking server: --cloud, else the environment, else the build's configuration; none at
+// all keeps the local store.
+void UseCloudServer(const RunOptions& o) {
+    auto pick = [](const char* env, const char* built) {
+        const char* v = std::getenv(env);
+        return std::string(v && *v ? v : built);
+    };
+    CloudServer s;
+    s.url = o.cloud.empty() ? pick("SKYBAT_CLOUD_URL", SKYBAT_CLOUD_URL) : o.cloud;
+    s.appId = pick("SKYBAT_CLOUD_APP_ID", SKYBAT_CLOUD_APP_ID);
+    s.clientKey = pick("SKYBAT_CLOUD_KEY", SKYBAT_CLOUD_KEY);
+    if (!s.url.empty()) Cloud::UseServer(s);
+}
+}  // namespace
+
 bool OpenServices(const RunOptions& o, const std::function<void()>& registerExtra) {
     Engine::Reset();
     if (!o.trace.empty() && !trace::Open(o.trace)) {
@@ -271,6 +289,7 @@ bool OpenServices(const RunOptions& o, const std::function<void()>& registerExtr
 
     bool windowOpen = render::Init(o.headless, o.width, o.height);
     if (stores.joinable()) stores.join();
+    UseCloudServer(o);
     if (!windowOpen) return false;  // the renderer said why
     // The sound device opens after the first frame is shown (nothing plays before the clips
     // arrive, frames later); until then sources play silently.

@@ -22,6 +22,7 @@ struct RunOptions {
     std::string ads;  // finished | skipped | failed | unavailable
     std::string scene = "TitleScene";
     std::string assets;  // a content folder searched before the built-in ones
+    std::string cloud;   // the ranking server's address; before SKYBAT_CLOUD_URL and the build's
     int width = 540, height = 960;
     bool help = false;  // --help: print the usage and stop
 };

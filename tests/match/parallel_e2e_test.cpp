@@ -149,8 +149,9 @@ TEST_F(ParallelPlayTest, LeftBatBrokenWhileTheRightHitBallFliesEndsOnce) {
 // hit ball lands in the half second before the broken-bat clip takes it away. Both the impact's
 // end of pitch and the clip's end would restart the loop: the match still ends once.
 TEST_F(ParallelPlayTest, LeftBatBrokenOnAStrikeWhileTheRightHitBallFliesEndsOnce) {
-    // Stage 5 at difficulty 4: bat 1's 1000 hit points last one strike, not two.
-    SaveParallel(5, 12, 1, "1,0,0,0,0,0,0,0,0,0,0,0,0", 4);
+    // Stage 5 at difficulty 2: bat 1's 1000 hit points last one strike, not two; bat 13 on the
+    // right outlasts its good hits.
+    SaveParallel(5, 13, 1, "1,0,0,0,0,0,0,0,0,0,0,0,1", 2);
     // Only the right bat swings, late: the press is held until the left ball has passed, so the
     // left ball's sweet spot finds the pointer already down.
     Trace t = Run(1300, std::string(kPlay) +

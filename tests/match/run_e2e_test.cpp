@@ -45,7 +45,12 @@ class RunPlayTest : public MatchRunTest {
 };
 
 TEST_F(RunPlayTest, RevengeRunWonWithSweetSpotTaps) {
-    Save({{"firstPlay", 1}, {"numShowTutorial", 3}, {"isRevenge3", 1}, {"lastStageRevenge3", 1}},
+    // Bat 2, the first one a player buys, plays the whole run.
+    Save({{"firstPlay", 1},
+          {"numShowTutorial", 3},
+          {"isRevenge3", 1},
+          {"lastStageRevenge3", 1},
+          {"lastBat", 2}},
          {{"batList", "1,1,0,0,0,0,0,0,0,0,0,0,0"}});
     const std::string shot = (ShotDir() / "revenge_result.png").string();
     const std::string board = (ShotDir() / "revenge_board.png").string();
@@ -83,7 +88,7 @@ TEST_F(RunPlayTest, RevengeRunWonWithSweetSpotTaps) {
     ASSERT_FALSE(damages.empty());
     auto list = SaveCodec::ParseIntList(SavedString("playingChallengeBatHpList"), {});
     ASSERT_GE(list.size(), 2u);
-    EXPECT_EQ(list[0], damages.back()["hp"].get<int>());
+    EXPECT_EQ(list[1], damages.back()["hp"].get<int>());
     // Star 1 (cleared) and star 2 (combo of 3) of revenge run 1 at difficulty 1.
     EXPECT_EQ(end[0]["stars"], "1,2");
     ExpectRunSnapshot(t, false);
@@ -96,7 +101,7 @@ TEST_F(RunPlayTest, ChallengeRunLostWhenEveryBatIsBroken) {
     // no swing: strikes at the hardest difficulty break one bat after the other and the run is
     // lost on its first stage.
     Save({{"firstPlay", 1}, {"numShowTutorial", 3}, {"lastStage", 11}},
-         {{"lastDifficultyList", "1,1,1,1,1,1,1,1,1,1,4"}, {"highScoreList", "0,0,0,0"}});
+         {{"lastDifficultyList", "1,1,1,1,1,1,1,1,1,1,4"}, {"highScoreList", "0,0,0,50"}});
     const std::string shot = (ShotDir() / "challenge_lost.png").string();
     Trace t =
         Run(11300, std::string("387 tap 135 300\n") + kPlayEachSelection, "", {{10400, shot}});
@@ -119,9 +124,9 @@ TEST_F(RunPlayTest, ChallengeRunLostWhenEveryBatIsBroken) {
     auto list = SaveCodec::ParseIntList(SavedString("playingChallengeBatHpList"), {});
     ASSERT_GE(list.size(), 12u);
     for (int bat : {1, 11, 12}) EXPECT_EQ(list[bat - 1], 0) << bat;
-    // Forty strikes outweigh the one hit: a score of 0 does not beat the stored 0 and is not
-    // written over it.
-    EXPECT_EQ(end[0]["score"], 0);
+    // The strikes outweigh most of the one hit: a score below the stored best of this difficulty
+    // does not beat it and is not written over it.
+    EXPECT_LT(end[0]["score"].get<int>(), 50);
     auto best = All(t, "run_high_score");
     ASSERT_EQ(best.size(), 1u);
     EXPECT_EQ(best[0]["new"], false);
@@ -192,17 +197,17 @@ TEST_F(RunPlayTest, ChallengeHighScoreIsKeptOnlyWhenTheRunBeatsIt) {
 }
 
 TEST_F(RunPlayTest, StartingHitPointsAndAttackFollowTheGymAndTheOffers) {
-    // Bat 1 (1000 hit points, attack 10, critical power 1.2) and bat 2 (1200) of a revenge run.
+    // Bat 1 (1000 hit points, attack 10, critical power 1.2) and bat 2 (1400) of a revenge run.
     struct Case {
         int gymHp, gymAtk;
         bool takeHp, takeAtk;
         int bat1Hp, bat2Hp, atk;
     } cases[] = {
-        {0, 0, false, false, 1000, 1200, 10},
-        {20, 0, false, false, 1100, 1320, 10},  // + floor(10 % of the bat's own)
-        {20, 0, true, false, 1200, 1440, 10},   // + ceil(10 %) for the advertisement
-        {0, 20, false, true, 1000, 1200, 12},
-        {40, 40, true, true, 1300, 1560, 13},
+        {0, 0, false, false, 1000, 1400, 10},
+        {20, 0, false, false, 1100, 1540, 10},  // + floor(10 % of the bat's own)
+        {20, 0, true, false, 1200, 1680, 10},   // + ceil(10 %) for the advertisement
+        {0, 20, false, true, 1000, 1400, 12},
+        {40, 40, true, true, 1300, 1820, 13},
     };
     for (const Case& c : cases) {
         std::filesystem::remove_all(dir / "data");
@@ -242,8 +247,8 @@ TEST_F(RunPlayTest, StartingHitPointsAndAttackFollowTheGymAndTheOffers) {
 TEST_F(RunPlayTest, OffersTakenDuringTheRunArePaidOnce) {
     // Taken at one selection of the run, and looked for again at a later one.
     {
-        // Hit points before the second stage, with a levelled bat 13 (12220 hit points, attack
-        // 136, critical power 2.35): every unbroken bat's remaining and maximum hit points rise
+        // Hit points before the second stage, with a levelled bat 13 (18330 hit points, attack
+        // 188, critical power 2.25): every unbroken bat's remaining and maximum hit points rise
         // by a tenth of its maximum. Attack before the third.
         Save({{"firstPlay", 1}, {"numShowTutorial", 3}, {"isRevenge3", 1}, {"lastBat", 13}},
              {{"batList", "1,1,0,0,0,0,0,0,0,0,0,0,10"}});
@@ -280,7 +285,7 @@ TEST_F(RunPlayTest, OffersTakenDuringTheRunArePaidOnce) {
             const bool plus = l["frame"] > paid[1]["frame"];
             (plus ? after : before) += 1;
             EXPECT_EQ(l["damage"],
-                      GameController::UfoDamage(l["code"], 2.35f, plus ? 150 : 136, combo))
+                      GameController::UfoDamage(l["code"], 2.25f, plus ? 207 : 188, combo))
                 << l.dump();
         }
         EXPECT_GT(before, 0);
@@ -307,7 +312,7 @@ TEST_F(RunPlayTest, OffersTakenDuringTheRunArePaidOnce) {
         auto change = All(t, "run_bat_change");
         ASSERT_FALSE(change.empty());
         EXPECT_EQ(change[0]["bat"], 11);
-        EXPECT_EQ(change[0]["batHp"], 5280);  // 4800 and a tenth
+        EXPECT_EQ(change[0]["batHp"], 1430);  // 1300 and a tenth
     }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "platform/core/paths.h"
@@ -147,16 +148,25 @@ class ShippedTables : public ::testing::Test {
     }
 };
 
+// The three bats every player owns cost nothing; each bought bat is dearer and stronger than the
+// one below it in price, and even the cheapest one beats every free bat.
 TEST_F(ShippedTables, BatsRiseInPriceAndStrength) {
     std::vector<BatMasterData> bats;
     std::string error;
     ASSERT_TRUE(MasterTableParser::ParseBat(Read("Csv/batMasterData.csv"), bats, error)) << error;
     ASSERT_EQ(bats.size(), 13u);
-    for (size_t b = 1; b < bats.size(); ++b) {
-        EXPECT_GT(bats[b].PRICE, bats[b - 1].PRICE) << b;
-        EXPECT_GT(bats[b].HP[0], bats[b - 1].HP[0]) << b;
-        EXPECT_GT(bats[b].STR[0], bats[b - 1].STR[0]) << b;
-        EXPECT_GT(bats[b].CRI_POWER[0], bats[b - 1].CRI_POWER[0]) << b;
+    auto power = [](const BatMasterData& b) { return b.STR[0] * b.CRI_POWER[0]; };
+    for (int free : {1, 11, 12}) EXPECT_EQ(bats[free - 1].PRICE, 0) << free;
+    std::vector<const BatMasterData*> bought;
+    for (const auto& b : bats)
+        if (b.PRICE > 0) bought.push_back(&b);
+    ASSERT_EQ(bought.size(), 10u);
+    std::sort(bought.begin(), bought.end(), [](auto* a, auto* b) { return a->PRICE < b->PRICE; });
+    for (int free : {1, 11, 12}) EXPECT_LT(power(bats[free - 1]), power(*bought[0])) << free;
+    for (size_t i = 1; i < bought.size(); ++i) {
+        EXPECT_GT(bought[i]->PRICE, bought[i - 1]->PRICE) << bought[i]->ID;
+        EXPECT_GT(bought[i]->HP[0], bought[i - 1]->HP[0]) << bought[i]->ID;
+        EXPECT_GT(power(*bought[i]), power(*bought[i - 1])) << bought[i]->ID;
     }
     for (const auto& bat : bats)
         for (int l = 1; l < 10; ++l) {

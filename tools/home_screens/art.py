@@ -3,22 +3,20 @@ outlines; see the project's art direction)."""
 
 OUT = "#1B2340"
 
-# Thirteen bats: barrel colour, highlight, shade, grip colour, decoration, barrel half-width.
-BATS = [
-    ("#C8935A", "#E3B784", "#9C6A3A", "#E63946", None, 6.0),          # 1 wood
-    ("#E8C48A", "#F5DDB0", "#C29A5E", "#4CC9F0", "ring", 6.0),        # 2 maple
-    ("#B9905F", "#D8B486", "#8C6A42", "#7BDC6B", "stripes", 6.5),     # 3 ash
-    ("#9BC76A", "#C4E39A", "#6E9A44", "#FFE14D", "joints", 5.5),      # 4 bamboo
-    ("#9AA7B8", "#C9D2DE", "#6F7C8E", "#1B2340", "bolts", 6.5),       # 5 iron
-    ("#C9D2DE", "#F0F4F8", "#8E9BAE", "#E63946", "shine", 6.5),       # 6 steel
-    ("#3A3F4F", "#5D6477", "#23273A", "#FF6F3C", "weave", 6.0),       # 7 carbon
-    ("#6FA8C9", "#A6D2EA", "#467FA0", "#FFD23F", "stripes", 7.0),     # 8 titan
-    ("#FF6F3C", "#FFA57D", "#C84B20", "#FFD23F", "flame", 7.0),       # 9 meteor
-    ("#4CC9F0", "#9BE3F8", "#2A93B8", "#FFFFFF", "tail", 7.0),        # 10 comet
-    ("#7BDC6B", "#B4F0A8", "#4FAE40", "#F28FB0", "wave", 7.0),        # 11 aurora
-    ("#B06FD8", "#D6A6F0", "#7E45A6", "#5BC0EB", "stars", 7.5),       # 12 nebula
-    ("#4B2E83", "#7A5BB8", "#2E1A57", "#FFD23F", "galaxy", 7.5),      # 13 galaxy
-]
+# Thirteen bats from the game's one bat colour table: barrel colour, highlight, shade, grip
+# colour, decoration, barrel half-width.
+def _bats():
+    import json
+    import os
+    table = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "sprites", "match",
+                         "looks.table")
+    with open(table) as f:
+        rows = json.load(f)["bats"]
+    return [(b["wood"], b["light"], b["shade"], b["grip"], b["decoration"], b["width"])
+            for b in rows]
+
+
+BATS = _bats()
 
 
 def svg(w, h, body):

@@ -91,7 +91,8 @@ def bubble():
 
 
 def popup():
-    return obj("SweatGetNum", [rt((-9, 150), (60, 20)), {"type": "CanvasGroup", "alpha": 0},
+    # Beside the sweat plate, left of the title, so its rise crosses neither.
+    return obj("SweatGetNum", [rt((-117, 140), (60, 20)), {"type": "CanvasGroup", "alpha": 0},
                                {"type": "SweatGetView"}], [
         image("Plus", (-8, 0), (8, 14), "home/gym/plus"),
         digit("Num100", (2, 0)), digit("Num10", (12, 0)), digit("Num1", (22, 0)),
@@ -105,8 +106,8 @@ def screen():
         [obj("Group", [rt((0, 0), (120, 24)), {"type": "CanvasGroup"}],
              [text("Txt", "home_gym.level_up", (0, 0), (116, 22))])]))
     sweat_num = {"name": "SweatCurrentNum", "template": "widgets/coin_view", "position": [62, 154]}
-    plate = top(image("SweatPlate", (0, -86), (150, 32), "widgets/plate",
-                      children=[image("Icon", (-60, 2), (16, 20), "home/gym/sweat")]))
+    plate = top(image("SweatPlate", (0, -86), (156, 32), "widgets/plate",
+                      children=[image("Icon", (-64, 2), (16, 20), "home/gym/sweat")]))
     return obj("GymUi", [stretch(), img(color="#22305E"), {"type": "GymUiController"},
                          {"type": "SweatMakeCounter"}, {"type": "SweatBonusCounter"}], [
         top(image("Floor", (0, -330), (270, 300), "home/gym/floor")),

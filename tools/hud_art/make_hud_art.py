@@ -10,7 +10,29 @@ import sys
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "sprites", "match_ui", "hud")
 DIGITS = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "sprites", "widgets")
+TILES = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "sprites", "match_ui",
+                     "bat_select")
+LOOKS = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "sprites", "match",
+                     "looks.table")
 INK = "#1B2340"
+
+
+def bat_colours():
+    """The game's one bat colour table (the batter's bat, the bat screen and the HUD share it)."""
+    import json
+    with open(LOOKS) as f:
+        return json.load(f)["bats"]
+
+
+def tile_bat(b):
+    """A bat standing upright on a selection tile: the shade as its body, the wood inside."""
+    return (f'  <path d="M9 37 L8.2 20 C7.4 12 7.5 6 11 2.5 C14.5 6 14.6 12 13.8 20 L13 37 Z" '
+            f'fill="{b["shade"]}" stroke="{INK}" stroke-width="2" stroke-linejoin="round"/>\n'
+            f'  <path d="M10 34 L9.6 20 C9 13 9.2 7.5 11 4.5 C12.2 7.5 12.4 13 12 20 L11.6 34 Z" '
+            f'fill="{b["wood"]}"/>\n'
+            f'  <rect x="8" y="33.5" width="6" height="5" rx="1.5" fill="{b["grip"]}" '
+            f'stroke="{INK}" stroke-width="1"/>\n'
+            f'  <rect x="10.2" y="7" width="1.4" height="9" rx="0.7" fill="{b["light"]}"/>\n')
 
 
 def svg(w, h, body):
@@ -136,18 +158,16 @@ def main():
     for n in range(1, 14):
         hull = "#B9A3E3" if n > 11 else "#9AA7B8"
         write(f"icon_ufo_{n}", 28, 18, ufo(aliens[(n - 1) % 3], hull))
-    # Bat icons: wood, metal and special bats by number.
-    bats = {1: ("#D9A066", "#F0C89A"), 2: ("#C98A4B", "#E8B27A"), 3: ("#B0B7C3", "#E3E7EE"),
-            4: ("#8BD17C", "#C5F2BC"), 5: ("#4CC9F0", "#B5ECFA"), 6: ("#E63946", "#F5A3A9"),
-            7: ("#FFC83D", "#FFE9A8"), 8: ("#9E9E9E", "#D6D6D6"), 9: ("#FF6F3C", "#FFB08A"),
-            10: ("#7B5CC4", "#C2B0EC"), 11: ("#F28FB0", "#FBD0DE"), 12: ("#5BC0EB", "#C9EEFB"),
-            13: ("#FFD23F", "#FFF1B0")}
-    for n, (c, l) in bats.items():
+    # Bat icons and the selection tiles' bats, from the game's one bat colour table.
+    for n, b in enumerate(bat_colours(), start=1):
         band = "#E63946" if n in (1, 12) else None
-        write(f"icon_bat_{n}", 26, 26, bat(c, l, band=band))
+        write(f"icon_bat_{n}", 26, 26, bat(b["wood"], b["light"], b["grip"], band=band))
         if n in (1, 12):
-            write(f"icon_bat_{n}_r", 26, 26, bat(c, l, band=band))
-            write(f"icon_bat_{n}_l", 26, 26, bat(c, l, flip=True, band=band))
+            write(f"icon_bat_{n}_r", 26, 26, bat(b["wood"], b["light"], b["grip"], band=band))
+            write(f"icon_bat_{n}_l", 26, 26,
+                  bat(b["wood"], b["light"], b["grip"], flip=True, band=band))
+        with open(os.path.join(TILES, f"bat_{n}.svg"), "w") as f:
+            f.write(svg(22, 40, tile_bat(b)))
     # Advertisement marks: extra hit points (a heart) and extra attack (a fist of flame).
     write("icon_plus_hp", 16, 16,
           f'  <circle cx="8" cy="8" r="7.25" fill="#7BDC6B" stroke="{INK}" stroke-width="1.5"/>\n'

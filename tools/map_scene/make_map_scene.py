@@ -255,6 +255,7 @@ def stage_detail():
 
 def gate_panel():
     kids = [image("panel", SPR + "gate_panel", (262, DETAIL_H), (0, 0)),
+            image("picture", SPR + "gate_picture", (240, 52), (0, 40)),
             image("ArrowGo", SPR + "arrow_go", (40, 28), (0, 40), active=False),
             image("ArrowBack", SPR + "arrow_back", (40, 28), (0, 40), active=False),
             image("VeryHardMode", SPR + "very_hard", (130, 26), (0, 6), active=False,
@@ -315,7 +316,7 @@ def header_parts():
 
 def scene():
     clouds = []
-    for i, (x, y, ty, w) in enumerate([(-60, 200, 1, 64), (90, 230, 2, 84), (10, 215, 3, 110), (150, 195, 2, 70)]):
+    for i, (x, y, ty, w) in enumerate([(-60, 120, 1, 64), (90, 150, 2, 84), (10, 135, 3, 110), (150, 110, 2, 70)]):
         clouds.append(obj(f"Cloud{i + 1}", [{"type": "SpriteRenderer", "sprite": SPR + f"cloud_{ty}", "order": -5},
                                             {"type": "MapCloudController", "cloudType": ty}]))
         clouds[-1]["position"] = [x, y, 0]
@@ -323,6 +324,10 @@ def scene():
                     {"type": "MapBgController", "Bg": [SPR + f"bg_{i}" for i in range(1, 11)],
                      "pBG": [SPR + f"pbg_{i}" for i in range(1, 11)]}])
     bg["position"] = [0, 240 - art.BG_H / 2, 0]
+    # Under the stage's picture: what the challenge, revenge and gate nodes show, where the
+    # stage picture is hidden.
+    base = obj("BgBase", [{"type": "SpriteRenderer", "sprite": SPR + "bg_base", "order": -11}])
+    base["position"] = list(bg["position"])
     map_ui = obj("MapUi", [rt((270, 480), amin=(0, 0), amax=(1, 1)), {"type": "MapUiController"}],
                  [scroll("MapScroll", "MapScrollController", NORMAL_NODES, SPR + "map_strip"),
                   scroll("MapScrollParallel", "MapScrollParallel", PARALLEL_NODES, SPR + "map_strip_parallel",
@@ -349,7 +354,7 @@ def scene():
     stamina = obj("StaminaManager", [{"type": "StaminaManager"}])
     windows = shell.windows()
     settings.add_setting_window(windows)
-    s = {"name": "MapScene", "objects": [camera, bg] + clouds +
+    s = {"name": "MapScene", "objects": [camera, base, bg] + clouds +
          [canvas, shell.hud(*header_parts()), windows, settings.first_parallel(), stamina, home]}
     settings.add_home_texts(s)
     return s
@@ -411,7 +416,8 @@ def pictures():
     p["title_bg_parallel"] = art.panel(250, 44, "#9D7BD8", "#D6C6F2", "#4B2E83", r=12)
     p["title_bg_revenge"] = art.panel(250, 44, "#E63946", "#F7A1A8", "#A3202B", r=12)
     p["detail_panel"] = art.panel(262, 200, "#FFF6E6", "#FFFFFF", "#D9A066", r=10)
-    p["gate_panel"] = art.panel(262, 200, "#E6DCF7", "#FFFFFF", "#9D7BD8", r=10)
+    p["gate_panel"] = art.window_plate(262, 200, "#E6DCF7", "#FFFFFF", "#9D7BD8", r=10)
+    p["gate_picture"] = art.gate_picture(240, 52)
     p["tab"] = art.panel(60, 28, "#4CC9F0", "#A6E6F8", "#2A8FB0", r=7)
     p["tab_locked"] = art.panel(60, 28, "#B0B7C3", "#D5DAE1", "#7D8594", r=7)
     p["tab_selected"] = art.panel(62, 32, "#FF8C42", "#FFC08F", "#C45E1C", r=8)
@@ -444,6 +450,7 @@ def pictures():
              ("#33305E", "#5A4D8F", "#3FAE4A", "#2E7A4A"), ("#22305E", "#3A4D8F", "#D9A066", "#A8763E"),
              ("#1B2A4E", "#344A7F", "#8BC34A", "#5A8A2E"), ("#2E2A5E", "#4D3D8F", "#3FAE4A", "#2E8A3A"),
              ("#1E3050", "#35507F", "#5FAE4A", "#3E7A2E"), ("#301E4E", "#5A3A7F", "#3FAE4A", "#2E6A3A")]
+    p["bg_base"] = art.background(*tints[0], 0, False)
     for i, (s1, s2, f1, f2) in enumerate(tints, 1):
         p[f"bg_{i}"] = art.background(s1, s2, f1, f2, i, False)
         p[f"pbg_{i}"] = art.background("#4B2E83", ["#6A4BA8", "#7E57C2", "#5E3C99"][i % 3],

@@ -31,6 +31,41 @@ def panel(w, h, fill, light, shade, r=9):
                rrect(1, 1, w - 2, h - 2, r, "none"))
 
 
+def window_plate(w, h, fill, light, shade, r=10):
+    """A window's plate: outline, a darker base lip and a thin highlight along the lip, so the
+    space under the title ribbon stays the panel's own colour."""
+    return svg(w, h, rrect(1, 1, w - 2, h - 2, r, shade) +
+               rrect(1, 1, w - 2, h - 6, r, fill, sw=0) +
+               f'<rect x="{r}" y="{h - 10}" width="{w - 2 * r}" height="1.5" rx="0.75" '
+               f'fill="{light}" opacity="0.8"/>\n' +
+               rrect(1, 1, w - 2, h - 2, r, "none"))
+
+
+def gate_picture(w, h):
+    """The world switch's picture: the Earth and the violet parallel world under one night sky,
+    a dotted way between them."""
+    stars = "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="#FFE14D"/>\n'
+                    for x, y, r in ((30, 10, 1.2), (74, 38, 1), (112, 9, 1.4), (150, 40, 1),
+                                    (190, 12, 1.2), (206, 36, 1)))
+    cy = h / 2
+    return svg(w, h,
+               rrect(1, 1, w - 2, h - 2, 8, "#22305E") +
+               f'<rect x="9" y="3" width="{w - 18}" height="2" rx="1" fill="#3A4D8F"/>\n' + stars +
+               f'<path d="M52 {cy} Q{w / 2} {cy - 22} {w - 52} {cy}" fill="none" stroke="#FFFFFF" '
+               f'stroke-width="2" stroke-dasharray="3 5" stroke-linecap="round" opacity="0.8"/>\n'
+               f'<circle cx="36" cy="{cy}" r="15" fill="#5BC0EB" stroke="{OUT}" stroke-width="2"/>\n'
+               f'<path d="M26 {cy - 6} Q33 {cy - 12} 38 {cy - 5} Q34 {cy + 1} 40 {cy + 6} '
+               f'Q33 {cy + 12} 27 {cy + 6} Z" fill="#3FAE4A"/>\n'
+               f'<path d="M41 {cy - 11} Q47 {cy - 8} 47 {cy - 2} Q43 {cy - 4} 41 {cy - 11} Z" '
+               f'fill="#3FAE4A"/>\n'
+               f'<circle cx="{w - 36}" cy="{cy}" r="15" fill="#9D7BD8" stroke="{OUT}" '
+               f'stroke-width="2"/>\n'
+               f'<ellipse cx="{w - 36}" cy="{cy}" rx="24" ry="5" fill="none" stroke="#D6C6F2" '
+               f'stroke-width="2"/>\n'
+               f'<circle cx="{w - 41}" cy="{cy - 5}" r="4" fill="#4B2E83"/>\n'
+               f'<circle cx="{w - 30}" cy="{cy + 4}" r="2.5" fill="#4B2E83"/>\n')
+
+
 def pad(fill, light, shade):
     w, h = 56, 36
     return svg(w, h,
@@ -92,10 +127,13 @@ def cloud(w, h, seed):
     rnd = random.Random(seed)
     puffs = []
     n = max(3, w // 18)
+    # Every puff and its shade stay inside the view box, so no edge is cut straight.
+    margin = h * 0.42 + 1
     for i in range(n):
-        x = 10 + i * (w - 20) / (n - 1)
+        x = margin + i * (w - 2 * margin) / (n - 1)
         r = rnd.uniform(h * 0.28, h * 0.42)
-        puffs.append((x, h * 0.58 - rnd.uniform(0, h * 0.12), r))
+        y = min(h * 0.58 - rnd.uniform(0, h * 0.12), h - 4.5 - r)
+        puffs.append((x, max(y, r + 1), r))
     shade = "".join(f'<circle cx="{x:.1f}" cy="{y + 3:.1f}" r="{r:.1f}" fill="#C9D3EA"/>\n' for x, y, r in puffs)
     body = "".join(f'<circle cx="{x:.1f}" cy="{y:.1f}" r="{r:.1f}" fill="#FFFFFF"/>\n' for x, y, r in puffs)
     return svg(w, h, f'<g opacity="0.85">{shade}{body}</g>\n')

@@ -43,6 +43,12 @@ def text(name, key, size, pos=(0, 0), active=True, extra=()):
     return image(name, "text:" + key, size, pos, active, preserveAspect=True, extra=extra)
 
 
+def body_text(name, key, size, pos=(0, 0)):
+    """A window's own words: the white text image tinted to the outline colour, which reads on
+    the cream plate."""
+    return image(name, "text:" + key, size, pos, preserveAspect=True, color=OUT)
+
+
 def button(name, sprite, size, pos, children=(), active=True, extra=()):
     return image(name, sprite, size, pos, active, raycast=True,
                  extra=[{"type": "Button"}] + list(extra), children=children)
@@ -172,33 +178,126 @@ def powerup_window(name, body_key):
         kids += [image("arrow", "home/weapon/up_arrow", (20, 24), (x0 + step * (len(bats) - 1) + 22, 14))]
         pictures.append(obj(f"Bat{g}", [rt((200, 70), (0, 22))], kids, active=g == 1))
     return window(name, "WindowPowerup", 210, "home_shell.powerup_title",
-                  pictures + [text("body", body_key, (210, 16), (0, -30))],
+                  pictures + [body_text("body", body_key, (210, 16), (0, -30))],
                   [close_x((106, 93)), text_button("ButtonOk", "ui/button_main", "home_shell.ok", (0, -72), (120, 40))])
 
 
+# ----- the ranking window and its name prompt
+
+def label(name, size, pos=(0, 0), font=11, color="#1B2340", align="center", outline=False):
+    """A text the player or the board writes (names), not a translated caption."""
+    return obj(name, [rt(size, pos), {"type": "Text", "text": "", "fontSize": font, "align": align,
+                                      "valign": "middle", "outline": outline, "color": color,
+                                      "raycastTarget": False}])
+
+
+def digit(name, pos, scale, active=True):
+    return image(name, "widgets/num_0", (16 * scale, 22 * scale), pos, active,
+                 extra=[{"type": "NumberController", "NumWidth": 16 * scale, "Num1Width": 11 * scale,
+                         "NumHeight": 22 * scale}])
+
+
+SCORE_PLACES = ("ScoreNum1", "ScoreNum10", "ScoreNum100", "ScoreComma1", "ScoreNum1000", "ScoreNum10000",
+                "ScoreNum100000", "ScoreComma2", "ScoreNum1000000", "ScoreNum10000000", "ScoreNum100000000")
+
+
+def score_frame(size, pos, scale, plate=SPR + "rank_score_box"):
+    """HighScoreNum: nine digits, ones on the right, a separator before each group of three."""
+    step = 16 * scale * 0.72
+    x = size[0] / 2 - 6 - step / 2
+    kids = []
+    for n in SCORE_PLACES:
+        if "Comma" in n:
+            x += step * 0.2
+            kids.append(image(n, "home/map/comma", (5 * scale * 1.4, 8 * scale * 1.4), (x, -5 * scale),
+                              active=False))
+            x -= step * 0.6
+        else:
+            kids.append(digit(n, (x, 0), scale, active=n == "ScoreNum1"))
+            x -= step
+    return image("ScoreFrame", plate, size, pos, extra=[{"type": "HighScoreNum"}], children=kids)
+
+
+DIFFICULTY_KEYS = ("hard", "ex", "hell", "heaven")
+ROW_H, ROWS, SCROLL_H = 30, 20, 270
+
+
+def ranking_row(i):
+    y = -ROW_H / 2 - (i - 1) * ROW_H
+    plate = SPR + ("rank_row_top" if i <= 3 else "rank_row")
+    place = obj("Place", [rt((22, 18), (-88, 0)), {"type": "Text", "text": str(i), "fontSize": 11,
+                                                   "align": "center", "valign": "middle", "outline": False,
+                                                   "color": "#22305E", "raycastTarget": False}])
+    medal = [image("medal", SPR + f"rank_medal_{i}", (22, 22), (-88, 0))] if i <= 3 else []
+    return obj(f"Rank{i}Unit", [rt((208, ROW_H - 3), (0, y), anchor=(0.5, 1)), {"type": "RankingScrollUnit"}],
+               [image("plate", plate, (208, ROW_H - 3))] + medal + [place,
+                label("NickName", (90, 18), (-24, 0), align="left"),
+                score_frame((78, 20), (60, 0), 0.55)])
+
+
+def ranking_window():
+    h = 420
+    diff = image("Difficulty", SPR + "rank_difficulty", (110, 24), (0, 174),
+                 children=[text(f"Difficulty{k}", f"home_map.tab_{key}", (90, 16), (0, 1), active=k == 1)
+                           for k, key in enumerate(DIFFICULTY_KEYS, 1)])
+    rank_digits = [digit(f"RankNum{p}", (-52 + 12 * i, -11), 0.72, active=p == 10000)
+                   for i, p in enumerate((10000, 1000, 100, 10, 1))]
+    you = obj("YourRank", [rt((216, 66), (0, 122)), {"type": "YourRank"}],
+              [image("plate", SPR + "rank_own", (216, 66)),
+               text("caption", "home_shell.ranking_you", (40, 14), (-82, 16)),
+               label("NameValue", (104, 18), (-8, 16), font=12, align="left"),
+               text("rankCaption", "home_shell.ranking_rank", (30, 12), (-84, -11))] + rank_digits +
+              [score_frame((92, 24), (54, -11), 0.62),
+               button("ButtonRename", "ui/button_secondary", (52, 22), (76, 16),
+                      [text("caption", "home_shell.rename", (42, 12), (0, 1))])])
+    rows = [ranking_row(i) for i in range(1, ROWS + 1)]
+    content = obj("Content", [rt((216, ROW_H * ROWS + 6), (0, 0), anchor=(0.5, 1), pivot=(0.5, 1))], rows)
+    scroll = obj("RankingScroll", [rt((216, SCROLL_H), (0, -66)),
+                                   {"type": "Image", "sprite": SPR + "rank_list", "raycastTarget": True},
+                                   {"type": "ScrollView", "content": "./Content", "axis": "vertical", "clip": True,
+                                    "elastic": True},
+                                   {"type": "RankingScroll", "Content": "Content"}], [content])
+    return window("WindowRanking", "WindowRanking", h, "home_shell.ranking_title",
+                  [diff, you, text("listCaption", "home_shell.ranking_top", (120, 14), (0, 79)), scroll],
+                  [close_x((106, h / 2 - 12))])
+
+
+def name_window():
+    h = 200
+    field = image("InputField", "ui/input_box", (180, 32), (0, 2), raycast=True,
+                  extra=[{"type": "InputField", "textComponent": "./Text", "placeholder": "./Placeholder",
+                          "characterLimit": 16}],
+                  children=[label("Placeholder", (164, 24), color="#9E9E9E", font=13, align="left"),
+                            label("Text", (164, 24), font=13, align="left")])
+    return window("WindowRankingSetName", "WindowRankingSetName", h, "home_shell.name_title",
+                  [text("body", "home_shell.name_body", (200, 16), (0, 44)), field],
+                  [close_x((106, h / 2 - 12)),
+                   text_button("ButtonSet", "ui/button_main", "home_shell.set", (0, -58), (120, 40))])
+
+
 def windows():
-    gym_lines = [text(f"Line{i}", f"home_gym.info_{i}", (210, 15), (0, 36 - 20 * i)) for i in range(1, 5)]
+    gym_lines = [body_text(f"Line{i}", f"home_gym.info_{i}", (210, 15), (0, 36 - 20 * i)) for i in range(1, 5)]
     gym = window("WindowGym", "WindowCloseOnly", 220, "home_gym.info_title",
                  [image("icon", "home/gym/icon_gym", (36, 34), (-60, 52)),
                   image("drop", "home/gym/sweat", (16, 20), (60, 52))] + gym_lines,
                  [text_button("ButtonClose", "ui/button_main", "home_shell.ok", (0, -82), (120, 40))])
     error = window("WindowError", "WindowError", 170, "home_shell.error_title",
                    [image("icon", SPR + "icon_error", (34, 34), (0, 30)),
-                    text("body", "home_shell.error_body", (200, 16), (0, -4))],
+                    body_text("body", "home_shell.error_body", (200, 16), (0, -4))],
                    [close_x((106, 72)), text_button("ButtonOk", "ui/button_main", "home_shell.ok", (0, -56))])
     stars = [image(f"star{i}", "widgets/star", (24, 24), (-48 + 24 * i, 34)) for i in range(5)]
     rate = window("WindowRateGame", "WindowRategameController", 200, "home_shell.rate_title",
-                  stars + [text("body", "home_shell.rate_body", (200, 16), (0, 4))],
+                  stars + [body_text("body", "home_shell.rate_body", (200, 16), (0, 4))],
                   [close_x((106, 88)), text_button("ButtonReview", "ui/button_main", "home_shell.rate_button",
                                                    (0, -50), (150, 44))])
     congrats = window("WindowCongratulations", "WindowRategameController", 220, "home_shell.congrats_title",
                       [image("trophy", SPR + "trophy_big", (60, 60), (0, 42)),
-                       text("body", "home_shell.congrats_body", (200, 16), (0, -6)),
-                       text("body2", "home_shell.rate_body", (200, 14), (0, -26))],
+                       body_text("body", "home_shell.congrats_body", (200, 16), (0, -6)),
+                       body_text("body2", "home_shell.rate_body", (200, 14), (0, -26))],
                       [close_x((106, 98)), text_button("ButtonReview", "ui/button_main", "home_shell.rate_button",
                                                        (0, -66), (150, 44))])
     quit_w = window("WindowQuit", "WindowNoticeController", 170, "home_shell.quit_title",
-                    [text("body", "home_shell.quit_body", (200, 16), (0, 18))],
+                    [body_text("body", "home_shell.quit_body", (200, 16), (0, 18))],
                     [close_x((106, 72)), text_button("ButtonNo", "ui/button_secondary", "home_shell.no", (-56, -40)),
                      text_button("ButtonYes", "ui/button_main", "home_shell.yes", (56, -40))])
     backdrop = lambda name: obj(name, [full(), {"type": "Image", "color": "#000000", "alpha": 0.6,
@@ -208,7 +307,7 @@ def windows():
                                      "default": "spin"}, {"type": "SimpleAnimation"}])
     tpl = lambda name, path: {"name": name, "template": path, "active": False}
     kids = [backdrop("BlackAlpha")]
-    for w in (gym, error, rate, congrats):
+    for w in (gym, error, rate, congrats, ranking_window(), name_window()):
         w["active"] = False
         kids.append(w)
     kids += [tpl("WindowMission", "home/mission_window"), tpl("WindowMissionParallel", "home/mission_window_parallel"),
@@ -367,6 +466,12 @@ def ground(sky, field):
                              f'<path d="M0 330 Q135 300 270 330 L270 480 L0 480 Z" fill="{field}"/>\n')
 
 
+def medal(fill, shade):
+    return art.svg(22, 22, f'<path d="M6 1 L10 9 L12 9 L16 1 Z" fill="#E63946" stroke="{OUT}" stroke-width="1"/>\n'
+                           f'<circle cx="11" cy="13" r="8" fill="{shade}" stroke="{OUT}" stroke-width="1.5"/>\n'
+                           f'<circle cx="11" cy="12.4" r="6.4" fill="{fill}"/>\n')
+
+
 def pictures():
     p = {
         "header_band": art.svg(270, 36, f'<rect x="0" y="0" width="270" height="34" fill="#1B2340" opacity="0.55"/>\n'
@@ -391,7 +496,7 @@ def pictures():
         "wipe_ball": ball(72),
         "loading_ball": ball(44),
         "runner": runner_art(),
-        "window_panel": art.panel(236, 220, "#FFF6E6", "#FFFFFF", "#D9A066", r=10),
+        "window_panel": art.window_plate(236, 220, "#FFF6E6", "#FFFFFF", "#D9A066", r=10),
         "window_ribbon": art.panel(180, 30, "#FF8C42", "#FFC08F", "#C45E1C", r=8),
         "button_close": close_button(),
         "icon_error": icon_error(),
@@ -400,7 +505,16 @@ def pictures():
         "world_parallel": art.panel(76, 20, "#9D7BD8", "#D6C6F2", "#4B2E83", r=7),
         "screen_ground": ground("#2B3A6E", "#2E8A3A"),
         "screen_ground_gym": ground("#22305E", "#D9A066"),
+        "rank_difficulty": art.panel(110, 24, "#9D7BD8", "#D6C6F2", "#4B2E83", r=8),
+        "rank_own": art.panel(216, 66, "#FFD23F", "#FFF0A8", "#C99A12", r=9),
+        "rank_list": art.svg(216, SCROLL_H, art.rrect(1, 1, 214, SCROLL_H - 2, 8, "#F3E3C8")),
+        "rank_row": art.panel(208, ROW_H - 3, "#FFFFFF", "#FFFFFF", "#D9C4A0", r=6),
+        "rank_row_top": art.panel(208, ROW_H - 3, "#FFF0C2", "#FFFBEA", "#E0B95A", r=6),
+        "rank_score_box": art.panel(92, 24, "#22305E", "#3A4D8F", "#141B36", r=7),
     }
+    for i, (fill, shade) in enumerate((("#FFD23F", "#C99A12"), ("#D5DAE1", "#7D8594"),
+                                       ("#E3A46B", "#A8683A")), 1):
+        p[f"rank_medal_{i}"] = medal(fill, shade)
     return p
 
 
@@ -435,6 +549,15 @@ TEXTS = {
                      "이 배트들을 더 강하게 할 수 있어요!", "這些球棒現在可以強化了！"),
     "powerup2_body": ("このバットを更に強くできるよ！", "These bats can power up once more!", "这些球棒可以再次强化了！",
                       "이 배트들을 한 번 더 강화할 수 있어요!", "這些球棒可以再次強化了！"),
+    "ranking_title": ("ランキング", "Ranking", "排行榜", "랭킹", "排行榜"),
+    "ranking_you": ("あなた", "You", "你", "나", "你"),
+    "ranking_rank": ("順位", "Rank", "名次", "순위", "名次"),
+    "ranking_top": ("トップ20", "Top 20", "前20名", "TOP 20", "前20名"),
+    "rename": ("名前変更", "Rename", "改名", "이름 변경", "改名"),
+    "name_title": ("ニックネーム", "Nickname", "昵称", "닉네임", "暱稱"),
+    "name_body": ("ランキングに出す名前を決めてね", "Choose the name the ranking shows", "请输入排行榜上显示的名字",
+                  "랭킹에 표시할 이름을 정하세요", "請輸入排行榜上顯示的名字"),
+    "set": ("決定", "Set", "确定", "결정", "確定"),
     "world_earth": ("ちきゅう", "Earth", "地球", "지구", "地球"),
     "world_parallel": ("パラレル", "Parallel", "平行世界", "평행 세계", "平行世界"),
 }

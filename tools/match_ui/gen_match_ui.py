@@ -238,26 +238,27 @@ def window_pause():
 
 def window_no_more_balls(name, balls):
     value = "match_select.plus_balls_%d" % balls
-    return obj(name, [rect((230, 240)), image(WIN + "window_panel"), {"type": "CanvasGroup"},
+    # A compact window: the offer fills it, in words large enough to read at a glance.
+    return obj(name, [rect((230, 200)), image(WIN + "window_panel"), {"type": "CanvasGroup"},
                       {"type": "WindowNoMoreBalls"}], [
-        text_image("TitleBefore", "match_select.no_more_balls", (180, 26), (0, 99)),
-        obj("ExpPlusBall", [rect((190, 46), (0, 40)),
+        text_image("TitleBefore", "match_select.no_more_balls", (190, 26), (0, 85)),
+        obj("ExpPlusBall", [rect((206, 52), (0, 30)),
                             image("text:match_select.exp_plus_balls_%d" % balls, raycast=False),
                             {"type": "TxtController",
                              "key": "match_select.exp_plus_balls_%d" % balls}]),
-        obj("ButtonPlusBall", [rect((150, 46), (0, -30)), image(BS + "button_plus"),
+        obj("ButtonPlusBall", [rect((170, 50), (0, -36)), image(BS + "button_plus"),
                                {"type": "Button"}], [
-            obj("IconAd", [rect((24, 18), (-50, 1)), image("widgets/icon_ad", raycast=False)]),
-            obj("IconBall", [rect((18, 18), (-22, 1)), image(WIN + "icon_ball", raycast=False)]),
-            text_image("Value", value, (60, 22), (22, 1), txt=True)]),
-        text_image("TitleAfter", "match_select.balls_added", (180, 26), (0, 99), active=False),
-        obj("PlusBall", [rect((120, 60), (0, 20)), image(WIN + "plus_ball_badge", raycast=False),
+            obj("IconAd", [rect((28, 21), (-58, 1)), image("widgets/icon_ad", raycast=False)]),
+            obj("IconBall", [rect((22, 22), (-26, 1)), image(WIN + "icon_ball", raycast=False)]),
+            text_image("Value", value, (76, 28), (26, 1), txt=True)]),
+        text_image("TitleAfter", "match_select.balls_added", (190, 26), (0, 85), active=False),
+        obj("PlusBall", [rect((130, 64), (0, 18)), image(WIN + "plus_ball_badge", raycast=False),
                          {"type": "Animator", "states": {"get": {"clip": WIN + "plus_ball_get"}}}],
             [obj("IconBall", [rect((30, 30), (-30, 0)), image(WIN + "icon_ball", raycast=False)]),
              text_image("Value", value, (56, 24), (18, 0), txt=True)], active=False),
-        window_button("ButtonPlay", "ui/button_main", "match_select.continue", (0, -84),
-                      (130, 42)),
-        close_button((100, 104)),
+        window_button("ButtonPlay", "ui/button_main", "match_select.continue", (0, -52),
+                      (150, 46)),
+        close_button((100, 84)),
         {"name": "AdNotReadyYet", "template": "widgets/ad_not_ready_yet", "position": [0, -140]}])
 
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/scene/game_object.h"
 #include "widgets/number_controller.h"
 
 namespace game::digit_row {
@@ -43,6 +44,14 @@ void FillFromRight(std::span<NumberController* const> onesFirst, int value) {
         SetShown(n, shown);
         if (shown && n) n->SetNum(rest % 10, false);
     }
+}
+
+void FillScore(std::span<NumberController* const, 9> onesFirst, sb::GameObject* commaThousands,
+               sb::GameObject* commaMillions, int value) {
+    FillFromRight(onesFirst, value);
+    const int d = NumberController::DigitCount(std::clamp(value, 0, Capacity(9)));
+    if (commaThousands) commaThousands->SetActive(d > 3);
+    if (commaMillions) commaMillions->SetActive(d > 6);
 }
 
 }  // namespace game::digit_row

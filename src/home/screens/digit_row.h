@@ -4,7 +4,8 @@
 
 namespace sb {
 class Component;
-}
+class GameObject;
+}  // namespace sb
 
 namespace game {
 
@@ -19,6 +20,10 @@ namespace digit_row {
 void FillFromLeft(std::span<NumberController* const> leftToRight, int value);
 // Places ones first: the ones always show, place k when the value has more than k digits.
 void FillFromRight(std::span<NumberController* const> onesFirst, int value);
+// A score of nine places, ones first, with the separator before the thousands and before the
+// millions shown as the score reaches them.
+void FillScore(std::span<NumberController* const, 9> onesFirst, sb::GameObject* commaThousands,
+               sb::GameObject* commaMillions, int value);
 // Shows or hides the digit's object; null is ignored.
 void SetShown(NumberController* n, bool shown);
 // The largest value `places` digits show.

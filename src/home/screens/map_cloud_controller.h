@@ -12,8 +12,9 @@ class MapCloudController : public sb::Component {
   public:
     static constexpr int MINX = -160;
     static constexpr int MAXX = 170;
-    static constexpr int MINY = 185;
-    static constexpr int MAXY = 250;
+    // The band of sky between the header and the hills, where a cloud is seen drifting.
+    static constexpr int MINY = 100;
+    static constexpr int MAXY = 160;
     static constexpr int MAXSEC1 = 70;
     static constexpr int MINSEC1 = 67;
     static constexpr int MAXSEC2 = 110;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "audio/sound_manager.h"
+#include "home/screens/digit_row.h"
 #include "platform/scene/bind.h"
 #include "platform/ui/button.h"
 #include "widgets/mission_view_controller.h"
@@ -50,21 +51,10 @@ void MissionRevengeController::SetMissionAndScore(int scoreNum,
 
 void MissionRevengeController::SetScore(int scoreNum) {
     Init();
-    // Nine places: a score beyond them shows the largest it can.
-    const int n = std::clamp(scoreNum, 0, 999999999);
-    const int digits = NumberController::DigitCount(n);
-    NumberController* places[] = {HighScoreNum1,  HighScoreNum10,  HighScoreNum100,
-                                  HighScoreNum1t, HighScoreNum10t, HighScoreNum100t,
-                                  HighScoreNum1m, HighScoreNum10m, HighScoreNum100m};
-    int rest = n;
-    for (int p = 0; p < 9; ++p, rest /= 10) {
-        if (!places[p]) continue;
-        const bool shown = p == 0 || p < digits;
-        places[p]->gameObject()->SetActive(shown);
-        if (shown) places[p]->SetNum(rest % 10, false);
-    }
-    if (HighScoreNumComma1t) HighScoreNumComma1t->SetActive(digits > 3);
-    if (HighScoreNumComma1m) HighScoreNumComma1m->SetActive(digits > 6);
+    NumberController* const places[] = {HighScoreNum1,  HighScoreNum10,  HighScoreNum100,
+                                        HighScoreNum1t, HighScoreNum10t, HighScoreNum100t,
+                                        HighScoreNum1m, HighScoreNum10m, HighScoreNum100m};
+    digit_row::FillScore(places, HighScoreNumComma1t, HighScoreNumComma1m, scoreNum);
 }
 
 void MissionRevengeController::OnRanking() {

@@ -23,9 +23,10 @@ class SweatGetView : public sb::Component {
     NumberController* Num1 = nullptr;
     NumberController* Num10 = nullptr;
     NumberController* Num100 = nullptr;
-    sb::Vec3 pos1{-9, 150, 0};
-    sb::Vec3 pos10{-12, 150, 0};
-    sb::Vec3 pos100{-15.5f, 150, 0};
+    // Left of the sweat plate, clear of the title while it rises.
+    sb::Vec3 pos1{-117, 140, 0};
+    sb::Vec3 pos10{-120, 140, 0};
+    sb::Vec3 pos100{-123.5f, 140, 0};
     sb::TweenRef tw1, tw2, tw3;
 
     void Awake() override;

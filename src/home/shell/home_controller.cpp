@@ -173,6 +173,7 @@ void HomeController::OpenMapNormal(GameManager& gm) {
     Rebind(m->playAdEvent, this, &HomeController::OnClickPlayAd);
     Rebind(m->EventOnParallel, this, &HomeController::OnParallel);
     Rebind(m->EventOnDailyReward, this, &HomeController::OpenWindowDailyReward);
+    Rebind(m->EventOnRanking, this, &HomeController::OnRanking);
     const auto& l = g.stageList;
     if (l.size() >= 12 && l[10] != 9 && l[11] == 9) {
         // The gate opened after the challenge stage: show its unlock now.

@@ -1,5 +1,11 @@
 #pragma once
 
+#include <map>
+#include <string>
+#include <vector>
+
+#include "home/shell/ranking_data.h"
+#include "platform/core/trace.h"
 #include "platform/event/event.h"
 #include "platform/scene/component.h"
 #include "state/ad_listener.h"
@@ -131,8 +137,34 @@ class HomeController : public sb::Component, public AdListener {
     void OnCloseWindowDailyRewardPresent();
     void OnCloseWindowDailyReward();
 
+    // The cloud ranking of the challenge stage's selected difficulty.
+    std::string rankClassName;
+    std::string currentRankRecordId;
+    int rankingDataNum = 0;
+    int currentRank = 0;
+    std::vector<RankingData> top20Data;
+    bool isRankingStillBlack = false;
+
+    void OnRanking();
+    void SendScore(const std::string& nName);
+    void GetRankingData();
+    void OnGetRankingData();
+    void OnSetName();
+    void OnRename();
+    void OnReSetName();
+    void OpenWindowError();
+    void OnCloseWindowError();
+    void OnCloseWindowRankingSetName();
+    void OnCloseWindowRanking();
+
   private:
     static GameManager* Manager();
+    // The difficulty of the board (1 to 4) and the saved best score there, capped.
+    int RankDifficulty() const;
+    int RankScore() const;
+    void SaveRankRecordId(const std::string& id);
+    void Trace(const std::string& action, std::vector<sb::TraceField> fields = {});
+    std::map<std::string, int> rankingTraced_;
     // Starts the music of a screen, after the one playing fades out.
     static void Music(const SoundData& sd);
     // Binds `fn` as the one listener of `e`.

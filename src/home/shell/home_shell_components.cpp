@@ -5,16 +5,22 @@
 #include "home/shell/footer_controller.h"
 #include "home/shell/footer_tutorial.h"
 #include "home/shell/header_controller.h"
+#include "home/shell/high_score_num.h"
 #include "home/shell/home_controller.h"
 #include "home/shell/home_txt_manager.h"
+#include "home/shell/ranking_scroll.h"
+#include "home/shell/ranking_scroll_unit.h"
 #include "home/shell/ui_hud_controller.h"
 #include "home/shell/window_close_only.h"
 #include "home/shell/window_error.h"
 #include "home/shell/window_notice_controller.h"
 #include "home/shell/window_powerup.h"
+#include "home/shell/window_ranking.h"
+#include "home/shell/window_ranking_set_name.h"
 #include "home/shell/window_rategame_controller.h"
 #include "home/shell/window_setting_controller.h"
 #include "home/shell/window_ui_controller.h"
+#include "home/shell/your_rank.h"
 #include "platform/scene/registry.h"
 
 namespace game {
@@ -33,6 +39,12 @@ void RegisterHomeShellComponents() {
     list.Add<WindowRategameController>();
     list.Add<DailyRewardCounter>();
     list.Add<WindowPowerup>();
+    list.Add<WindowRanking>();
+    list.Add<WindowRankingSetName>();
+    list.Add<YourRank>();
+    list.Add<RankingScroll>();
+    list.Add<RankingScrollUnit>();
+    list.Add<HighScoreNum>();
     list.Add<WindowSettingController>();
     list.Add<HomeTxtManager>();
     list.Add<FirstParallelAnimation>();

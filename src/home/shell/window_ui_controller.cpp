@@ -8,6 +8,8 @@
 #include "home/shell/window_error.h"
 #include "home/shell/window_notice_controller.h"
 #include "home/shell/window_powerup.h"
+#include "home/shell/window_ranking.h"
+#include "home/shell/window_ranking_set_name.h"
 #include "home/shell/window_rategame_controller.h"
 #include "home/shell/window_setting_controller.h"
 #include "platform/core/trace.h"
@@ -51,7 +53,9 @@ void WindowUiController::Configure(const sb::Settings&) {
                        {"WindowPowerup", windowPowerup},
                        {"WindowPowerup2", windowPowerup2},
                        {"WindowDailyReward", windowDailyReward},
-                       {"WindowDailyRewardPresent", windowDailyRewardPresent}});
+                       {"WindowDailyRewardPresent", windowDailyRewardPresent},
+                       {"WindowRanking", windowRanking},
+                       {"WindowRankingSetName", windowRankingSetName}});
 }
 
 void WindowUiController::Hide(sb::Component* c) {
@@ -66,7 +70,7 @@ void WindowUiController::Start() {
     for (sb::Component* w : std::initializer_list<sb::Component*>{
              WindowRategame, WindowCongratulations, WindowQuit, WindowErrorNotice, WindowGym,
              WindowSetting, WindowMission, WindowMissionParallel, windowPowerup, windowPowerup2,
-             windowDailyReward, windowDailyRewardPresent})
+             windowDailyReward, windowDailyRewardPresent, windowRanking, windowRankingSetName})
         Hide(w);
 }
 

@@ -25,6 +25,9 @@ class WindowPowerup;
 class WindowError;
 class WindowNoticeController;
 class WindowRategameController;
+class WindowRanking;
+class WindowRankingSetName;
+struct RankingData;
 class WindowSettingController;
 
 // The home scene's window layer: every window opens over a black backdrop that fades in while
@@ -53,6 +56,8 @@ class WindowUiController : public sb::Component {
     game::WindowPowerup* windowPowerup2 = nullptr;
     game::WindowDailyReward* windowDailyReward = nullptr;
     game::WindowDailyRewardPresent* windowDailyRewardPresent = nullptr;
+    game::WindowRanking* windowRanking = nullptr;
+    game::WindowRankingSetName* windowRankingSetName = nullptr;
 
     sb::Event EventOnClose;
     // Relays of the mission, seven-day, present and ranking windows, for their flows.
@@ -118,6 +123,19 @@ class WindowUiController : public sb::Component {
     void OpenWindowDailyRewardPresent(int numToday, bool isX2);
     void CloseWindowDailyRewardPresent();
     void OnCloseWindowDailyRewardPresent();
+
+    // The ranking window and its name prompt; with isStillBlack the shown backdrop stays.
+    void OpenWindowRankingSetName(const std::string& nickName, bool isStillBlack);
+    void OnSetNameWindowRankingSetName();
+    void OnCloseWindowRankingSetNameStillBlack();
+    void CloseWindowRankingSetName();
+    void OnCloseWindowRankingSetName();
+    void OpenWindowRanking(int difficulty, const std::string& nickName, int rankNum, int scoreNum,
+                           const std::vector<RankingData>& rankingDataList, bool isStillBlack);
+    void OnRenameWindowRanking();
+    void OnCloseWindowRankingStillBlack();
+    void CloseWindowRanking();
+    void OnCloseWindowRanking();
 
     void ShowLoading(bool isStillBlack);
     void HideLoading();

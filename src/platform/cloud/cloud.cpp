@@ -8,6 +8,8 @@
 #include <optional>
 #include <random>
 
+#include "platform/cloud/cloud_results.h"
+#include "platform/cloud/rest_cloud.h"
 #include "platform/core/async_queue.h"
 #include "platform/core/log.h"
 #include "platform/prefs/sqlite_store.h"
@@ -45,6 +47,7 @@ struct Backend {
 
     int latency = Cloud::kDefaultLatencyFrames;
     bool offline = false;
+    bool failing[4] = {false, false, false, false};
     std::optional<std::uint64_t> idSeed;
     std::random_device entropy;
 
@@ -196,7 +199,7 @@ struct Backend {
     // Main thread: runs `op` on a worker in request order; `done` follows on the main thread at
     // the frame fixed now.
     template <class Result>
-    void Request(std::function<void(Result&)> op, std::function<void(Result&)> done) {
+    void Request(CloudOp kind, std::function<void(Result&)> op, std::function<void(Result&)> done) {
         auto result = std::make_shared<Result>();
         std::uint64_t ticket;
         bool off;
@@ -204,7 +207,7 @@ struct Backend {
             std::lock_guard lock(mu);
             EnsureOpen();
             ticket = issued++;
-            off = offline;
+            off = offline || failing[static_cast<int>(kind)];
         }
         AsyncQueue::Run(
             [this, ticket, off, result, op = std::move(op)] {
@@ -245,22 +248,10 @@ Backend& B() {
     return *b;
 }
 
-struct FetchResult {
-    CloudStatus status;
-    CloudObject object;
-};
-struct SaveResult {
-    CloudStatus status;
-    CloudObject object;
-};
-struct CountResult {
-    CloudStatus status;
-    int count = 0;
-};
-struct FindResult {
-    CloudStatus status;
-    std::vector<CloudObject> objects;
-};
+using FetchResult = cloud_results::Object;
+using SaveResult = cloud_results::Object;
+using CountResult = cloud_results::Count;
+using FindResult = cloud_results::Objects;
 
 }  // namespace
 
@@ -284,7 +275,23 @@ void Cloud::OpenInMemory() {
     b.inMemory = true;
 }
 
+void Cloud::UseServer(const CloudServer& server) {
+    if (server.url.empty()) {
+        rest_cloud::Stop();
+        return;
+    }
+    log::Info("cloud: the ranking board is the server at " + server.url);
+    rest_cloud::Start(server);
+    std::lock_guard lock(B().mu);
+    rest_cloud::SetFailing(B().offline, B().failing);
+}
+
+bool Cloud::UsesServer() {
+    return rest_cloud::Running();
+}
+
 void Cloud::Close() {
+    rest_cloud::Stop();
     auto& b = B();
     std::unique_lock lock(b.mu);
     b.WaitIdle(lock);
@@ -293,7 +300,9 @@ void Cloud::Close() {
 
 void Cloud::Fetch(const std::string& className, const std::string& objectId,
                   std::function<void(const CloudStatus&, const CloudObject&)> done) {
+    if (rest_cloud::Running()) return rest_cloud::Fetch(className, objectId, std::move(done));
     B().Request<FetchResult>(
+        CloudOp::Fetch,
         [className, objectId](FetchResult& r) {
             auto& b = B();
             if (className.empty() || objectId.empty()) {
@@ -311,8 +320,10 @@ void Cloud::Fetch(const std::string& className, const std::string& objectId,
 
 void Cloud::Save(const CloudObject& object,
                  std::function<void(const CloudStatus&, const CloudObject& saved)> done) {
+    if (rest_cloud::Running()) return rest_cloud::Save(object, std::move(done));
     std::string now = Clock::FormatIso(Clock::Now());
     B().Request<SaveResult>(
+        CloudOp::Save,
         [object, now](SaveResult& r) {
             auto& b = B();
             r.object = object;
@@ -337,7 +348,10 @@ void Cloud::Save(const CloudObject& object,
 
 void Cloud::Count(const std::string& className, const std::string& field, std::int64_t greaterThan,
                   std::function<void(const CloudStatus&, int count)> done) {
+    if (rest_cloud::Running())
+        return rest_cloud::Count(className, field, greaterThan, std::move(done));
     B().Request<CountResult>(
+        CloudOp::Count,
         [className, field, greaterThan](CountResult& r) {
             auto u = B().count.use();
             sqlite::BindText(*u, 1, className);
@@ -356,7 +370,10 @@ void Cloud::Count(const std::string& className, const std::string& field, std::i
 void Cloud::Find(const std::string& className, const std::string& orderDescField, int limit,
                  std::function<void(const CloudStatus&, const std::vector<CloudObject>&)> done) {
     limit = std::clamp(limit, 0, kMaxLimit);
+    if (rest_cloud::Running())
+        return rest_cloud::Find(className, orderDescField, limit, std::move(done));
     B().Request<FindResult>(
+        CloudOp::Find,
         [className, orderDescField, limit](FindResult& r) {
             auto& b = B();
             std::vector<std::string> ids;
@@ -381,6 +398,10 @@ void Cloud::Find(const std::string& className, const std::string& orderDescField
 }
 
 bool Cloud::Put(const CloudObject& object) {
+    if (rest_cloud::Running()) {
+        log::Warn("cloud: records of the server are written by its administrator");
+        return false;
+    }
     auto& b = B();
     std::unique_lock lock(b.mu);
     b.WaitIdle(lock);
@@ -407,6 +428,13 @@ void Cloud::SetLatencyFrames(int frames) {
 void Cloud::SetOffline(bool offline) {
     std::lock_guard lock(B().mu);
     B().offline = offline;
+    rest_cloud::SetFailing(B().offline, B().failing);
+}
+
+void Cloud::SetFailing(CloudOp op, bool failing) {
+    std::lock_guard lock(B().mu);
+    B().failing[static_cast<int>(op)] = failing;
+    rest_cloud::SetFailing(B().offline, B().failing);
 }
 
 void Cloud::SeedIds(std::uint64_t seed) {

@@ -42,6 +42,17 @@ struct CloudStatus {
     bool ok() const { return error.empty(); }
 };
 
+// A Parse-compatible server: its address ("http://127.0.0.1:56337/parse"), application id
+// and client key. The master key never belongs here.
+struct CloudServer {
+    std::string url, appId, clientKey;
+    int connectTimeoutMs = 3000;
+    int requestTimeoutMs = 10000;
+};
+
+// The kinds of request, for forcing failures one kind at a time.
+enum class CloudOp { Fetch, Save, Count, Find };
+
 // The cloud object store. Every operation is asynchronous and completes exactly once, on the main
 // thread, at a frame fixed by the request (request frame + latency); requests are carried out
 // in the order they were made. The default backend is local: "<data>/cloud.sqlite3".
@@ -52,7 +63,11 @@ class Cloud {
     // On a damaged file: moved aside and started anew; on an unusable folder: in memory, said once.
     static bool Open(const std::string& dataDir);
     static void OpenInMemory();  // tests
-    // Waits for the requests in flight, then closes the store.
+    // From now on the store is the server's (an empty url: the local store again). The
+    // preference store must be open: it keeps the installation's session.
+    static void UseServer(const CloudServer& server);
+    static bool UsesServer();
+    // Waits for the requests in flight, then closes the store (and leaves the server).
     static void Close();
 
     // Fetch by id: the object with its fields, or the error "not found".
@@ -73,12 +88,15 @@ class Cloud {
 
     // Stores the object under the id it carries, at once, creating it when the store lacks it:
     // the records an administrator keeps (the version record), for tests and tools. False when
-    // it has no class or id, or the store fails.
+    // it has no class or id, or the store fails, and always on a server, where only its
+    // administrator writes such records.
     static bool Put(const CloudObject& object);
 
     static void SetLatencyFrames(int frames);
     // Every request fails with "offline" while set (tests, the no-network road).
     static void SetOffline(bool offline);
+    // Requests of one kind fail with "offline" while set (tests: one query failing, not the other).
+    static void SetFailing(CloudOp op, bool failing);
     // Object ids are random and unguessable; a seeded run (headless, tests) draws them from the
     // seed instead, so its trace repeats.
     static void SeedIds(std::uint64_t seed);

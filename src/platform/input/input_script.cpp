@@ -58,7 +58,7 @@ std::string ParseVerb(std::istringstream& ls, InputScript::Event& e) {
             return "clock needs +SECONDS, at most " +
                    std::to_string(static_cast<long long>(InputScript::kMaxClockJump));
     } else if (e.verb != "release" && e.verb != "enter" && e.verb != "back" && e.verb != "pause" &&
-               e.verb != "resume") {
+               e.verb != "resume" && e.verb != "quit") {
         return "unknown verb '" + e.verb + "'";
     }
     std::string extra;
@@ -264,6 +264,8 @@ bool InputScript::Run(const Event& e, std::int64_t frame, std::string* error) {
         systems::SetApplicationPaused(false);
     } else if (e.verb == "clock") {
         if (ClockHook()) ClockHook()(e.seconds);
+    } else if (e.verb == "quit") {
+        systems::Quit();
     }
     return true;
 }

@@ -20,6 +20,7 @@ struct TraceField;
 // The headless runner's scripted input: one event a line, "FRAME VERB ARGS":
 //   tap X Y | press X Y | release | click PATH | back | pause | resume | clock +SECONDS
 //   | type TEXT (into the text field being edited) | enter (ends its editing)
+//   | quit (ends the run as the system's quit does)
 // or a reaction, "on EVENT [KEY=VALUE]... +FRAMES VERB ARGS": the verb runs FRAMES frames after
 // every trace event of that name whose fields match. "try VERB ARGS" turns a verb that cannot run
 // (a click on an absent or hidden object) into a logged no-op. Coordinates are reference units

@@ -70,6 +70,7 @@ struct Store {
         std::string key;
         int type = kInt;
         std::variant<int, double, std::string> value;
+        bool secret = false;  // traced without its value
     };
     // Writes the file refused (a full disk, say), oldest first; one per key. Reads see them, and
     // they are retried at the next write, on the timer and when saving.
@@ -92,6 +93,10 @@ struct Store {
     // Reported only once the value is stored: the trace never claims a write that was not made.
     static void Acknowledge(const Op& op) {
         if (op.kind != Op::kSet) return;
+        if (op.secret) {
+            trace::Emit("pref", {{"key", op.key}, {"value", "(secret)"}});
+            return;
+        }
         std::visit(
             [&](const auto& v) {
                 trace::Emit("pref", {{"key", op.key}, {"value", v}});
@@ -289,6 +294,12 @@ void Prefs::SetString(const std::string& key, const std::string& v) {
     auto& s = S();
     std::lock_guard lock(s.mu);
     s.Write({Store::Op::kSet, key, kText, v});
+}
+
+void Prefs::SetSecretString(const std::string& key, const std::string& v) {
+    auto& s = S();
+    std::lock_guard lock(s.mu);
+    s.Write({Store::Op::kSet, key, kText, v, true});
 }
 
 bool Prefs::HasKey(const std::string& key) {

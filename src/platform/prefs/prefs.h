@@ -23,6 +23,8 @@ class Prefs {
     static void SetInt(const std::string& key, int v);
     static void SetFloat(const std::string& key, float v);
     static void SetString(const std::string& key, const std::string& v);
+    // A text whose value never reaches the trace (a session token).
+    static void SetSecretString(const std::string& key, const std::string& v);
     static bool HasKey(const std::string& key);
     static void DeleteKey(const std::string& key);
     static void DeleteAll();

@@ -44,7 +44,7 @@ class FixtureRun : public ::testing::Test {
         o.scene = scene;
         o.clock = clock;
         o.ads = ads;
-        o.dataDir = (dir / "data").string();
+        o.dataDir = (data.empty() ? dir / "data" : data).string();
         o.input = (dir / "in.txt").string();
         o.trace = (dir / "trace.jsonl").string();
         for (auto& [frame, name] : shots) o.screenshots.emplace_back(frame, (dir / name).string());
@@ -88,6 +88,7 @@ class FixtureRun : public ::testing::Test {
     }
 
     std::filesystem::path dir;
+    std::filesystem::path data;  // the run's data folder; empty: dir/data
     std::vector<nlohmann::json> trace;
 };
 

@@ -196,17 +196,17 @@ TEST_F(GymDisplayTest, TheProducedAmountRisesAndHides) {
     view->Show(37);
     EXPECT_EQ(Digits("GymUi/SweatGetNum", {"Num100", "Num10", "Num1"}), "37");
     EXPECT_FALSE(Shown("GymUi/SweatGetNum/Num1"));
-    EXPECT_FLOAT_EQ(At("GymUi/SweatGetNum").x, -12);
+    EXPECT_FLOAT_EQ(At("GymUi/SweatGetNum").x, -120);
     Seconds(1.5f);
-    EXPECT_GT(At("GymUi/SweatGetNum").y, 150);
+    EXPECT_GT(At("GymUi/SweatGetNum").y, 140);
     // A new amount starts again from the start position.
     view->Show(5);
-    EXPECT_FLOAT_EQ(At("GymUi/SweatGetNum").x, -9);
-    EXPECT_FLOAT_EQ(At("GymUi/SweatGetNum").y, 150);
+    EXPECT_FLOAT_EQ(At("GymUi/SweatGetNum").x, -117);
+    EXPECT_FLOAT_EQ(At("GymUi/SweatGetNum").y, 140);
     Seconds(2.6f);
     EXPECT_FALSE(Shown("GymUi/SweatGetNum"));
     view->Show(100);
-    EXPECT_FLOAT_EQ(At("GymUi/SweatGetNum").x, -15.5f);
+    EXPECT_FLOAT_EQ(At("GymUi/SweatGetNum").x, -123.5f);
     view->OnHide();
     EXPECT_FALSE(Shown("GymUi/SweatGetNum"));
 }

@@ -279,8 +279,9 @@ TEST_F(MapTest, ACloudCrossesThePartLeftThenComesBackFromTheRight) {
     EXPECT_EQ(cloud->minSec, 107);
     EXPECT_EQ(cloud->maxSec, 110);
     const float y = o->WorldPosition().y;
-    EXPECT_GE(y, 185);
-    EXPECT_LT(y, 250);
+    // In the sky between the header and the hills.
+    EXPECT_GE(y, 100);
+    EXPECT_LT(y, 160);
     EXPECT_EQ(y, std::floor(y));
     // Cloud2 stands at x 90: floor(250 / 330 t) seconds, 81 or 82.
     Seconds(80);

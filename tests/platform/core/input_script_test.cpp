@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/log.h"
+#include "platform/core/system.h"
 #include "platform/core/trace.h"
 #include "platform/input/input.h"
 #include "platform/input/internal/input_feed.h"
@@ -135,4 +136,19 @@ TEST(InputScript, TryTurnsAFailedClickIntoANoOp) {
         }
     }
     log::SetQuiet(false);
+}
+
+// A reaction can end the run the moment what it waits for has happened.
+TEST(InputScript, QuitRequestsTheEndOfTheRun) {
+    InputScript s;
+    std::string error;
+    EXPECT_FALSE(InputScript().Parse("1 quit now\n", &error));
+    ASSERT_TRUE(s.Parse("on done +1 quit\n", &error)) << error;
+    systems::Reset();
+    s.OnTrace(5, "done", {});
+    ASSERT_TRUE(s.Apply(5, &error)) << error;
+    EXPECT_FALSE(systems::QuitRequested());
+    ASSERT_TRUE(s.Apply(6, &error)) << error;
+    EXPECT_TRUE(systems::QuitRequested());
+    systems::Reset();
 }
