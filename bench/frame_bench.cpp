@@ -34,6 +34,14 @@
 namespace {
 
 constexpr int kImages = 20, kSprites = 500, kLabels = 100;
+
+// The two versions of the frame.
+struct Version {
+    const char* name;
+    int imagePx;       // each side of the image files (drawn at twice that)
+    bool namedLabels;  // "Label i: n" rather than "n"
+};
+constexpr Version kPeers{"peers", 16, true}, kOurs{"ours", 32, false};
 constexpr double kDt = 1.0 / 60.0;
 
 bool Windowed() {
@@ -61,13 +69,14 @@ void Chunk(std::string& png, const char* type, const std::string& data) {
     Put32(png, Crc(body));
 }
 
-// A 32 x 32 RGBA PNG of a disc, its pixels in one stored (uncompressed) deflate block.
-std::string DiscPng(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+// A square RGBA PNG of a disc, its pixels in one stored (uncompressed) deflate block.
+std::string DiscPng(int side, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
     std::string raw;
-    for (int y = 0; y < 32; ++y) {
+    const int c = side / 2, radius = side / 2 - 1;
+    for (int y = 0; y < side; ++y) {
         raw += '\0';
-        for (int x = 0; x < 32; ++x) {
-            bool in = (x - 16) * (x - 16) + (y - 16) * (y - 16) < 15 * 15;
+        for (int x = 0; x < side; ++x) {
+            bool in = (x - c) * (x - c) + (y - c) * (y - c) < radius * radius;
             raw += {char(r), char(g), char(b), char(in ? 255 : 0)};
         }
     }
@@ -79,7 +88,7 @@ std::string DiscPng(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
     z += raw;
     Put32(z, (s << 16) | a);
     std::string ihdr;
-    Put32(ihdr, 32), Put32(ihdr, 32);
+    Put32(ihdr, std::uint32_t(side)), Put32(ihdr, std::uint32_t(side));
     ihdr += {8, 6, 0, 0, 0};  // 8 bits, RGBA
     std::string png = "\x89PNG\r\n\x1a\n";
     Chunk(png, "IHDR", ihdr);
@@ -88,38 +97,48 @@ std::string DiscPng(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
     return png;
 }
 
-// 20 images of 32 x 32 in their own colours, written once as PNGs.
+// The 20 images of each version in their own colours, written once as PNGs
+// (sprites/bench/<px>/img<i>).
 std::string WriteImages() {
     namespace fs = std::filesystem;
     fs::path root = fs::temp_directory_path() / ("skybat_frame_bench_" + std::to_string(getpid()));
-    fs::create_directories(root / "sprites" / "bench");
-    for (int i = 0; i < kImages; ++i)
-        std::ofstream(root / "sprites" / "bench" / ("img" + std::to_string(i) + ".png"),
-                      std::ios::binary)
-            << DiscPng(std::uint8_t(i * 53), std::uint8_t(i * 97), std::uint8_t(255 - i * 11));
+    for (int side : {kPeers.imagePx, kOurs.imagePx}) {
+        fs::path dir = root / "sprites" / "bench" / std::to_string(side);
+        fs::create_directories(dir);
+        for (int i = 0; i < kImages; ++i)
+            std::ofstream(dir / ("img" + std::to_string(i) + ".png"), std::ios::binary) << DiscPng(
+                side, std::uint8_t(i * 53), std::uint8_t(i * 97), std::uint8_t(255 - i * 11));
+    }
     return root.string();
 }
 
 std::vector<sb::Text*> labels;
 int frameNo = 0;
+const Version* built = nullptr;
 
-void Setup() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    sb::log::SetQuiet(true);
-    sb::Engine::Reset();
-    sb::RegisterRenderComponents();
-    sb::RegisterUiComponents();
-    sb::render::Init(!Windowed(), 540, 960);
-    sb::paths::SetAssetRoots({WriteImages(), SKYBAT_ASSET_DIR});
+void Setup(const Version& v) {
+    if (built == &v) return;
+    static bool once = false;
+    if (!once) {
+        once = true;
+        sb::log::SetQuiet(true);
+        sb::Engine::Reset();
+        sb::RegisterRenderComponents();
+        sb::RegisterUiComponents();
+        sb::render::Init(!Windowed(), 540, 960);
+        sb::paths::SetAssetRoots({WriteImages(), SKYBAT_ASSET_DIR});
+    }
+    built = &v;
+    labels.clear();
+    frameNo = 0;
     sb::World::NewEmptyScene("Bench");
+    const std::string images = "bench/" + std::to_string(v.imagePx) + "/img";
     sb::World::CreateObject("Cam")->AddComponent<sb::Camera>();
     for (int i = 0; i < kSprites; ++i) {
         sb::GameObject* o = sb::World::CreateObject("S" + std::to_string(i));
         float x = float((i * 37) % 250 - 125), y = float((i * 53) % 460 - 230);
         o->transform().localPosition = {x, y, 0};
-        o->AddComponent<sb::SpriteRenderer>()->SetSprite("bench/img" + std::to_string(i % kImages));
+        o->AddComponent<sb::SpriteRenderer>()->SetSprite(images + std::to_string(i % kImages));
         // Each move starts a sixtieth of a second after the one before and then loops.
         sb::tween::LocalMove(o, {-x, -y, 0}, 1.0f)
             ->SetEase(sb::Ease::OutQuad)
@@ -132,8 +151,13 @@ void Setup() {
     for (int i = 0; i < kLabels; ++i) {
         sb::GameObject* o = sb::World::CreateObject("L" + std::to_string(i), canvas);
         auto* rt = o->AddComponent<sb::RectTransform>();
-        rt->SetSizeDelta({60, 10});
-        rt->SetAnchoredPosition({float((i % 4) * 64 - 96), float((i / 4) * 18 - 225)});
+        if (v.namedLabels) {  // two columns of 50 lines
+            rt->SetSizeDelta({120, 8});
+            rt->SetAnchoredPosition({float((i % 2) * 130 - 65), float((i / 2) * 9 - 222)});
+        } else {
+            rt->SetSizeDelta({60, 10});
+            rt->SetAnchoredPosition({float((i % 4) * 64 - 96), float((i / 4) * 18 - 225)});
+        }
         auto* t = o->AddComponent<sb::Text>();
         t->SetFontSize(6);  // 12 px at the canvas scale of 2
         t->SetColor({1, 1, 1, 1});
@@ -143,8 +167,10 @@ void Setup() {
 
 void Step() {
     ++frameNo;
-    for (size_t i = 0; i < labels.size(); ++i)
-        labels[i]->SetText(std::to_string(frameNo * 7 + int(i) * 131));
+    for (size_t i = 0; i < labels.size(); ++i) {
+        std::string n = std::to_string(frameNo * 7 + int(i) * 131);
+        labels[i]->SetText(built->namedLabels ? "Label " + std::to_string(i) + ": " + n : n);
+    }
     sb::Engine::Frame(kDt);
 }
 
@@ -154,8 +180,8 @@ void Report(benchmark::State& state) {
     state.counters["peak_MiB"] = double(u.ru_maxrss) / 1024.0;
 }
 
-void Run(benchmark::State& state, bool draw) {
-    Setup();
+void Run(benchmark::State& state, const Version& v, bool draw) {
+    Setup(v);
     sb::render::SetSkipUnseenFrames(!draw);
     for (int i = 0; i < 60; ++i) Step();  // rasterise, start every move
     for (auto _ : state) Step();
@@ -170,16 +196,20 @@ struct RemoveImages {
     }
 } removeImages;
 
-void BM_CasualFrameDrawn(benchmark::State& state) {
-    if (Windowed()) state.SetLabel("window");
-    Run(state, true);
-}
-BENCHMARK(BM_CasualFrameDrawn)->Unit(benchmark::kMillisecond);
-
-void BM_CasualFrameLogicOnly(benchmark::State& state) {
-    Run(state, false);
-}
-BENCHMARK(BM_CasualFrameLogicOnly)->Unit(benchmark::kMillisecond);
+// Drawn and logic only, for each version: BM_CasualFrameDrawn/peers and so on.
+const bool registered = [] {
+    for (const Version* v : {&kPeers, &kOurs}) {
+        for (bool draw : {true, false}) {
+            std::string name =
+                std::string(draw ? "BM_CasualFrameDrawn/" : "BM_CasualFrameLogicOnly/") + v->name;
+            benchmark::RegisterBenchmark(name.c_str(), [v, draw](benchmark::State& state) {
+                state.SetLabel(std::string(v->name) + (draw && Windowed() ? ", window" : ""));
+                Run(state, *v, draw);
+            })->Unit(benchmark::kMillisecond);
+        }
+    }
+    return true;
+}();
 
 }  // namespace
 

@@ -9,7 +9,7 @@ shift || true
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j"$(nproc)" --target skybat_fuzz
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(csv_tables save_codec clip catalog input_script scene sprite_svg)
+[ ${#targets[@]} -eq 0 ] && targets=(csv_tables save_codec clip catalog input_script scene sprite_svg store_loader)
 
 # The seed corpus: the shipped content, plus a few written encodings.
 seed() {
@@ -19,6 +19,7 @@ seed() {
     catalog) echo assets/catalog.json ;;
     scene) find assets/scenes -name '*.json' ;;
     sprite_svg) find assets/sprites -name '*.svg' ;;
+    store_loader) python3 fuzz/store_seeds.py build/fuzz/seeds/store_loader && echo build/fuzz/seeds/store_loader/* ;;
     *) echo fuzz/seeds/"$1"/* ;;
   esac
 }
@@ -29,8 +30,14 @@ for t in "${targets[@]}"; do
   mkdir -p "$corpus"
   # shellcheck disable=SC2046
   cp -n $(seed "$t") "$corpus"/ 2>/dev/null || true
+  # Content long enough to nest past every bound; saves and tables stay short.
+  case "$t" in
+    scene|clip|catalog) max_len=1048576 ;;
+    store_loader) max_len=262144 ;;
+    *) max_len=65536 ;;
+  esac
   ( cd build/fuzz && ./fuzz_"$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-      -max_len=65536 -print_final_stats=1 corpus/"$t" >"fuzz_$t.log" 2>&1 ) &
+      -max_len=$max_len -print_final_stats=1 corpus/"$t" >"fuzz_$t.log" 2>&1 ) &
   pids+=($!)
 done
 status=0

@@ -40,13 +40,17 @@ void SoundManager::Awake() {
 
 void SoundManager::LoadAudio() {
     sb::Weak<SoundManager> self(this);
-    sb::Assets::LoadAudioByLabelAsync("bgm",
-                                      [self](bool ok, const std::vector<sb::ClipRef>& clips) {
-                                          SoundManager* m = self.get();
-                                          if (!m || !ok) return;
-                                          for (const auto& c : clips) m->_bgmDic[c->name()] = c;
-                                          m->isLoadedBgm = true;
-                                      });
+    // Music is decoded only while it plays: every tune decoded at once would be most of the
+    // game's memory.
+    sb::Assets::LoadAudioByLabelAsync(
+        "bgm",
+        [self](bool ok, const std::vector<sb::ClipRef>& clips) {
+            SoundManager* m = self.get();
+            if (!m || !ok) return;
+            for (const auto& c : clips) m->_bgmDic[c->name()] = c;
+            m->isLoadedBgm = true;
+        },
+        true);
     sb::Assets::LoadAudioByLabelAsync("se", [self](bool ok, const std::vector<sb::ClipRef>& clips) {
         SoundManager* m = self.get();
         if (!m || !ok) return;

@@ -76,6 +76,11 @@ bool ParseOptions(int argc, char** argv, RunOptions& o, std::string& error) {
             o.headless = true;
         } else if (a == "--data-dir") {
             if (!value(o.dataDir)) return false;
+            // An empty folder name must not fall back to the player's own saves.
+            if (o.dataDir.empty()) {
+                error = "--data-dir needs a folder";
+                return false;
+            }
         } else if (a == "--frames") {
             if (!value(v) || !ParseInt(v, o.frames) || o.frames < 0 ||
                 o.frames > InputScript::kMaxFrame) {
@@ -426,6 +431,11 @@ int Run(const RunOptions& o, const std::function<void()>& registerExtra) {
         }
     }
     int status = scriptFailed ? 3 : 0;
+    // A screenshot of a frame the run never reached was not written either.
+    if (int missed = render::DropScreenshotRequests(); missed > 0) {
+        log::Error(Str(missed, " requested screenshots are of frames the run never drew"));
+        status = 3;
+    }
     // The trace's last lines are known to be on disk only once it is closed.
     EndRun();
     if (render::FailedScreenshots() > failedShotsBefore) {

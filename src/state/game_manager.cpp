@@ -1,5 +1,7 @@
 #include "state/game_manager.h"
 
+#include <utility>
+
 #include "platform/ads/ads.h"
 #include "platform/analytics/analytics.h"
 #include "platform/prefs/prefs.h"
@@ -135,8 +137,23 @@ void GameManager::DataSave() {
     sb::Prefs::Save();
 }
 
-int GameManager::ReadFlag(const char* key, int def, int& cache) {
-    cache = sb::Prefs::GetInt(key, def);
+std::string GameManager::TakeHomeNotice() {
+    if (!homeNotice.empty()) return std::exchange(homeNotice, "");
+    switch (sb::Prefs::TakeNotice()) {
+        case sb::Prefs::Notice::kDamaged:
+            return "home_shell.save_damaged";
+        case sb::Prefs::Notice::kNotKept:
+            return "home_shell.save_not_kept";
+        case sb::Prefs::Notice::kNoRoom:
+            return "home_shell.save_no_room";
+        case sb::Prefs::Notice::kNone:
+            break;
+    }
+    return "";
+}
+
+int GameManager::ReadFlag(const char* key, int def, int lo, int hi, int repair, int& cache) {
+    cache = ReadSavedInt(key, def, lo, hi, repair);
     return cache;
 }
 
@@ -146,37 +163,39 @@ void GameManager::WriteFlag(const char* key, int v, int& cache) {
 }
 
 int GameManager::FirstPlay() {
-    return ReadFlag("firstPlay", 0, firstPlay);
+    return ReadFlag("firstPlay", 0, 0, 1, 0, firstPlay);
 }
 void GameManager::FirstPlay(int v) {
     WriteFlag("firstPlay", v, firstPlay);
 }
 int GameManager::NumShowTutorial() {
-    return ReadFlag("numShowTutorial", 0, numShowTutorial);
+    // A damaged step after the first match counts as every tutorial seen.
+    return ReadFlag("numShowTutorial", 0, 0, 3, FirstPlay() == 1 ? 3 : 0, numShowTutorial);
 }
 void GameManager::NumShowTutorial(int v) {
     WriteFlag("numShowTutorial", v, numShowTutorial);
 }
 int GameManager::AllClear() {
-    return ReadFlag("allClear", 0, allClear);
+    return ReadFlag("allClear", 0, 0, 1, 0, allClear);
 }
 void GameManager::AllClear(int v) {
     WriteFlag("allClear", v, allClear);
 }
 int GameManager::NumShowTutorialMap() {
-    return ReadFlag("numShowTutorialMap", 1, numShowTutorialMap);
+    return ReadFlag("numShowTutorialMap", 1, 0, 2, FirstPlay() == 1 ? 2 : 1, numShowTutorialMap);
 }
 void GameManager::NumShowTutorialMap(int v) {
     WriteFlag("numShowTutorialMap", v, numShowTutorialMap);
 }
 int GameManager::FirstPlayParallel() {
-    return ReadFlag("firstPlayParallel", 0, firstPlayParallel);
+    return ReadFlag("firstPlayParallel", 0, 0, 1, 0, firstPlayParallel);
 }
 void GameManager::FirstPlayParallel(int v) {
     WriteFlag("firstPlayParallel", v, firstPlayParallel);
 }
 int GameManager::NumShowTutorialParallel() {
-    return ReadFlag("numShowTutorialParallel", 0, numShowTutorialParallel);
+    return ReadFlag("numShowTutorialParallel", 0, 0, 3, FirstPlayParallel() == 1 ? 3 : 0,
+                    numShowTutorialParallel);
 }
 void GameManager::NumShowTutorialParallel(int v) {
     WriteFlag("numShowTutorialParallel", v, numShowTutorialParallel);

@@ -59,6 +59,7 @@ class GameManager : public SingletonComponent<GameManager> {
     int numShowTutorialParallel = 0;
 
     int numBackHomeMode = 0;  // 0 map, 1 bat screen, 3 gym
+    std::string homeNotice;   // a text key the next home tells in its error window
     int numBall_forAdInterstitial = 0;
     static constexpr int NUMBALL_INTERSTITIAL = 15;
 
@@ -97,6 +98,9 @@ class GameManager : public SingletonComponent<GameManager> {
     void ReviewPlease();
     void OpenAppUrl();
     void DataSave();
+    // What the home should tell the player (a text key), once: `homeNotice`, else the saved
+    // state's trouble; "" when nothing.
+    std::string TakeHomeNotice();
 
     // ----- master tables
     void LoadMasterData();
@@ -249,7 +253,9 @@ class GameManager : public SingletonComponent<GameManager> {
   private:
     // A bat's hit points at its saved level and power-ups, with the gym bonus.
     int RunBatHp(int batIndex, int* ownHp);
-    int ReadFlag(const char* key, int def, int& cache);
+    // A flag or tutorial step outside [lo, hi] reads as `repair`.
+    int ReadFlag(const char* key, int def, int lo, int hi, int repair, int& cache);
+    static int ReadSavedInt(const char* key, int def, int lo, int hi, int repair);
     void WriteFlag(const char* key, int v, int& cache);
     template <class F>
     void LoadTable(const char* address, bool& requested, bool& loaded, F parse);

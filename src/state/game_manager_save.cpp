@@ -84,6 +84,31 @@ void KeepInRange(std::vector<int>& list, int lo, int hi, int def, const std::str
         }
 }
 
+// Stage states: 9 locked, 0 open, 1 to 4 cleared; anything else is locked, but the first stage
+// of a map is always playable.
+void KeepStageStates(std::vector<int>& list, const std::string& key, bool firstOpen = true) {
+    for (size_t i = 0; i < list.size(); ++i) {
+        int& v = list[i];
+        if (v == 9 || (v >= 0 && v <= 4)) continue;
+        Malformed(key, "has a stage state out of range");
+        v = i == 0 && firstOpen ? 0 : 9;
+    }
+}
+
+// Bat levels: 0 not owned, 1 to 10; the first bat is owned from the start.
+void KeepBatLevels(std::vector<int>& list) {
+    for (int& v : list)
+        if (v > 10) {
+            Malformed("batList", "has a level above 10");
+            v = 10;
+        }
+    KeepInRange(list, 0, 10, 0, "batList");
+    if (!list.empty() && list[0] < 1) {
+        Malformed("batList", "has the first bat not owned");
+        list[0] = 1;
+    }
+}
+
 int ReadInRange(const std::string& key, int def, int lo, int hi) {
     int v = Prefs::GetInt(key, def);
     return v < lo || v > hi ? Repaired(key, v, def) : v;
@@ -133,6 +158,13 @@ StarTree ReadStars(const std::string& key, const std::vector<int>& digits, int& 
     auto tree =
         SaveCodec::ParseStarTree(Prefs::GetString(key, ""), kDifficulties, digits, ones, &bad);
     if (bad) Malformed(key, "is short or has a non-digit; missing stars read as 0");
+    for (auto& stage : tree)
+        for (auto& difficulty : stage)
+            for (int& star : difficulty)
+                if (star != 0 && star != 1) {
+                    Malformed(key, "has a star that is neither 0 nor 1; it reads as 0");
+                    star = 0;
+                }
     return tree;
 }
 
@@ -143,6 +175,7 @@ std::vector<int> ReadMissions(const std::string& key, int rows) {
     auto list = SaveCodec::ParseDigits(text, rows, completed, &bad);
     if (static_cast<int>(text.size()) < rows) Prefs::SetString(key, completed);
     if (bad) Malformed(key, "has a non-digit; that mission reads as locked");
+    KeepInRange(list, 0, 2, 0, key);  // 0 locked, 1 reward available, 2 taken
     return list;
 }
 
@@ -150,11 +183,13 @@ std::vector<int> ReadHighScores(const std::string& key) {
     auto list = ReadList(key, "0,0,0,0");
     list.resize(4, 0);
     for (int& v : list) v = std::min(v, GameManager::kCapped);
+    KeepInRange(list, 0, GameManager::kCapped, 0, key);
     return list;
 }
 
 // Bats 11 and 12 have both power-ups from the start; bat 13's first follows bat 6's.
-void CompleteEvolution(std::vector<int>& list) {
+void CompleteEvolution(std::vector<int>& list, const std::string& key) {
+    KeepInRange(list, 0, 2, 0, key);  // 0 locked, 1 available, 2 done
     if (list.size() < 10) list.resize(10, 0);
     if (list.size() >= kBats) return;
     while (list.size() < 12) list.push_back(1);
@@ -183,6 +218,11 @@ void CompleteStageList(std::vector<int>& list) {
 
 }  // namespace
 
+int GameManager::ReadSavedInt(const char* key, int def, int lo, int hi, int repair) {
+    int v = Prefs::GetInt(key, def);
+    return v < lo || v > hi ? Repaired<int>(key, v, repair) : v;
+}
+
 int GameManager::SavedLanguage() {
     const int device = sb::SystemInfo::LanguageNumber(sb::SystemInfo::Language());
     const int saved = Prefs::GetInt("language", device);
@@ -204,19 +244,22 @@ void GameManager::SaveDataLoad() {
     d.staminaMax = ReadClamped("staminaMax", 10, 1, kCapped);
 
     d.stageList = ReadList("stageList", "0,9,9,9,9,9,9,9,9,9,9,9");
+    KeepStageStates(d.stageList, "stageList");
     CompleteStageList(d.stageList);
 
     d.stageRevenge3List = ReadFixedList("stageRevenge3List", "9,9,9");
+    KeepStageStates(d.stageRevenge3List, "stageRevenge3List", false);
     SetGameDataStageRevenge3Open();
     d.isRevenge3 = ReadSavedFlag("isRevenge3", 0);
 
     d.batList = ReadList("batList", "1,0,0,0,0,0,0,0,0,0");
+    KeepBatLevels(d.batList);
     if (d.batList.size() < kBats) d.batList.resize(kBats, 0);
     for (int i : {10, 11})
         if (d.batList[i] == 0) d.batList[i] = 1;
 
     d.batEvolutionList = ReadList("batEvolutionList", "0,0,0,0,0,0,0,0,0,0");
-    CompleteEvolution(d.batEvolutionList);
+    CompleteEvolution(d.batEvolutionList, "batEvolutionList");
 
     int ones = 0;
     d.starList = ReadStars("starList", kStarDigitsNormal, ones);
@@ -233,7 +276,7 @@ void GameManager::SaveDataLoad() {
     KeepInRange(d.lastDifficultyList, 1, 4, 1, "lastDifficultyList");
     d.lastDifficultyRevenge3List = ReadFixedList("lastDifficultyRevenge3List", "1,1,1");
     KeepInRange(d.lastDifficultyRevenge3List, 1, 4, 1, "lastDifficultyRevenge3List");
-    d.lastPos = Prefs::GetInt("lastPos", 0);
+    d.lastPos = ReadInRange("lastPos", 0, 0, 1);
     d.lastBat = ReadInRange("lastBat", 1, 1, kBats);
     // The home shows one minutes digit: a countdown beyond the period cannot be shown.
     d.staminaRestTime = ReadInRange("staminaRestTime", StaminaRecoveryTime, 0, StaminaRecoveryTime);
@@ -259,12 +302,15 @@ void GameManager::SaveDataLoad() {
     d.playingIsBatSelect = ReadSavedFlag("playingIsBatSelect", 0);
     d.playingNormalBatHp = ReadCount("playingNormalBatHp", 0);
     d.playingNormalAfterMissionStarList = ReadList("playingNormalAfterMissionStarList", "0,1,0,0");
+    KeepInRange(d.playingNormalAfterMissionStarList, 0, 1, 0, "playingNormalAfterMissionStarList");
     d.playingChallengeBatHpList = ReadList("playingChallengeBatHpList", "0,0,0,0,0,0,0,0,0,0");
     d.playingChallengeStageNum = ReadCount("playingChallengeStageNum", 0);
     d.playingChallengeIsContinue = ReadSavedFlag("playingChallengeIsContinue", 0);
     d.playingChallengeAllDamageNum = ReadCount("playingChallengeAllDamageNum", 0);
     d.playingChallengeAfterMissionStarList =
         ReadList("playingChallengeAfterMissionStarList", "0,0");
+    KeepInRange(d.playingChallengeAfterMissionStarList, 0, 1, 0,
+                "playingChallengeAfterMissionStarList");
     d.playingChallengeAllBatDamageNum = ReadCount("playingChallengeAllBatDamageNum", 0);
 
     d.isReview = ReadSavedFlag("isReview", 0);
@@ -287,6 +333,7 @@ void GameManager::SaveDataLoad() {
 
     d.isParallel = ReadSavedFlag("isParallel", 0);
     d.parallelStageList = ReadFixedList("parallelStageList", "0,9,9,9,9,9,9,9,9,9");
+    KeepStageStates(d.parallelStageList, "parallelStageList");
     d.parallelStarList = ReadStars("parallelStarList", kStarDigitsParallel, ones);
     d.parallelStarAllNum = ones;
     d.parallelMissionList =
@@ -300,7 +347,7 @@ void GameManager::SaveDataLoad() {
     d.parallelLastBatL = ReadInRange("parallelLastBatL", 1, 1, kBats);
 
     d.batEvolutionList2 = ReadList("batEvolutionList2", "0,0,0,0,0,0,0,0,0,0");
-    CompleteEvolution(d.batEvolutionList2);
+    CompleteEvolution(d.batEvolutionList2, "batEvolutionList2");
 
     numBall_forAdInterstitial = 0;
 

@@ -74,6 +74,13 @@ TEST_F(ExitStatusTest, BadOptionsAndScriptLinesEndTheRunWithTheirStatusAndMessag
         {"--trace /dev/full", "", 3, "the trace file /dev/full could not be written in full"},
         {"--screenshot 2:/no/such/folder/a.png", "", 3,
          "a requested screenshot could not be written"},
+        // A full disk takes the picture's last bytes: no half-written PNG stays behind.
+        {"--screenshot 2:/dev/full", "", 3, "a requested screenshot could not be written"},
+        {"--screenshot 9:late.png", "", 3, "are of frames the run never drew"},
+        {"--screenshot 0:first.png", "", 3, "are of frames the run never drew"},
+        {"--input /dev/zero", "", 2, "is longer than 64 MiB"},
+        {"--input /", "", 2, "input script '/' is a folder"},
+        {"--data-dir ''", "", 2, "--data-dir needs a folder"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.args) + " | " + c.script);
@@ -182,6 +189,17 @@ TEST_F(ExitStatusTest, TheDataFolderComesFromTheOptionElseFromSkybatData) {
 TEST_F(ExitStatusTest, TemplatesThatContainThemselvesOrNestTooDeepAreRefusedWithAMessage) {
     std::string deep = R"({"name":"Deep"})";
     for (int i = 0; i < 100; ++i) deep = R"({"name":"N","children":[)" + deep + "]}";
+    // Far past the stack of any recursive walk.
+    std::string deepValue = std::string(200000, '[') + std::string(200000, ']');
+    std::string deepChildren = R"({"name":"Deep"})";
+    {
+        std::string open, close;
+        for (int i = 0; i < 40000; ++i) {
+            open += R"({"name":"N","children":[)";
+            close += "]}";
+        }
+        deepChildren = R"({"name":"Broken","objects":[)" + open + deepChildren + close + "]}";
+    }
     struct Case {
         const char* what;
         std::vector<std::pair<std::string, std::string>> files;
@@ -198,6 +216,13 @@ TEST_F(ExitStatusTest, TemplatesThatContainThemselvesOrNestTooDeepAreRefusedWith
         {"children nested a hundred deep",
          {{"scenes/templates/loop.json", deep}},
          "nest deeper than 64"},
+        {"a base holding a value nested 200,000 deep",
+         {{"scenes/templates/loop.json", R"({"name":"Loop","base":"deep"})"},
+          {"scenes/templates/deep.json", R"({"name":"D","v":)" + deepValue + "}"}},
+         "deep.json: nests deeper than 256 levels"},
+        {"a scene of children nested 40,000 deep",
+         {{"scenes/Broken.json", deepChildren}},
+         "Broken.json: nests deeper than 256 levels"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

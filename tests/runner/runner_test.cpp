@@ -121,7 +121,7 @@ TEST_F(RunnerTest, UndrawnFramesChangeNeitherTraceNorPictures) {
         o.scene = "unseen_frames_fixture";
         o.dataDir = (dir / "data").string();
         o.trace = (dir / (name + ".jsonl")).string();
-        for (int f = everyFrame ? 0 : 30; f <= 30; ++f)
+        for (int f = everyFrame ? 1 : 30; f <= 30; ++f)  // frame 1 is the first drawn
             o.screenshots.emplace_back(f, (dir / (name + std::to_string(f) + ".png")).string());
         // Faults are logged once per process: forget the first run's.
         SpriteCache::Clear();

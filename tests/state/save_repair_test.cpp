@@ -71,6 +71,7 @@ TEST_F(SaveRepair, EachValueOutOfItsRangeIsRepairedOnceAndSaysSo) {
         {"dayGotDailyReward", -1, 0, &GameData::dayGotDailyReward},
         {"coin", -5, 0, &GameData::coin},
         {"lastStage", 13, 1, &GameData::lastStage},
+        {"lastPos", 2, 0, &GameData::lastPos},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " = " + std::to_string(c.saved));
@@ -84,6 +85,78 @@ TEST_F(SaveRepair, EachValueOutOfItsRangeIsRepairedOnceAndSaysSo) {
         EXPECT_EQ(std::get<std::int64_t>(repairs[0].value), c.saved);
         EXPECT_EQ(std::get<std::int64_t>(repairs[0].repair), c.repaired);
     }
+}
+
+TEST_F(SaveRepair, EveryListEntryOutOfItsMeaningReadsAsItsSafeState) {
+    struct Case {
+        const char* key;
+        const char* saved;
+        std::vector<int> GameData::*field;
+        std::vector<int> repaired;  // the first entries
+    };
+    const Case cases[] = {
+        // The starter bat is owned, whatever the file says; levels stop at 10.
+        {"batList", "-1,11,3,-7", &GameData::batList, {1, 10, 3, 0}},
+        {"batList", "0,1", &GameData::batList, {1, 1}},
+        // Power-ups are locked, available or done.
+        {"batEvolutionList", "3,-1,2,1", &GameData::batEvolutionList, {0, 0, 2, 1}},
+        {"batEvolutionList2", "9,9", &GameData::batEvolutionList2, {0, 0}},
+        // A stage is locked, open or cleared up to difficulty 4; the first stays playable.
+        {"stageList",
+         "7,7,7,7,7,7,7,7,7,7,7,7",
+         &GameData::stageList,
+         {0, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9}},
+        {"stageList", "4,-1,5,0", &GameData::stageList, {4, 9, 9, 0}},
+        {"stageRevenge3List", "7,1,-1", &GameData::stageRevenge3List, {9, 1, 9}},
+        {"parallelStageList", "8,2,6,9,9,9,9,9,9,9", &GameData::parallelStageList, {0, 2, 9, 9}},
+        {"missionList", "99999999999999999999", &GameData::missionList, {0, 0, 0, 0}},
+        {"missionList", "12", &GameData::missionList, {1, 2, 0}},
+        {"parallelMissionList", "93", &GameData::parallelMissionList, {0, 0}},
+        {"highScoreList", "-5,10", &GameData::highScoreList, {0, 10, 0, 0}},
+        {"playingNormalAfterMissionStarList",
+         "2,1,-1,0",
+         &GameData::playingNormalAfterMissionStarList,
+         {0, 1, 0, 0}},
+        {"playingChallengeAfterMissionStarList",
+         "5,1",
+         &GameData::playingChallengeAfterMissionStarList,
+         {0, 1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " = " + c.saved);
+        Prefs::DeleteAll();
+        Prefs::SetString(c.key, c.saved);
+        Load();
+        const auto& list = d().*c.field;
+        ASSERT_GE(list.size(), c.repaired.size());
+        EXPECT_EQ(std::vector<int>(list.begin(), list.begin() + c.repaired.size()), c.repaired);
+    }
+    // Stars are 0 or 1: a 7 is no star, and counts none.
+    Prefs::DeleteAll();
+    Prefs::SetString("starList", "7101,1111,0000,0000");
+    Load();
+    EXPECT_EQ(d().starList[0][0], (std::vector<int>{0, 1, 0, 1}));
+    EXPECT_EQ(d().starAllNum, 6);
+}
+
+TEST_F(SaveRepair, TutorialStepsOutOfRangeCountAsSeenOnceTheFirstMatchIsOver) {
+    struct Case {
+        int firstPlay, saved, reads;
+    };
+    const Case cases[] = {{1, -1, 3}, {1, 7, 3}, {0, -1, 0}, {1, 2, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.firstPlay) + ", " + std::to_string(c.saved));
+        Prefs::SetInt("firstPlay", c.firstPlay);
+        Prefs::SetInt("numShowTutorial", c.saved);
+        Prefs::SetInt("numShowTutorialParallel", c.saved);
+        Prefs::SetInt("firstPlayParallel", c.firstPlay);
+        EXPECT_EQ(gm->NumShowTutorial(), c.reads);
+        EXPECT_EQ(gm->NumShowTutorialParallel(), c.reads);
+    }
+    Prefs::SetInt("firstPlay", 5);
+    EXPECT_EQ(gm->FirstPlay(), 0);
+    Prefs::SetInt("numShowTutorialMap", -4);
+    EXPECT_EQ(gm->NumShowTutorialMap(), 1);
 }
 
 TEST_F(SaveRepair, ValuesAtTheEndsOfTheirRangesStayAsTheyAre) {

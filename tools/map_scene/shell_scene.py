@@ -283,7 +283,7 @@ def windows():
                  [text_button("ButtonClose", "ui/button_main", "home_shell.ok", (0, -82), (120, 40))])
     error = window("WindowError", "WindowError", 170, "home_shell.error_title",
                    [image("icon", SPR + "icon_error", (34, 34), (0, 30)),
-                    body_text("body", "home_shell.error_body", (200, 16), (0, -4))],
+                    body_text("body", "home_shell.error_body", (200, 34), (0, -6))],
                    [close_x((106, 72)), text_button("ButtonOk", "ui/button_main", "home_shell.ok", (0, -56))])
     stars = [image(f"star{i}", "widgets/star", (24, 24), (-48 + 24 * i, 34)) for i in range(5)]
     rate = window("WindowRateGame", "WindowRategameController", 200, "home_shell.rate_title",
@@ -560,6 +560,28 @@ TEXTS = {
     "set": ("決定", "Set", "确定", "결정", "確定"),
     "world_earth": ("ちきゅう", "Earth", "地球", "지구", "地球"),
     "world_parallel": ("パラレル", "Parallel", "平行世界", "평행 세계", "平行世界"),
+    # The error window's other messages: the saved state, a match that cannot load.
+    "save_title": ("セーブデータ", "Saved data", "存档", "저장 데이터", "存檔"),
+    "save_damaged": ("セーブデータの一部が壊れていました。\n残せた分を復元しました。",
+                     "Some saved data was damaged.\nWhat could be kept was restored.",
+                     "部分存档已损坏。\n已恢复能保留的部分。",
+                     "저장 데이터 일부가 손상되었어요.\n남길 수 있는 부분을 복원했어요.",
+                     "部分存檔已損壞。\n已還原能保留的部分。"),
+    "save_not_kept": ("この端末には保存できません。\nゲームを終了すると失われます。",
+                      "Progress cannot be saved here.\nIt ends when the game closes.",
+                      "无法在此保存进度。\n关闭游戏后将会丢失。",
+                      "이 기기에 저장할 수 없어요.\n게임을 끄면 사라져요.",
+                      "無法在此儲存進度。\n關閉遊戲後將會遺失。"),
+    "save_no_room": ("ストレージがいっぱいです。\n空きができしだい保存します。",
+                     "The storage is full.\nProgress is saved once there is room.",
+                     "存储空间已满。\n有空间后将保存进度。",
+                     "저장 공간이 가득 찼어요.\n공간이 생기면 저장할게요.",
+                     "儲存空間已滿。\n有空間後將儲存進度。"),
+    "match_error": ("試合を読み込めませんでした。\nスタミナはもどしました。",
+                    "The match could not be loaded.\nYour stamina was given back.",
+                    "无法载入比赛。\n体力已退还。",
+                    "경기를 불러오지 못했어요.\n스태미나는 돌려드렸어요.",
+                    "無法載入比賽。\n體力已退還。"),
 }
 LANGS = ("ja", "en", "zh-Hans", "ko", "zh-Hant")
 

@@ -342,6 +342,7 @@ void MapUiController::Pay(PlayKind kind) {
         cost = Cost(gm->GetStageStaminaDatas(), s, At(g.lastDifficultyList, s - 1));
     }
     gm->SetGameDataStamina(cost, false);
+    paidStamina = cost;
     if (SoundManager* sm = SoundManager::Instance()) sm->FadeOutBGM(2);
     playBallEvent.Invoke();
 }

@@ -42,6 +42,7 @@ class MapUiController : public sb::Component {
     sb::Event EventOnParallel;
     sb::Event EventOnDailyReward;
     bool isDisable = false;
+    int paidStamina = 0;  // by the last Play, given back when its match cannot load
 
     // Whether today's seven-day reward was claimed: on the local calendar day of `nowEpoch`.
     // A claim date that does not parse counts as now.

@@ -86,6 +86,15 @@ void HomeController::Start() {
     Rebind(hud->EventEndTransition, this, &HomeController::EndTransition);
     GameData& g = *gm->gameData;
     hud->InitHeader(g);
+    // What could not be kept is told over the home, once.
+    if (std::string notice = gm->TakeHomeNotice(); !notice.empty()) {
+        sb::trace::Emit("home_notice", {{"text", notice}});
+        uiWindowController->OpenWindowNotice(notice.rfind("home_shell.save_", 0) == 0
+                                                 ? "home_shell.save_title"
+                                                 : "home_shell.error_title",
+                                             notice);
+    }
+    Rebind(hud->EventMatchFailed, this, &HomeController::OnMatchFailed);
     switch (gm->numBackHomeMode) {
         case 1:
             OpenWeapon();
@@ -413,6 +422,18 @@ void HomeController::OnDifficultySelectParallel() {
     if (isTransition || !gm) return;
     gm->SetGameDataLastDifficultyParallel(uiMapController->selectedDifficultyNum);
     uiMapController->SetSelectDifficultyParallel(*gm->gameData);
+}
+
+// The match's scene could not load: the stamina Play paid comes back, and the home, loaded
+// anew, says so.
+void HomeController::OnMatchFailed() {
+    GameManager* gm = Manager();
+    if (!gm || !gm->gameData) return;
+    sb::log::Error("[HomeController] the match could not be loaded; its stamina is given back");
+    gm->SetGameDataStamina(uiMapController->paidStamina, true);
+    uiMapController->paidStamina = 0;
+    gm->homeNotice = "home_shell.match_error";
+    gm->LoadSceneMap();
 }
 
 void HomeController::OnPlayBall() {

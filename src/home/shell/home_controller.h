@@ -81,6 +81,7 @@ class HomeController : public sb::Component, public AdListener {
     void OnStageSelect();
     void OnDifficultySelect();
     void OnPlayBall();
+    void OnMatchFailed();
     void OnStageSelectParallel();
     void OnDifficultySelectParallel();
     void OnPlayBallParallel();

@@ -117,7 +117,11 @@ sb::Routine UiHudController::LoadMatch() {
     std::shared_ptr<sb::SceneLoad> load = sb::World::LoadSceneAsync("GameScene");
     if (load) load->allowSceneActivation = false;
     co_await sb::WaitForSeconds{kMatchHold};
-    if (load) load->allowSceneActivation = true;
+    if (load) {
+        load->allowSceneActivation = true;
+        while (!load->isDone && !load->failed) co_await sb::NextFrame{};
+    }
+    if (!load || load->failed) EventMatchFailed.Invoke();
 }
 
 void UiHudController::SetCoin(int coinNum) {

@@ -34,6 +34,7 @@ class UiHudController : public sb::Component {
     sb::Event EventInTransition, EventEndTransition;
     sb::Event EventEndTutorial;
     sb::Event EventOnEndOutTransition;
+    sb::Event EventMatchFailed;  // the match's scene could not be loaded
 
     void Configure(const sb::Settings&) override;
     void Start() override;

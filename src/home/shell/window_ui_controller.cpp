@@ -169,6 +169,12 @@ void WindowUiController::OpenWindowError() {
         [this] { WindowErrorNotice->Show(); });
 }
 
+void WindowUiController::OpenWindowNotice(const std::string& titleKey, const std::string& bodyKey) {
+    Open(
+        WindowErrorNotice, BlackAlpha, [this] { CloseWindowError(); },
+        [this, titleKey, bodyKey] { WindowErrorNotice->Show(titleKey, bodyKey); });
+}
+
 void WindowUiController::OpenWindowQuit() {
     isQuitShow = true;
     Open(

@@ -76,6 +76,8 @@ class WindowUiController : public sb::Component {
     void OpenWindowRategame();
     void OpenWindowGym();
     void OpenWindowError();
+    // The error window with another title and message (text keys).
+    void OpenWindowNotice(const std::string& titleKey, const std::string& bodyKey);
     void OpenWindowQuit();
     void OpenWindowSetting();
     void CloseWindowSetting();

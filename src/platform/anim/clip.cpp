@@ -5,6 +5,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "platform/core/json_depth.h"
 #include "platform/core/log.h"
 #include "platform/core/paths.h"
 
@@ -47,6 +48,7 @@ std::shared_ptr<const AnimClip> Parse(const std::string& name, const std::string
         if (error) *error = file + ": " + m;
         return nullptr;
     };
+    if (!JsonNestingWithin(text)) return fail("nests too deep");
     json j = json::parse(text, nullptr, false);
     if (j.is_discarded() || !j.is_object()) return fail("malformed JSON");
     auto clip = std::make_shared<AnimClip>();

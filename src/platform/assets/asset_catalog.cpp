@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "platform/core/json_depth.h"
 #include "platform/core/log.h"
 #include "platform/core/paths.h"
 
@@ -18,6 +19,7 @@ bool Fail(std::string* error, std::string why) {
 
 bool AssetCatalog::Parse(const std::string& text, std::vector<std::string>* includes,
                          std::string* error) {
+    if (!JsonNestingWithin(text)) return Fail(error, "nests too deep");
     nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
     if (j.is_discarded() || !j.is_object()) return Fail(error, "not a JSON object");
     std::vector<Entry> parsed;

@@ -1,5 +1,7 @@
 #include "platform/assets/assets.h"
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "platform/audio/wav_codec.h"
@@ -25,30 +27,86 @@ struct ClipJob {
     std::string name, file, path;
     ClipRef clip;
     std::string error;
+    bool onDemand = false;
 };
+
+// Every file the game ships has its data chunk within this.
+constexpr std::size_t kHeadBytes = 4096;
+
+// The samples of a clip file; false with `why` set on failure.
+bool DecodeFile(const std::string& path, const std::string& file, WavCodec::Pcm& pcm,
+                std::string& why) {
+    std::string bytes;
+    if (!paths::ReadFile(path, bytes)) {
+        why = "cannot read " + file;
+        return false;
+    }
+    if (!WavCodec::Decode(bytes, pcm, &why)) {
+        why = file + ": " + why;
+        return false;
+    }
+    return true;
+}
+
+// An on-demand clip: only the format and length are read now.
+bool ReadHead(ClipJob& j) {
+    std::error_code ec;
+    auto size = std::filesystem::file_size(j.path, ec);
+    std::ifstream in(j.path, std::ios::binary);
+    std::string head(kHeadBytes, '\0');
+    if (ec || !in) {
+        j.error = "cannot read " + j.file;
+        return false;
+    }
+    in.read(head.data(), static_cast<std::streamsize>(head.size()));
+    head.resize(static_cast<std::size_t>(in.gcount()));
+    WavCodec::Pcm pcm;
+    std::size_t frames = 0;
+    std::string why;
+    if (!WavCodec::ReadFormat(head, static_cast<std::size_t>(size), pcm, frames, &why)) {
+        // Chunks before the data that do not fit the first bytes: read the whole file once.
+        if (head.size() >= static_cast<std::size_t>(size) ||
+            !DecodeFile(j.path, j.file, pcm, why)) {
+            j.error = why.rfind(j.file, 0) == 0 ? why : j.file + ": " + why;
+            return false;
+        }
+        frames = pcm.samples.size() / static_cast<std::size_t>(pcm.channels);
+    }
+    int channels = pcm.channels, rate = pcm.sampleRate;
+    j.clip = std::make_shared<AudioClip>(
+        j.name, channels, rate, frames,
+        [path = j.path, file = j.file, channels, rate](std::vector<std::int16_t>& out) {
+            WavCodec::Pcm p;
+            std::string why;
+            // A file changed since it was listed would play at the wrong speed: refused.
+            if (!DecodeFile(path, file, p, why) || p.channels != channels || p.sampleRate != rate) {
+                log::Error(Str("asset: cannot play ", file, ": ",
+                               why.empty() ? "its format changed" : why));
+                return false;
+            }
+            out = std::move(p.samples);
+            return true;
+        });
+    return true;
+}
 
 void Decode(ClipJob& j) {
     if (j.path.empty()) {
         j.error = "file not found: " + j.file;
         return;
     }
-    std::string bytes;
-    if (!paths::ReadFile(j.path, bytes)) {
-        j.error = "cannot read " + j.file;
+    if (j.onDemand) {
+        ReadHead(j);
         return;
     }
     WavCodec::Pcm pcm;
-    std::string why;
-    if (!WavCodec::Decode(bytes, pcm, &why)) {
-        j.error = j.file + ": " + why;
-        return;
-    }
+    if (!DecodeFile(j.path, j.file, pcm, j.error)) return;
     j.clip =
         std::make_shared<AudioClip>(j.name, pcm.channels, pcm.sampleRate, std::move(pcm.samples));
 }
 
-ClipJob MakeJob(const AssetCatalog::Entry& e) {
-    return ClipJob{e.address, e.file, paths::Resolve(e.file), nullptr, {}};
+ClipJob MakeJob(const AssetCatalog::Entry& e, bool onDemand = false) {
+    return ClipJob{e.address, e.file, paths::Resolve(e.file), nullptr, {}, onDemand};
 }
 
 }  // namespace
@@ -117,9 +175,9 @@ void Assets::LoadAudioAsync(const std::string& address, ClipDone done) {
         kLatencyFrames);
 }
 
-void Assets::LoadAudioByLabelAsync(const std::string& label, ClipsDone done) {
+void Assets::LoadAudioByLabelAsync(const std::string& label, ClipsDone done, bool onDemand) {
     auto jobs = std::make_shared<std::vector<ClipJob>>();
-    for (const auto* e : Catalog().WithLabel(label)) jobs->push_back(MakeJob(*e));
+    for (const auto* e : Catalog().WithLabel(label)) jobs->push_back(MakeJob(*e, onDemand));
     AsyncQueue::Run(
         [jobs] {
             for (auto& j : *jobs) Decode(j);

@@ -30,8 +30,10 @@ class Assets {
     static void LoadTextAsync(const std::string& address, TextDone done);
     static void LoadAudioAsync(const std::string& address, ClipDone done);
     // Every clip of the label, in catalog order. A clip that fails is logged and left out; the
-    // load fails only when the label names nothing or nothing of it loads.
-    static void LoadAudioByLabelAsync(const std::string& label, ClipsDone done);
+    // load fails only when the label names nothing or nothing of it loads. `onDemand` clips
+    // (music) read only their format now and decode each time they are played.
+    static void LoadAudioByLabelAsync(const std::string& label, ClipsDone done,
+                                      bool onDemand = false);
 
     // The same, at once (tools, tests).
     static bool LoadText(const std::string& address, std::string& out);

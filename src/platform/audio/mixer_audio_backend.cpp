@@ -29,6 +29,7 @@ struct Prepared {
 MixerAudioBackend::~MixerAudioBackend() {
     if (!open_) return;
     Mix_HaltChannel(-1);
+    voices_.clear();  // the chunks some of them hold go before the device
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -60,22 +61,18 @@ bool MixerAudioBackend::Open() {
     return true;
 }
 
-void MixerAudioBackend::Prepare(AudioClip& clip) {
-    if (!open_) return;
-    if (auto* p = static_cast<Prepared*>(clip.backendData.get());
-        p && p->freq == freq_ && p->channels == channels_ && p->format == format_)
-        return;
+std::shared_ptr<void> MixerAudioBackend::Convert(const AudioClip& clip,
+                                                 const std::vector<std::int16_t>& s) const {
     auto p = std::make_shared<Prepared>();
     p->freq = freq_;
     p->channels = channels_;
     p->format = format_;
     SDL_AudioCVT cvt;
-    const auto& s = clip.samples();
     const int srcBytes = static_cast<int>(s.size() * sizeof(std::int16_t));
     if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(clip.channels()),
                           clip.sampleRate(), format_, static_cast<Uint8>(channels_), freq_) < 0) {
         log::Error(Str("audio: cannot convert clip ", clip.name(), ": ", SDL_GetError()));
-        return;
+        return nullptr;
     }
     cvt.len = srcBytes;
     p->buf.resize(static_cast<std::size_t>(srcBytes) * static_cast<std::size_t>(cvt.len_mult));
@@ -84,20 +81,33 @@ void MixerAudioBackend::Prepare(AudioClip& clip) {
         cvt.buf = p->buf.data();
         if (SDL_ConvertAudio(&cvt) != 0) {
             log::Error(Str("audio: cannot convert clip ", clip.name(), ": ", SDL_GetError()));
-            return;
+            return nullptr;
         }
         p->buf.resize(static_cast<std::size_t>(cvt.len_cvt));
     }
-    if (p->buf.empty()) return;
+    if (p->buf.empty()) return nullptr;
     p->chunk = Mix_QuickLoad_RAW(p->buf.data(), static_cast<Uint32>(p->buf.size()));
-    if (!p->chunk) return;
-    clip.backendData = std::move(p);
+    if (!p->chunk) return nullptr;
+    return p;
+}
+
+void MixerAudioBackend::Prepare(AudioClip& clip) {
+    // A clip decoded on demand is converted when it plays, and the result dropped when it stops.
+    if (!open_ || clip.onDemand()) return;
+    if (auto* p = static_cast<Prepared*>(clip.backendData.get());
+        p && p->freq == freq_ && p->channels == channels_ && p->format == format_)
+        return;
+    if (auto p = Convert(clip, clip.samples())) clip.backendData = std::move(p);
 }
 
 AudioBackend::VoiceId MixerAudioBackend::Play(const ClipRef& clip, bool loop, float gain) {
     if (!open_ || !clip || clip->frames() == 0) return kNoVoice;
-    Prepare(*clip);
-    auto* p = static_cast<Prepared*>(clip->backendData.get());
+    std::shared_ptr<void> held;
+    if (clip->onDemand())
+        held = Convert(*clip, clip->DecodeSamples());
+    else
+        Prepare(*clip);
+    auto* p = static_cast<Prepared*>(held ? held.get() : clip->backendData.get());
     if (!p || !p->chunk) return kNoVoice;
     int ch = Mix_PlayChannel(-1, p->chunk, loop ? -1 : 0);
     if (ch < 0 || ch >= static_cast<int>(owner_.size())) return kNoVoice;
@@ -105,7 +115,7 @@ AudioBackend::VoiceId MixerAudioBackend::Play(const ClipRef& clip, bool loop, fl
     if (owner_[static_cast<std::size_t>(ch)] != kNoVoice)
         voices_.erase(owner_[static_cast<std::size_t>(ch)]);
     owner_[static_cast<std::size_t>(ch)] = id;
-    voices_[id] = Voice{ch, clip->length(), SDL_GetTicks64()};
+    voices_[id] = Voice{ch, clip->length(), SDL_GetTicks64(), std::move(held)};
     Mix_Volume(
         ch, static_cast<int>(std::lround(std::fmin(std::fmax(gain, 0.0f), 1.0f) * MIX_MAX_VOLUME)));
     return id;
@@ -139,6 +149,12 @@ double MixerAudioBackend::Position(VoiceId v) const {
     const Voice& voice = voices_.at(v);
     double t = static_cast<double>(SDL_GetTicks64() - voice.startTicks) / 1000.0;
     return voice.length > 0 ? std::fmod(t, voice.length) : 0;
+}
+
+void MixerAudioBackend::Advance(double) {
+    // Samples decoded for a voice that has ended go at once, not when its channel is reused.
+    for (auto& [id, v] : voices_)
+        if (v.held && !Mix_Playing(v.channel)) v.held.reset();
 }
 
 void MixerAudioBackend::SetPaused(bool paused) {

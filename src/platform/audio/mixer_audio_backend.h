@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -21,6 +22,7 @@ class MixerAudioBackend final : public AudioBackend {
     bool IsPlaying(VoiceId v) const override;
     double Position(VoiceId v) const override;
     void Prepare(AudioClip& clip) override;
+    void Advance(double seconds) override;
     void SetPaused(bool paused) override;
     bool silent() const override { return false; }
 
@@ -29,8 +31,13 @@ class MixerAudioBackend final : public AudioBackend {
         int channel = -1;
         double length = 0;
         std::uint64_t startTicks = 0;
+        // The converted samples of a clip decoded on demand, while this voice plays them.
+        std::shared_ptr<void> held;
     };
     int Channel(VoiceId v) const;
+    // `samples` of `clip` in the device format, ready for a mixer channel; null on failure.
+    std::shared_ptr<void> Convert(const AudioClip& clip,
+                                  const std::vector<std::int16_t>& samples) const;
     bool open_ = false;
     int freq_ = 0, channels_ = 0;
     unsigned short format_ = 0;

@@ -20,6 +20,10 @@ class WavCodec {
     static std::string Encode(const Pcm& pcm);
     // False with a reason for anything but well-formed 16-bit PCM (8-bit PCM is widened).
     static bool Decode(std::string_view bytes, Pcm& out, std::string* error = nullptr);
+    // The channels, rate and length (sample frames) of a file of `fileSize` bytes from its first
+    // bytes `head`, which must reach its data chunk; `out.samples` stays empty.
+    static bool ReadFormat(std::string_view head, std::size_t fileSize, Pcm& out,
+                           std::size_t& frames, std::string* error = nullptr);
 };
 
 }  // namespace sb

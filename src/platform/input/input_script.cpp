@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -101,14 +102,32 @@ Vec2 InputScript::ReferenceToWindow(Vec2 p) {
 }
 
 bool InputScript::Load(const std::string& file, std::string* error) {
-    std::ifstream f(file);
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) {
+        if (error) *error = "input script '" + file + "' is a folder";
+        return false;
+    }
+    std::ifstream f(file, std::ios::binary);
     if (!f) {
         if (error) *error = "input script '" + file + "' cannot be read";
         return false;
     }
-    std::stringstream ss;
-    ss << f.rdbuf();
-    return Parse(ss.str(), error);
+    std::string text;
+    char buf[1 << 16];
+    while (f.read(buf, sizeof buf) || f.gcount() > 0) {
+        text.append(buf, static_cast<size_t>(f.gcount()));
+        if (text.size() > kMaxBytes) {
+            if (error)
+                *error = "input script '" + file + "' is longer than " +
+                         std::to_string(kMaxBytes >> 20) + " MiB";
+            return false;
+        }
+    }
+    if (f.bad()) {
+        if (error) *error = "input script '" + file + "' cannot be read";
+        return false;
+    }
+    return Parse(text, error);
 }
 
 bool InputScript::Parse(const std::string& text, std::string* error) {

@@ -32,6 +32,9 @@ class InputScript {
     static constexpr std::int64_t kMaxFrame = std::int64_t{1} << 40;
     static constexpr double kMaxClockJump = 1e10;
     static constexpr float kMaxCoordinate = 1e6f;
+    // A longer script file is refused rather than read whole (a device such as /dev/zero has no
+    // end).
+    static constexpr std::size_t kMaxBytes = std::size_t{64} << 20;
 
     struct Event {
         std::int64_t frame = 0;

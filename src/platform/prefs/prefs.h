@@ -7,7 +7,9 @@ namespace sb {
 // The key-value preference store: whole numbers, floats and texts. Every set is committed when it
 // is made (a killed process loses nothing a setter wrote); Save is a checkpoint. A value stored
 // with another type reads as the default. A write the file refuses (a full disk) is held and
-// retried; its "pref" trace event comes only once it is stored.
+// retried; its "pref" trace event comes only once it is stored. Every row carries a checksum,
+// checked on each read and at open; a second copy of the store, written at each open and save,
+// gives back what damage took.
 class Prefs {
   public:
     // Opens "<dataDir>/prefs.sqlite3"; on failure the store runs in memory and says so once.
@@ -36,6 +38,16 @@ class Prefs {
     static int HeldWrites();
     // SQLite's full integrity check of the open store.
     static bool IntegrityCheck();
+
+    // What the player should be told about the store, once: the first call after an open that
+    // found something returns it, later calls kNone.
+    enum class Notice {
+        kNone,
+        kDamaged,  // damage was found; what could be read or taken from the last copy is kept
+        kNotKept,  // no usable file: this session's changes end with the process
+        kNoRoom,   // the disk is full: changes are held until it has room
+    };
+    static Notice TakeNotice();
 };
 
 }  // namespace sb

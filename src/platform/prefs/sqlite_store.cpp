@@ -1,13 +1,19 @@
 #include "platform/prefs/sqlite_store.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <limits>
 #include <system_error>
 #include <vector>
 
 #include "platform/core/log.h"
+#include "platform/core/paths.h"
 
 namespace sb::sqlite {
 
@@ -47,6 +53,144 @@ bool IsDamage(int rc) {
            rc == SQLITE_SCHEMA;
 }
 
+bool IsNoRoom(int rc) {
+    rc &= 0xff;
+    return rc == SQLITE_FULL || rc == SQLITE_IOERR;
+}
+
+namespace {
+
+std::uint32_t Word(const unsigned char* p, bool bigEndian) {
+    return bigEndian ? std::uint32_t{p[0]} << 24 | std::uint32_t{p[1]} << 16 |
+                           std::uint32_t{p[2]} << 8 | p[3]
+                     : std::uint32_t{p[3]} << 24 | std::uint32_t{p[2]} << 16 |
+                           std::uint32_t{p[1]} << 8 | p[0];
+}
+
+void PutBig(unsigned char* p, std::uint32_t v) {
+    p[0] = static_cast<unsigned char>(v >> 24);
+    p[1] = static_cast<unsigned char>(v >> 16);
+    p[2] = static_cast<unsigned char>(v >> 8);
+    p[3] = static_cast<unsigned char>(v);
+}
+
+// The log's running checksum, over 8-byte steps.
+void LogSum(const unsigned char* p, size_t n, bool bigEndian, std::uint32_t& s0,
+            std::uint32_t& s1) {
+    for (size_t i = 0; i + 8 <= n; i += 8) {
+        s0 += Word(p + i, bigEndian) + s1;
+        s1 += Word(p + i + 4, bigEndian) + s0;
+    }
+}
+
+constexpr std::uint32_t kLogMagic = 0x377f0682;  // the low bit: big-endian checksum words
+constexpr size_t kLogHeader = 32, kFrameHeader = 24;
+
+bool ValidPageSize(std::uint32_t n) {
+    return n >= 512 && n <= 65536 && (n & (n - 1)) == 0;
+}
+
+}  // namespace
+
+bool LogIsDamaged(const std::string& log, int pageSize, std::string& repaired, std::string& why) {
+    repaired.clear();
+    why.clear();
+    if (log.empty()) return false;
+    auto* b = reinterpret_cast<const unsigned char*>(log.data());
+    const size_t n = log.size();
+    // The header as SQLite checks it.
+    bool headerOk = n >= kLogHeader && (Word(b, true) & ~1u) == kLogMagic;
+    bool big = headerOk && (Word(b, true) & 1u);
+    std::uint32_t size = headerOk ? Word(b + 8, true) : 0;
+    if (headerOk) {
+        std::uint32_t s0 = 0, s1 = 0;
+        LogSum(b, 24, big, s0, s1);
+        headerOk = ValidPageSize(size) && Word(b + 4, true) == 3007000 &&
+                   s0 == Word(b + 24, true) && s1 == Word(b + 28, true);
+    }
+    if (!headerOk) size = ValidPageSize(static_cast<std::uint32_t>(pageSize)) ? pageSize : 0;
+    if (size == 0) {
+        why = "the log's header is damaged";
+        return n > 0;
+    }
+    const size_t frame = kFrameHeader + size;
+    // The salts of this log's frames: the header's, or the first frame's when it is damaged.
+    const unsigned char* salts = headerOk                         ? b + 16
+                                 : n >= kLogHeader + kFrameHeader ? b + 40
+                                                                  : nullptr;
+    auto ours = [&](size_t at) {
+        return salts && at + kFrameHeader <= n && std::memcmp(b + at + 8, salts, 8) == 0;
+    };
+    // Frames SQLite accepts, then the first it refuses.
+    std::uint32_t s0 = 0, s1 = 0;
+    if (headerOk) {
+        s0 = Word(b + 24, true);
+        s1 = Word(b + 28, true);
+    }
+    size_t at = kLogHeader;
+    while (headerOk && at + frame <= n && ours(at)) {
+        std::uint32_t t0 = s0, t1 = s1;
+        LogSum(b + at, 8, big, t0, t1);
+        LogSum(b + at + kFrameHeader, size, big, t0, t1);
+        if (t0 != Word(b + at + 16, true) || t1 != Word(b + at + 20, true)) break;
+        s0 = t0;
+        s1 = t1;
+        at += frame;
+    }
+    const size_t rest = n > at ? n - at : 0;
+    bool laterFrame = false;
+    for (size_t f = at + frame; f + kFrameHeader <= n; f += frame)
+        laterFrame = laterFrame || ours(f);
+    if (!headerOk) {
+        why = "the log's header is damaged";
+        if (n <= kLogHeader) return true;
+    } else if (rest == 0) {
+        return false;
+    } else if (rest < frame) {
+        // A killed writer leaves a frame's header without its page; a cut leaves any length.
+        if (rest == kFrameHeader || !ours(at)) return false;
+        why = "the log is cut short";
+    } else if (!ours(at)) {
+        // Frames of an older log, unless this one goes on after a damaged salt.
+        if (!laterFrame) return false;
+        why = "a frame of the log is damaged";
+    } else {
+        // A frame whose page does not match its checksum: damage, unless it is a torn write
+        // over older frames.
+        bool overOld = at + frame + kFrameHeader <= n && !laterFrame;
+        if (overOld) return false;
+        why = "a frame of the log is damaged";
+    }
+    // The repair: every frame of this log up to its last commit, checksummed again.
+    size_t end = kLogHeader;
+    for (size_t f = kLogHeader; f + frame <= n; f += frame)
+        if (ours(f) && Word(b + f + 4, true) != 0) end = f + frame;
+    repaired.assign(log, 0, std::min(n, kLogHeader));
+    repaired.resize(kLogHeader);
+    auto* r = reinterpret_cast<unsigned char*>(repaired.data());
+    PutBig(r, kLogMagic);
+    PutBig(r + 4, 3007000);
+    PutBig(r + 8, size);
+    if (salts) std::memcpy(r + 16, salts, 8);
+    std::uint32_t c0 = 0, c1 = 0;
+    LogSum(r, 24, false, c0, c1);
+    PutBig(r + 24, c0);
+    PutBig(r + 28, c1);
+    unsigned char salt[8];
+    std::memcpy(salt, r + 16, 8);
+    for (size_t f = kLogHeader; f < end; f += frame) {
+        std::string fr = log.substr(f, frame);
+        auto* q = reinterpret_cast<unsigned char*>(fr.data());
+        std::memcpy(q + 8, salt, 8);
+        LogSum(q, 8, false, c0, c1);
+        LogSum(q + kFrameHeader, size, false, c0, c1);
+        PutBig(q + 16, c0);
+        PutBig(q + 20, c1);
+        repaired += fr;
+    }
+    return true;
+}
+
 namespace {
 
 SetupResult Fail(sqlite3* db, int rc) {
@@ -57,17 +201,19 @@ SetupResult Fail(sqlite3* db, int rc) {
 // process keeps it; only a power cut may take back the last commits.
 SetupResult Configure(sqlite3* db) {
     sqlite3_busy_timeout(db, 1000);
-    // Checked before anything is written, so a damaged file is kept aside as it was found.
+    // One program owns the file: holding the lock for good spares every transaction its
+    // lock and shared-memory system calls. Set before the first read, so the log's index
+    // stays in memory: a full disk cannot refuse its shared-memory file.
+    if (!Exec(db, "PRAGMA locking_mode=EXCLUSIVE")) return Fail(db, sqlite3_errcode(db));
+    // Checked before anything is written, so a damaged file is kept aside as it was found; the
+    // full check, as a key damaged only in its index would read as absent.
     sqlite3_stmt* s = nullptr;
-    int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &s, nullptr);
+    int rc = sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &s, nullptr);
     if (rc == SQLITE_OK) rc = sqlite3_step(s);
     std::string check = rc == SQLITE_ROW ? ColumnText(s, 0) : "";
     sqlite3_finalize(s);
     if (rc != SQLITE_ROW) return Fail(db, rc);
     if (check != "ok") return {false, SQLITE_CORRUPT, "integrity check: " + check};
-    // One program owns the file: holding the lock for good spares every transaction its
-    // lock and shared-memory system calls.
-    if (!Exec(db, "PRAGMA locking_mode=EXCLUSIVE")) return Fail(db, sqlite3_errcode(db));
     // Each commit writes its changed pages to the log, and every log byte reaches the disk at the
     // next checkpoint: small pages for small records (only a new file takes it).
     if (!Exec(db, "PRAGMA page_size=1024")) return Fail(db, sqlite3_errcode(db));
@@ -128,8 +274,9 @@ sqlite3* OpenUri(const std::string& uri) {
     int rc = sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     // Exclusive locking keeps the log's index in memory: the log is read without the shared
     // memory file that a read-only folder cannot hold (nor should be given).
+    // A schema that does not parse (a cut or damaged file) still gives its tables' pages.
     if (rc == SQLITE_OK && Exec(db, "PRAGMA locking_mode=EXCLUSIVE") &&
-        Exec(db, "SELECT count(*) FROM sqlite_schema"))
+        Exec(db, "PRAGMA writable_schema=ON") && Exec(db, "SELECT count(*) FROM sqlite_schema"))
         return db;
     sqlite3_close_v2(db);
     return nullptr;
@@ -174,6 +321,7 @@ sqlite3* OpenReadOnly(const std::string& path) {
 struct Salvage {
     struct Table {
         std::string name;
+        std::vector<std::string> columns;
         std::vector<std::vector<sqlite3_value*>> rows;
     };
     std::vector<Table> tables;
@@ -208,6 +356,9 @@ void ReadTable(sqlite3* db, Salvage::Table& t) {
         sqlite3_bind_int64(st, 1, from);
         int rc = sqlite3_step(st);
         int first = rc;
+        if (t.columns.empty())
+            for (int i = 1; i < sqlite3_column_count(st); ++i)
+                t.columns.push_back(sqlite3_column_name(st, i));
         while (keep && rc == SQLITE_ROW) {
             last = sqlite3_column_int64(st, 0);
             std::vector<sqlite3_value*> row;
@@ -261,7 +412,7 @@ void ReadSalvage(const std::string& path, Salvage& out) {
         while (sqlite3_step(st) == SQLITE_ROW) names.push_back(ColumnText(st, 0));
     sqlite3_finalize(st);
     for (const auto& n : names) {
-        out.tables.push_back({n, {}});
+        out.tables.push_back({n, {}, {}});
         ReadTable(db, out.tables.back());
     }
     sqlite3_close_v2(db);
@@ -273,7 +424,10 @@ size_t WriteSalvage(sqlite3* db, const Salvage& s) {
     Exec(db, "BEGIN");
     for (const auto& t : s.tables) {
         if (t.rows.empty()) continue;
-        std::string sql = "INSERT OR IGNORE INTO " + Quoted(t.name) + " VALUES (";
+        // By name: a store of an older shape lacks the columns added since.
+        std::string sql = "INSERT OR IGNORE INTO " + Quoted(t.name) + " (";
+        for (size_t i = 0; i < t.columns.size(); ++i) sql += (i ? "," : "") + Quoted(t.columns[i]);
+        sql += ") VALUES (";
         for (size_t i = 0; i < t.rows[0].size(); ++i) sql += i ? ",?" : "?";
         sqlite3_stmt* st = nullptr;
         // A table the new store does not have, or of another shape, is left behind.
@@ -328,20 +482,135 @@ std::string MoveAside(const std::string& path) {
     return "";
 }
 
+namespace {
+
+// A FIFO, device or folder under the store's name would hang or fail every open: such a name
+// is never read.
+bool NotAFile(const std::string& path, std::string& which) {
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        struct stat st {};
+        if (::lstat((path + suffix).c_str(), &st) != 0) continue;
+        if (S_ISLNK(st.st_mode) && ::stat((path + suffix).c_str(), &st) != 0) continue;
+        if (!S_ISREG(st.st_mode)) {
+            which = path + suffix;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool WriteWhole(const std::string& path, const std::string& bytes) {
+    std::ofstream f(path, std::ios::binary | std::ios::trunc);
+    f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    f.close();
+    return !f.fail();
+}
+
+// The page size a database's header gives (0 when it has none).
+int HeaderPageSize(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    unsigned char h[18] = {};
+    if (!f.read(reinterpret_cast<char*>(h), sizeof h)) return 0;
+    int n = h[16] << 8 | h[17];
+    return n == 1 ? 65536 : n;
+}
+
+// A damaged log is repaired into a copy of the store in the temporary folder, read from there.
+struct RepairedCopy {
+    fs::path dir;
+    std::string path;
+    ~RepairedCopy() {
+        std::error_code ec;
+        if (!dir.empty()) fs::remove_all(dir, ec);
+    }
+    bool Make(const std::string& from, const std::string& log) {
+        std::error_code ec;
+        fs::path base = fs::temp_directory_path(ec);
+        if (ec) return false;
+        for (int i = 0; i < 100 && dir.empty(); ++i) {
+            fs::path d =
+                base / ("skybat-repair-" + std::to_string(::getpid()) + "-" + std::to_string(i));
+            if (fs::create_directory(d, ec)) dir = d;
+        }
+        if (dir.empty()) return false;
+        path = (dir / fs::path(from).filename()).string();
+        return fs::copy_file(from, path, ec) && WriteWhole(path + "-wal", log);
+    }
+};
+
+}  // namespace
+
+bool WriteCopy(sqlite3* db, const std::string& to) {
+    std::string tmp = to + ".new";
+    std::error_code ec;
+    fs::remove(tmp, ec);
+    sqlite3_stmt* st = nullptr;
+    bool ok = sqlite3_prepare_v2(db, "VACUUM INTO ?1", -1, &st, nullptr) == SQLITE_OK;
+    if (ok) {
+        BindText(st, 1, tmp);
+        ok = sqlite3_step(st) == SQLITE_DONE;
+    }
+    sqlite3_finalize(st);
+    if (ok) {
+        int fd = ::open(tmp.c_str(), O_RDWR);
+        ok = fd >= 0 && ::fsync(fd) == 0;
+        if (fd >= 0) ::close(fd);
+    }
+    if (ok) {
+        fs::rename(tmp, to, ec);
+        ok = !ec;
+    }
+    if (!ok) fs::remove(tmp, ec);
+    return ok;
+}
+
+sqlite3* OpenCopy(const std::string& path) {
+    std::string which;
+    std::error_code ec;
+    if (!fs::exists(path, ec) || NotAFile(path, which)) return nullptr;
+    return OpenReadOnly(path);
+}
+
 sqlite3* OpenStore(const std::string& path, const char* service, const Setup& setup,
                    bool& inMemory) {
-    inMemory = false;
+    OpenReport report;
+    sqlite3* db = OpenStore(path, service, setup, report);
+    inMemory = report.inMemory;
+    return db;
+}
+
+sqlite3* OpenStore(const std::string& path, const char* service, const Setup& setup,
+                   OpenReport& report) {
+    const bool quiet = report.quiet;
+    report = {};
     std::error_code ec;
     fs::path dir = fs::path(path).parent_path();
     if (!dir.empty()) fs::create_directories(dir, ec);
 
+    std::string which;
+    if (NotAFile(path, which)) {
+        log::Error(Str(service, ": ", which,
+                       " is not a regular file; running in memory, changes will not be kept"));
+        report.inMemory = true;
+        report.notAFile = true;
+        return OpenMemoryCopy(nullptr, setup);
+    }
+
+    // A damaged log would lose its later commits without a word: read them from a repaired
+    // copy, and start a new store with them.
+    std::string log, repaired, logWhy;
+    bool logDamaged = fs::is_regular_file(path, ec) && paths::ReadFile(path + "-wal", log) &&
+                      LogIsDamaged(log, HeaderPageSize(path), repaired, logWhy);
+
     sqlite3* db = nullptr;
-    SetupResult r = TryOpen(path, setup, db);
+    SetupResult r =
+        logDamaged ? SetupResult{false, SQLITE_CORRUPT, logWhy} : TryOpen(path, setup, db);
     if (db) return db;
 
     if (IsDamage(r.rc) && fs::is_regular_file(path, ec)) {
         Salvage rows;
-        ReadSalvage(path, rows);
+        RepairedCopy copy;
+        ReadSalvage(logDamaged && copy.Make(path, repaired) ? copy.path : path, rows);
         std::string aside = MoveAside(path);
         if (!aside.empty()) {
             std::string why = r.message;
@@ -349,16 +618,25 @@ sqlite3* OpenStore(const std::string& path, const char* service, const Setup& se
             size_t kept = db ? WriteSalvage(db, rows) : 0;
             log::Error(Str(service, ": ", path, " is damaged (", why, "); moved it to ", aside,
                            " and started a new one with the ", kept, " rows it could still read"));
+            report.damaged = true;
             if (db) return db;
         }
     }
 
+    report.noRoom = IsNoRoom(r.rc);
     sqlite3* old = IsDamage(r.rc) ? nullptr : OpenReadOnly(path);
-    log::Error(Str(service, ": cannot use ", path, " (", r.message, "); running in memory, ",
-                   old ? "starting from what the file holds; " : "", "changes will not be kept"));
+    if (report.noRoom) {
+        if (!quiet)
+            log::Error(Str(service, ": cannot write ", path, " (", r.message,
+                           "); holding the changes until the disk has room"));
+    } else {
+        log::Error(Str(service, ": cannot use ", path, " (", r.message, "); running in memory, ",
+                       old ? "starting from what the file holds; " : "",
+                       "changes will not be kept"));
+    }
     db = OpenMemoryCopy(old, setup);
     if (old) sqlite3_close_v2(old);
-    inMemory = true;
+    report.inMemory = true;
     return db;
 }
 

@@ -15,7 +15,7 @@ void Camera::Configure(const Settings& s) {
 }
 
 Camera* Camera::Main() {
-    for (Camera* c : World::FindObjectsOfType<Camera>())
+    for (Camera* c : World::AllOfType<Camera>())
         if (c->main_ && c->isActiveAndEnabled()) return c;
     return nullptr;
 }

@@ -4,7 +4,12 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
 
 #include "platform/core/log.h"
 #include "platform/render/camera.h"
@@ -12,6 +17,7 @@
 #include "platform/render/screen.h"
 #include "platform/render/sdl_context.h"
 #include "platform/render/soft_blit.h"
+#include "platform/render/sprite_cache.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/text_rasterizer.h"
 #include "platform/scene/world.h"
@@ -37,12 +43,12 @@ SDL_Rect Viewport(const Camera& cam) {
             static_cast<int>(std::lround(pr.w)), static_cast<int>(std::lround(pr.h))};
 }
 
-void Collect(GameObject* o, std::vector<Drawn>& out, int& index) {
-    if (!o->activeSelf()) return;
-    for (auto& c : o->components())
-        if (auto* sr = dynamic_cast<SpriteRenderer*>(c.get()); sr && sr->enabled())
-            out.push_back({sr, o->WorldPosition().z, index++});
-    for (auto& ch : o->children()) Collect(ch.get(), out, index);
+// The enabled renderers of active objects in hierarchy order, numbered in that order.
+void Collect(std::vector<Drawn>& out) {
+    int index = 0;
+    for (SpriteRenderer* sr : World::AllOfType<SpriteRenderer>())
+        if (sr->enabled() && sr->gameObject()->activeInHierarchy())
+            out.push_back({sr, sr->gameObject()->WorldPosition().z, index++});
 }
 
 }  // namespace
@@ -76,11 +82,19 @@ void FrameRenderer::DrawWorld(Camera* cam, bool resolveOnly) {
         SDL_RenderSetClipRect(r, &vp);
     }
 
+    // A frame that is not drawn only looks sprites up, in draw order since a load may log; once
+    // every one is looked up there is nothing to do.
+    if (resolveOnly) {
+        const int generation = SpriteCache::Generation();
+        const auto& all = World::AllOfType<SpriteRenderer>();
+        if (std::all_of(all.begin(), all.end(), [generation](const SpriteRenderer* sr) {
+                return !sr->enabled() || sr->color().a <= 0 ||
+                       !sr->gameObject()->activeInHierarchy() || sr->ResolvedAlready(generation);
+            }))
+            return;
+    }
     std::vector<Drawn> list;
-    int index = 0;
-    for (Scene* s : {World::PersistentScene(), World::ActiveScene()})
-        if (s)
-            for (auto& root : s->roots()) Collect(root.get(), list, index);
+    Collect(list);
     std::stable_sort(list.begin(), list.end(), [](const Drawn& a, const Drawn& b) {
         if (a.sr->sortingOrder() != b.sr->sortingOrder())
             return a.sr->sortingOrder() < b.sr->sortingOrder();
@@ -144,7 +158,6 @@ void FrameRenderer::Draw() {
     SDL_RenderSetClipRect(r, nullptr);
     // The bars beside a camera that does not fill the screen are black; a camera that fills it
     // clears every pixel itself.
-    // One look for the camera: it walks every object.
     Camera* cam = Camera::Main();
     if (!CameraFillsScreen(cam) && !SoftFill(r, nullptr, {0, 0, 0, 255})) {
         SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
@@ -163,6 +176,32 @@ void FrameRenderer::Resolve() {
     SdlContext::resolveOnly = false;
 }
 
+namespace {
+// The PNG of a surface, in memory.
+bool EncodePng(SDL_Surface* s, std::string& out) {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) return false;
+    rw->hidden.unknown.data1 = &out;
+    rw->size = [](SDL_RWops* c) -> Sint64 {
+        return static_cast<Sint64>(static_cast<std::string*>(c->hidden.unknown.data1)->size());
+    };
+    rw->seek = [](SDL_RWops* c, Sint64, int) -> Sint64 {
+        return static_cast<Sint64>(static_cast<std::string*>(c->hidden.unknown.data1)->size());
+    };
+    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    rw->write = [](SDL_RWops* c, const void* p, size_t size, size_t n) -> size_t {
+        static_cast<std::string*>(c->hidden.unknown.data1)
+            ->append(static_cast<const char*>(p), size * n);
+        return n;
+    };
+    rw->close = [](SDL_RWops* c) -> int {
+        SDL_FreeRW(c);
+        return 0;
+    };
+    return IMG_SavePNG_RW(s, rw, 1) == 0;
+}
+}  // namespace
+
 bool FrameRenderer::Capture(const std::string& path) {
     SDL_Renderer* r = SdlContext::renderer;
     if (!r) {
@@ -177,12 +216,34 @@ bool FrameRenderer::Capture(const std::string& path) {
     }
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!s) return false;
+    std::string png;
     bool ok =
         SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0 &&
-        IMG_SavePNG(s, path.c_str()) == 0;
-    if (!ok) log::Error(Str("screenshot ", path, " not written: ", SDL_GetError()));
+        EncodePng(s, png);
     SDL_FreeSurface(s);
+    if (!ok) {
+        log::Error(Str("screenshot ", path, " not written: ", SDL_GetError()));
+        return false;
+    }
+    // Written with every error seen (a full disk shows only at the last write or the close);
+    // a partial picture is removed rather than left looking like one.
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    ok = f && std::fwrite(png.data(), 1, png.size(), f) == png.size();
+    if (f) ok = std::fclose(f) == 0 && ok;
+    if (!ok) {
+        log::Error(Str("screenshot ", path, " not written: ", std::strerror(errno)));
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(path, ec)) std::filesystem::remove(path, ec);
+    }
     return ok;
+}
+
+void FrameRenderer::DropSpritesOfLeftScenes() {
+    // Once a new scene has drawn its first frame, the sprites it shares with the one before
+    // are held again; what no one holds belonged to the scene that went.
+    if (World::ActiveScene() == drawnScene_) return;
+    drawnScene_ = World::ActiveScene();
+    SpriteCache::DropUnused();
 }
 
 void FrameRenderer::Render() {
@@ -191,6 +252,7 @@ void FrameRenderer::Render() {
     if (skipUnseen_ && std::none_of(shots_.begin(), shots_.end(),
                                     [frame](const auto& s) { return s.first == frame; })) {
         Resolve();
+        DropSpritesOfLeftScenes();
         return;
     }
     Draw();
@@ -204,6 +266,7 @@ void FrameRenderer::Render() {
     }
     SDL_RenderPresent(SdlContext::renderer);
     TextRasterizer::EndFrame();
+    DropSpritesOfLeftScenes();
 }
 
 }  // namespace sb

@@ -33,16 +33,23 @@ class FrameRenderer : public FrameSystem {
     }
     // Requested screenshots that could not be written.
     int FailedShots() const { return failedShots_; }
+    int DropRequests() {
+        int n = static_cast<int>(shots_.size());
+        shots_.clear();
+        return n;
+    }
     // Follows the drawable size (resizes).
     void SyncScreenSize();
 
   private:
+    void DropSpritesOfLeftScenes();
     // The main camera covers every pixel of the screen.
     static bool CameraFillsScreen(const Camera* cam);
     void DrawWorld(Camera* cam, bool resolveOnly);
     std::vector<std::pair<std::int64_t, std::string>> shots_;
     int failedShots_ = 0;
     std::function<void()> overlay_;
+    const void* drawnScene_ = nullptr;  // the active scene the last frame drew
     bool skipUnseen_ = false;
 };
 

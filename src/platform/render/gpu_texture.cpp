@@ -1,5 +1,6 @@
 #include "platform/render/gpu_texture.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/render/sdl_context.h"
@@ -55,6 +56,48 @@ SDL_Texture* GpuTexture::get() const {
     }
     Prepare(tex_);
     return tex_;
+}
+
+bool StretchLinear(const ConstPixelSpan& src, int w, int h, std::vector<std::uint32_t>& out) {
+    if (w <= 0 || h <= 0 || src.width <= 0 || src.height <= 0) return false;
+    out.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<std::uint32_t*>(src.data), src.width, src.height, 32, src.stride * 4,
+        SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* to =
+        SDL_CreateRGBSurfaceWithFormatFrom(out.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
+    // The channels' order does not matter: each is filtered on its own.
+    bool ok = from && to && SDL_SoftStretchLinear(from, nullptr, to, nullptr) == 0;
+    if (from) SDL_FreeSurface(from);
+    if (to) SDL_FreeSurface(to);
+    return ok;
+}
+
+const KeptPixels* GpuTexture::Stretched(const SDL_Rect& src, int w, int h) const {
+    constexpr std::size_t kSizesKept = 4;
+    if (pixels_.empty() || w <= 0 || h <= 0) return nullptr;
+    ++stretchUses_;
+    for (StretchedCopy& c : stretched_) {
+        if (c.kept.width != w || c.kept.height != h || c.src.x != src.x || c.src.y != src.y ||
+            c.src.w != src.w || c.src.h != src.h)
+            continue;
+        c.lastUse = stretchUses_;
+        if (++c.uses == 2) c.kept.cover = CoverOf({c.kept.pixels.data(), w, h, w});
+        return &c.kept;
+    }
+    StretchedCopy made{src, {w, h, {}, {}}, stretchUses_, 1};
+    ConstPixelSpan block{pixels_.data() + static_cast<std::ptrdiff_t>(src.y) * w_ + src.x, src.w,
+                         src.h, w_};
+    if (!StretchLinear(block, w, h, made.kept.pixels)) return nullptr;
+    if (stretched_.size() < kSizesKept) {
+        stretched_.push_back(std::move(made));
+        return &stretched_.back().kept;
+    }
+    auto oldest = std::min_element(
+        stretched_.begin(), stretched_.end(),
+        [](const StretchedCopy& a, const StretchedCopy& b) { return a.lastUse < b.lastUse; });
+    *oldest = std::move(made);
+    return &oldest->kept;
 }
 
 bool GpuTexture::blended() const {

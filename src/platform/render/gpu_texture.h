@@ -43,6 +43,12 @@ class GpuTexture {
     // How SDL blends this texture when it is not modulated.
     BlendKind blendKind() const { return kind_; }
 
+    // The block `src` of pixels() stretched to w x h as SDL's linear scaling stretches it,
+    // kept for later frames: a few sizes per texture, the least used one making room. The copy
+    // gets its cover once it is drawn a second time (one made for a size that animates is
+    // drawn once). Null without kept pixels or for an empty size.
+    const KeptPixels* Stretched(const SDL_Rect& src, int w, int h) const;
+
   private:
     GpuTexture(int w, int h);
     // Copies the pixels of `s`, which SDL would store as `format`; false when not kept.
@@ -54,6 +60,18 @@ class GpuTexture {
     std::vector<std::uint32_t> pixels_;
     std::vector<RowCover> cover_;
     BlendKind kind_ = BlendKind::Modulated;
+    struct StretchedCopy {
+        SDL_Rect src;
+        KeptPixels kept;
+        unsigned long long lastUse = 0;
+        int uses = 0;
+    };
+    mutable std::vector<StretchedCopy> stretched_;
+    mutable unsigned long long stretchUses_ = 0;
 };
+
+// `src` stretched into `out` (w x h) with SDL's linear scaling: what SDL's software renderer
+// draws of a scaled copy before blending it. False when SDL refuses.
+bool StretchLinear(const ConstPixelSpan& src, int w, int h, std::vector<std::uint32_t>& out);
 
 }  // namespace sb

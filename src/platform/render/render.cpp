@@ -203,6 +203,10 @@ int FailedScreenshots() {
     return Frames().FailedShots();
 }
 
+int DropScreenshotRequests() {
+    return Frames().DropRequests();
+}
+
 bool SaveScreenshot(const std::string& path) {
     Frames().Draw();
     return Frames().Capture(path);

@@ -26,6 +26,8 @@ void SetOverlayPainter(std::function<void()> paint);
 void RequestScreenshot(std::int64_t frame, const std::string& path);
 // Requested screenshots that could not be written since the program started.
 int FailedScreenshots();
+// Forgets the requests not taken yet; returns how many there were.
+int DropScreenshotRequests();
 // Draws the current scene now and writes it (tests, tools); false when it could not be written.
 bool SaveScreenshot(const std::string& path);
 

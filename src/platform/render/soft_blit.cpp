@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <vector>
 
 #include "platform/render/gpu_texture.h"
 #include "platform/render/pixel_blend.h"
@@ -55,6 +56,29 @@ ConstPixelSpan TextureSpan(const GpuTexture& t, const SDL_Rect& s) {
             t.width()};
 }
 
+// Where SDL's scaled blit lands when the destination crosses the clip inside the screen: it
+// cuts the source block in proportion (rounded) and stretches that to the cut destination,
+// which differs from cutting the whole stretched picture by up to a pixel of filtering.
+bool CutToClip(SDL_Rect& s, SDL_Rect& d, const PixelBox& clip) {
+    double sw = s.w, sh = s.h;
+    double kx = d.w / sw, ky = d.h / sh;
+    double sx0 = s.x, sy0 = s.y, sx1 = s.x + sw, sy1 = s.y + sh;
+    double dx0 = d.x - clip.x, dy0 = d.y - clip.y, dx1 = dx0 + d.w, dy1 = dy0 + d.h;
+    if (dx0 < 0) sx0 -= dx0 / kx, dx0 = 0;
+    if (dx1 > clip.w) sx1 -= (dx1 - clip.w) / kx, dx1 = clip.w;
+    if (dy0 < 0) sy0 -= dy0 / ky, dy0 = 0;
+    if (dy1 > clip.h) sy1 -= (dy1 - clip.h) / ky, dy1 = clip.h;
+    SDL_Rect block = s;
+    s = {static_cast<int>(SDL_round(sx0)), static_cast<int>(SDL_round(sy0)),
+         static_cast<int>(SDL_round(sx1 - sx0)), static_cast<int>(SDL_round(sy1 - sy0))};
+    d = {static_cast<int>(SDL_round(dx0 + clip.x)), static_cast<int>(SDL_round(dy0 + clip.y)),
+         static_cast<int>(SDL_round(dx1 - dx0)), static_cast<int>(SDL_round(dy1 - dy0))};
+    SDL_Rect cut{};
+    if (!SDL_IntersectRect(&s, &block, &cut)) return false;
+    s = cut;
+    return d.w > 0 && d.h > 0 && s.w > 0 && s.h > 0;
+}
+
 }  // namespace
 
 bool SoftFill(SDL_Renderer* r, const SDL_Rect* rect, SDL_Color c) {
@@ -85,14 +109,46 @@ bool SoftCopy(SDL_Renderer* r, const GpuTexture& t, const SDL_Rect* src, const S
     if (!screen) return false;
     // The software renderer cuts the destination to whole pixels (towards zero) and blits
     // without scaling exactly when the sizes then match.
-    if (static_cast<int>(dst.w) != s.w || static_cast<int>(dst.h) != s.h) return false;
+    SDL_Rect d{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
+               static_cast<int>(dst.h)};
+    if (d.w <= 0 || d.h <= 0) return false;
     PixelBox clip = ClipOf(r, screen);
+    bool scaled = d.w != s.w || d.h != s.h;
+    // Scaled, SDL stretches the block into a new surface of the destination's size and blends
+    // that as it blends an unscaled copy; the stretched copy is kept instead. Across the clip
+    // (inside the screen) it stretches a cut block, made here for the frame.
+    const KeptPixels* stretched = nullptr;
+    std::vector<std::uint32_t> cutPixels;
+    SDL_Rect cutSrc = s;
+    if (scaled) {
+        // SDL keeps the clip inside the screen.
+        PixelBox sc{std::max(clip.x, 0), std::max(clip.y, 0), 0, 0};
+        sc.w = std::max(0, std::min(clip.x + clip.w, screen->w) - sc.x);
+        sc.h = std::max(0, std::min(clip.y + clip.h, screen->h) - sc.y);
+        bool inScreen = d.x >= 0 && d.y >= 0 && d.x + d.w <= screen->w && d.y + d.h <= screen->h;
+        bool inClip =
+            d.x >= sc.x && d.y >= sc.y && d.x + d.w <= sc.x + sc.w && d.y + d.h <= sc.y + sc.h;
+        if (inScreen && !inClip) {
+            SDL_RenderFlush(r);
+            if (!CutToClip(cutSrc, d, sc)) return true;  // nothing of it shows
+            if (!StretchLinear(TextureSpan(t, cutSrc), d.w, d.h, cutPixels)) return false;
+        } else {
+            stretched = t.Stretched(s, d.w, d.h);
+            if (!stretched) return false;
+        }
+    }
     SDL_RenderFlush(r);  // what SDL has queued lands first: draw order stays exact
     if (SDL_MUSTLOCK(screen) && SDL_LockSurface(screen) != 0) return false;
     BlendMod m{mod.r, mod.g, mod.b, mod.a};
-    BlendOver(ScreenSpan(screen), TextureSpan(t, s), static_cast<int>(dst.x),
-              static_cast<int>(dst.y), clip, m, KindFor(m, t.blendKind()),
-              t.cover().empty() ? nullptr : t.cover().data() + s.y, s.x);
+    BlendKind kind = KindFor(m, t.blendKind());
+    if (!scaled)
+        BlendOver(ScreenSpan(screen), TextureSpan(t, s), d.x, d.y, clip, m, kind,
+                  t.cover().empty() ? nullptr : t.cover().data() + s.y, s.x);
+    else if (stretched)
+        BlendOver(ScreenSpan(screen), {stretched->pixels.data(), d.w, d.h, d.w}, d.x, d.y, clip, m,
+                  kind, stretched->cover.empty() ? nullptr : stretched->cover.data());
+    else
+        BlendOver(ScreenSpan(screen), {cutPixels.data(), d.w, d.h, d.w}, d.x, d.y, clip, m, kind);
     if (SDL_MUSTLOCK(screen)) SDL_UnlockSurface(screen);
     return true;
 }

@@ -237,6 +237,11 @@ void SpriteCache::Clear() {
     ++s.generation;
 }
 
+void SpriteCache::DropUnused() {
+    // Failed loads stay: they read as null without another try (and another log).
+    std::erase_if(S().sprites, [](const auto& e) { return e.second && e.second.use_count() == 1; });
+}
+
 int SpriteCache::Generation() {
     Sync();
     return S().generation;

@@ -17,6 +17,10 @@ namespace sb {
 class SpriteLookup {
   public:
     std::shared_ptr<const Sprite> Get(const std::string& address) const;
+    // Get would give what it gave last, without a look-up (`generation`: the cache's now).
+    bool Holds(const std::string& address, int generation) const {
+        return address.empty() || (generation_ == generation && address_ == address);
+    }
 
   private:
     mutable std::shared_ptr<const Sprite> sprite_;
@@ -32,6 +36,8 @@ class SpriteCache {
     // Every sprite file under sprites/<folder> as addresses, sorted.
     static std::vector<std::string> ListAddresses(const std::string& folder = "");
     static void Clear();
+    // Forgets the sprites no one holds (those of a scene that went); they load again if asked.
+    static void DropUnused();
     // The pixel size an SVG of this text is rasterised at for this scale; false when the text
     // is not a whole document the image library can take (SvgCheck) or too large to draw.
     static bool SvgPixelSize(const std::string& svgText, float scale, int& pw, int& ph);

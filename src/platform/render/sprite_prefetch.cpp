@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "platform/core/json_depth.h"
 #include "platform/core/paths.h"
 #include "platform/core/startup_clock.h"
 #include "platform/render/gpu_texture.h"
@@ -86,6 +87,7 @@ void Work() {
 std::vector<std::string> SpritePrefetch::AddressesIn(const std::string& sceneJson) {
     std::vector<std::string> out;
     // In the file's own order: the first pictures named are usually drawn first and largest.
+    if (!JsonNestingWithin(sceneJson)) return out;
     auto doc = nlohmann::ordered_json::parse(sceneJson, nullptr, false);
     if (doc.is_discarded()) return out;
     auto walk = [&out](auto&& self, const nlohmann::ordered_json& j) -> void {

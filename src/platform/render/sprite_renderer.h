@@ -41,6 +41,8 @@ class SpriteRenderer : public Component {
 
     // The loaded sprite (null when missing; the miss is logged once by the cache).
     std::shared_ptr<const Sprite> Resolved() const;
+    // Resolved would only give what it gave last (`generation`: SpriteCache::Generation()).
+    bool ResolvedAlready(int generation) const { return lookup_.Holds(address_, generation); }
     // World-space bounds of the drawn sprite (axis aligned).
     Rect WorldBounds() const;
 

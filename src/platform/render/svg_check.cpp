@@ -13,6 +13,9 @@ namespace {
 constexpr int kMaxAttributes = 100;
 // The library reads a number through a buffer of 64 characters: a longer one is cut.
 constexpr size_t kMaxNumberLength = 32;
+// The library's rasterizer takes seconds over a shape millions of units across, however small
+// the picture: no sprite comes near this.
+constexpr double kMaxCoordinate = 1e6;
 
 bool IsSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
@@ -54,6 +57,32 @@ struct Scanner {
     }
     static std::string Str(const char* a, const char* b) { return std::string(a) + b; }
 };
+
+// True when every number in an attribute's value is within kMaxCoordinate.
+bool NumbersInBounds(const std::string& v) {
+    if (!v.empty() && v[0] == '#') return true;  // a colour
+    for (size_t i = 0; i < v.size();) {
+        if (!(v[i] >= '0' && v[i] <= '9')) {
+            ++i;
+            continue;
+        }
+        size_t from = i;
+        while (i < v.size() && ((v[i] >= '0' && v[i] <= '9') || v[i] == '.')) ++i;
+        if (i < v.size() && (v[i] == 'e' || v[i] == 'E')) {
+            size_t e = i + 1;
+            if (e < v.size() && (v[e] == '+' || v[e] == '-')) ++e;
+            if (e < v.size() && v[e] >= '0' && v[e] <= '9') {
+                i = e;
+                while (i < v.size() && v[i] >= '0' && v[i] <= '9') ++i;
+            }
+        }
+        double d = 0;
+        auto r = std::from_chars(v.data() + from, v.data() + i, d);
+        if (r.ec == std::errc::result_out_of_range || (r.ec == std::errc() && d > kMaxCoordinate))
+            return false;
+    }
+    return true;
+}
 
 // A plain number, as the library reads it: sign, digits, fraction, exponent; nothing else, not
 // even a space before it (the library would read that as a zero).
@@ -185,6 +214,10 @@ SvgCheck::Result SvgCheck::Check(const std::string& text) {
                 std::string value = text.substr(sc.i + 1, end - sc.i - 1);
                 if (value.find_first_of("<>") != std::string::npos)
                     return fail("a bracket inside attribute " + attr + " of <" + name + ">");
+                // The root's size is checked below, with its own reasons.
+                if (!open.empty() && !NumbersInBounds(value))
+                    return fail("a number beyond a million in attribute " + attr + " of <" + name +
+                                ">");
                 if (!attrs.emplace(attr, value).second)
                     return fail("attribute " + attr + " twice in <" + name + ">");
                 if (static_cast<int>(attrs.size()) > kMaxAttributes)

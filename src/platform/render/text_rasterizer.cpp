@@ -4,7 +4,6 @@
 
 #include <climits>
 #include <cstring>
-#include <map>
 #include <unordered_map>
 
 #include "platform/core/log.h"
@@ -75,9 +74,11 @@ struct FontBytes {
 };
 
 struct State {
-    std::map<std::pair<int, int>, TTF_Font*> fonts;  // (pixel size, outline)
-    // The font file, mapped once: every size opens from these bytes instead of reading the
-    // large file again. Released only after the fonts that read from it are closed.
+    // One face for every size and outline, switched before each render: a face of the CJK
+    // font costs over a megabyte of tables, and a face per size was most of the game's memory.
+    TTF_Font* font = nullptr;
+    int px = 0, outline = 0;
+    // The font file, mapped once. Released only after the font that reads from it is closed.
     FontBytes bytes;
     std::unordered_map<std::string, Entry> cache;
     long long frame = 0;
@@ -101,22 +102,33 @@ TTF_Font* Font(int px, int outline) {
         }
         s.ttfReady = true;
     }
-    auto key = std::make_pair(px, outline);
-    auto it = s.fonts.find(key);
-    if (it != s.fonts.end()) return it->second;
-    if (!s.bytes.data) s.bytes.Open(render::FontPath());
-    SDL_RWops* rw =
-        s.bytes.data ? SDL_RWFromConstMem(s.bytes.data, static_cast<int>(s.bytes.size)) : nullptr;
-    TTF_Font* f = rw ? TTF_OpenFontIndexRW(rw, 1, px, 0) : nullptr;
-    if (!f) {
-        log::Error(
-            Str("font missing or unreadable: ", render::FontPath(), " (", TTF_GetError(), ")"));
-        s.fontFailed = true;
-        return nullptr;
+    if (!s.font) {
+        if (!s.bytes.data) s.bytes.Open(render::FontPath());
+        SDL_RWops* rw = s.bytes.data
+                            ? SDL_RWFromConstMem(s.bytes.data, static_cast<int>(s.bytes.size))
+                            : nullptr;
+        s.font = rw ? TTF_OpenFontIndexRW(rw, 1, px, 0) : nullptr;
+        if (!s.font) {
+            log::Error(
+                Str("font missing or unreadable: ", render::FontPath(), " (", TTF_GetError(), ")"));
+            s.fontFailed = true;
+            return nullptr;
+        }
+        s.px = px;
+        s.outline = 0;
     }
-    if (outline > 0) TTF_SetFontOutline(f, outline);
-    s.fonts[key] = f;
-    return f;
+    if (s.px != px) {
+        if (TTF_SetFontSize(s.font, px) != 0) {
+            log::Error(Str("text: no size ", px, " in the font (", TTF_GetError(), ")"));
+            return nullptr;
+        }
+        s.px = px;
+    }
+    if (s.outline != outline) {
+        TTF_SetFontOutline(s.font, outline);
+        s.outline = outline;
+    }
+    return s.font;
 }
 
 SDL_Color ToSdl(Color c) {
@@ -163,7 +175,7 @@ SDL_Surface* TextRasterizer::RenderSurface(const std::string& text, const TextSt
     SDL_Surface* body = render(fill, st.color, static_cast<Uint32>(st.wrapPx));
     if (!body) return nullptr;
     if (st.outlinePx <= 0) return body;
-    TTF_Font* edge = Font(st.pixelSize, st.outlinePx);
+    TTF_Font* edge = Font(st.pixelSize, st.outlinePx);  // the same face, now outlined
     if (!edge) return body;
     Uint32 wrap = st.wrapPx > 0 ? static_cast<Uint32>(st.wrapPx + 2 * st.outlinePx) : 0;
     SDL_Surface* out = render(edge, st.outlineColor, wrap);
@@ -211,8 +223,9 @@ void TextRasterizer::EndFrame() {
 void TextRasterizer::Clear() {
     State& s = S();
     s.cache.clear();
-    for (auto& [k, f] : s.fonts) TTF_CloseFont(f);
-    s.fonts.clear();
+    if (s.font) TTF_CloseFont(s.font);
+    s.font = nullptr;
+    s.px = s.outline = 0;
     s.bytes.Close();
     s.fontFailed = false;
 }

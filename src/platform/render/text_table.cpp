@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "platform/core/json_depth.h"
 #include "platform/core/log.h"
 #include "platform/core/paths.h"
 
@@ -33,7 +34,8 @@ void LoadFile(int lang, const std::string& file) {
         log::Error(Str("text table missing: ", file));
         return;
     }
-    auto j = nlohmann::json::parse(text, nullptr, false);
+    auto j = JsonNestingWithin(text) ? nlohmann::json::parse(text, nullptr, false)
+                                     : nlohmann::json(nlohmann::json::value_t::discarded);
     if (j.is_discarded() || !j.is_object()) {
         log::Error(Str("text table malformed: ", file));
         return;

@@ -14,6 +14,16 @@ Component::~Component() {
     WorldFrame::OnComponentGone(this);
 }
 
+void Component::Update() {
+    hooks_ &= static_cast<std::uint8_t>(~1u);
+}
+void Component::LateUpdate() {
+    hooks_ &= static_cast<std::uint8_t>(~2u);
+}
+void Component::OnPostRender() {
+    hooks_ &= static_cast<std::uint8_t>(~4u);
+}
+
 void Component::SetEnabled(bool e) {
     if (enabled_ == e) return;
     enabled_ = e;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/scene/game_object.h"
@@ -51,9 +53,11 @@ class Component : public Object {
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
-    virtual void OnPostRender() {}
+    // The world calls these only on components that override them: the first call of one
+    // that does not takes the component off that hook's list.
+    virtual void Update();
+    virtual void LateUpdate();
+    virtual void OnPostRender();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
@@ -85,13 +89,30 @@ class Component : public Object {
     bool started_ = false;
     bool enabledNotified_ = false;
     int slot_ = -1;
+    // Per frame hook (Update, LateUpdate, OnPostRender): the place in its list, and whether the
+    // hook may be overridden (cleared by the default one).
+    int hookSlot_[3] = {-1, -1, -1};
+    std::uint8_t hooks_ = 0b111;
     std::vector<std::pair<std::string, std::function<void(const AnimEventArg&)>>> animEvents_;
     std::vector<InvokeHandle> invokes_;
+    template <class T>
+    friend void MarkHooks(Component* c);
     friend class GameObject;
     friend class World;
     friend class WorldFrame;
     friend struct WorldImpl;
 };
+
+// Marks the frame hooks that T overrides, read off its declarations: the world never walks a
+// component for a hook it leaves alone. Whoever makes a component of a known type calls it.
+template <class T>
+void MarkHooks(Component* c) {
+    using Hook = void (Component::*)();
+    c->hooks_ =
+        static_cast<std::uint8_t>((std::is_same_v<decltype(&T::Update), Hook> ? 0 : 1) |
+                                  (std::is_same_v<decltype(&T::LateUpdate), Hook> ? 0 : 2) |
+                                  (std::is_same_v<decltype(&T::OnPostRender), Hook> ? 0 : 4));
+}
 
 // Global finds over the active and persistent scenes.
 GameObject* FindObject(std::string_view nameOrPath);

@@ -9,13 +9,25 @@
 #include "platform/scene/world.h"
 
 namespace sb {
+namespace {
+// Changes with every active flag and every parent, so kept answers of activeInHierarchy hold.
+std::uint64_t hierarchyVersion = 1;
+std::uint64_t lastComponentsStamp = 0;
+}  // namespace
 
-GameObject::GameObject(std::string name) : name_(std::move(name)) {}
+GameObject::GameObject(std::string name) : name_(std::move(name)) {
+    ComponentsChanged();
+}
+
+void GameObject::ComponentsChanged() {
+    componentsStamp_ = ++lastComponentsStamp;
+}
 
 GameObject::~GameObject() {
     // Children first, then own components, so that no component outlives what it points to.
     children_.clear();
     components_.clear();
+    WorldFrame::OnStructureChanged();
 }
 
 GameObject* GameObject::Child(int i) const {
@@ -54,6 +66,8 @@ void GameObject::SetParent(GameObject* p, bool keepWorldPosition) {
     }
     if (!self) return;
     parent_ = p;
+    ++hierarchyVersion;
+    WorldFrame::OnStructureChanged();
     if (p) {
         SetSceneRecursive(p->scene_);
         p->children_.push_back(std::move(self));
@@ -82,6 +96,7 @@ void GameObject::SetSiblingIndex(int i) {
     v.erase(it);
     i = std::clamp(i, 0, static_cast<int>(v.size()));
     v.insert(v.begin() + i, std::move(self));
+    WorldFrame::OnStructureChanged();
 }
 
 GameObject* GameObject::Find(std::string_view path) const {
@@ -120,15 +135,18 @@ std::string GameObject::Path() const {
 }
 
 bool GameObject::activeInHierarchy() const {
-    for (const GameObject* o = this; o; o = o->parent_)
-        if (!o->active_) return false;
-    return true;
+    if (activeChecked_ == hierarchyVersion) return activeInHierarchy_;
+    bool active = active_ && (!parent_ || parent_->activeInHierarchy());
+    activeInHierarchy_ = active;
+    activeChecked_ = hierarchyVersion;
+    return active;
 }
 
 void GameObject::SetActive(bool v) {
     if (active_ == v) return;
     bool was = activeInHierarchy();
     active_ = v;
+    ++hierarchyVersion;
     PropagateActive(was);
 }
 
@@ -188,6 +206,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->owner_ = this;
     components_.push_back(std::move(c));
+    ComponentsChanged();
     WorldFrame::OnComponentAdded(raw);
     return raw;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -14,6 +15,8 @@ struct WorldImpl;
 
 class Component;
 class Scene;
+template <class T>
+void MarkHooks(Component* c);
 
 // A named object with an active flag, a transform, children and components.
 class GameObject final : public Object {
@@ -41,7 +44,8 @@ class GameObject final : public Object {
     std::string Path() const;  // from the scene root
     Scene* scene() const { return scene_; }
 
-    // Active flags.
+    // Active flags. The hierarchy's answer is kept until an active flag or a parent changes
+    // anywhere.
     bool activeSelf() const { return active_; }
     bool activeInHierarchy() const;
     void SetActive(bool v);
@@ -60,6 +64,7 @@ class GameObject final : public Object {
     T* AddComponent(A&&... a) {
         auto c = std::make_unique<T>(std::forward<A>(a)...);
         T* raw = c.get();
+        MarkHooks<T>(raw);
         Attach(std::move(c));
         return raw;
     }
@@ -92,14 +97,21 @@ class GameObject final : public Object {
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // Unique to this object's set of components: it changes when one comes or goes, and no
+    // other object (alive or gone) ever had it, so lookups of them can be kept under it.
+    std::uint64_t componentsStamp() const { return componentsStamp_; }
 
   private:
+    void ComponentsChanged();
     Component* Attach(std::unique_ptr<Component> c);
     void SetSceneRecursive(Scene* s);
     void PropagateActive(bool wasActive);
 
     std::string name_;
     bool active_ = true;
+    mutable bool activeInHierarchy_ = true;
+    mutable std::uint64_t activeChecked_ = 0;  // the hierarchy's version it was found in
+    std::uint64_t componentsStamp_ = 0;
     Transform transform_;
     GameObject* parent_ = nullptr;
     Scene* scene_ = nullptr;

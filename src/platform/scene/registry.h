@@ -11,6 +11,8 @@
 namespace sb {
 
 class Component;
+template <class T>
+void MarkHooks(Component* c);
 
 // Component types that scene files name. Each module registers its types at start-up from an
 // explicit function (static registration would be dropped by the linker); a type's name in
@@ -26,7 +28,13 @@ std::string TypeName(const std::type_info& t);
 template <class T>
 void Register() {
     Register(
-        TypeName(typeid(T)), [] { return std::unique_ptr<Component>(new T()); }, typeid(T));
+        TypeName(typeid(T)),
+        [] {
+            std::unique_ptr<Component> c(new T());
+            MarkHooks<T>(c.get());
+            return c;
+        },
+        typeid(T));
 }
 
 // One module's list of types; a type named twice in it is refused as well.

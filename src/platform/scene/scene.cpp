@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/scene/internal/world_frame.h"
+
 namespace sb {
 
 Scene::~Scene() {
@@ -19,6 +21,7 @@ void Scene::AdoptRoot(std::unique_ptr<GameObject> o) {
     o->SetSceneRecursive(this);
     o->parent_ = nullptr;
     roots_.push_back(std::move(o));
+    WorldFrame::OnStructureChanged();
 }
 
 std::unique_ptr<GameObject> Scene::ReleaseRoot(GameObject* o) {
@@ -26,6 +29,7 @@ std::unique_ptr<GameObject> Scene::ReleaseRoot(GameObject* o) {
     if (it == roots_.end()) return nullptr;
     auto p = std::move(*it);
     roots_.erase(it);
+    WorldFrame::OnStructureChanged();
     return p;
 }
 

@@ -7,6 +7,7 @@
 #include <set>
 #include <sstream>
 
+#include "platform/core/json_depth.h"
 #include "platform/core/log.h"
 #include "platform/core/paths.h"
 #include "platform/scene/component.h"
@@ -167,6 +168,10 @@ std::shared_ptr<const json> LoadTemplate(const std::string& name, std::set<std::
         error = file + ": missing or unreadable";
         return nullptr;
     }
+    if (!JsonNestingWithin(text)) {
+        error = file + ": nests deeper than " + std::to_string(kMaxJsonDepth) + " levels";
+        return nullptr;
+    }
     json doc = json::parse(text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
         error = file + ": malformed JSON";
@@ -268,6 +273,10 @@ bool ReadScene(const std::string& file, const std::string& path, json& out, std:
     }
     std::ostringstream text;
     text << f.rdbuf();
+    if (!JsonNestingWithin(text.str())) {
+        error = file + ": nests deeper than " + std::to_string(kMaxJsonDepth) + " levels";
+        return false;
+    }
     out = json::parse(text.str(), nullptr, false);
     if (out.is_discarded() || !out.is_object()) {
         error = file + ": malformed JSON";

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/async_queue.h"
+#include "platform/core/json_depth.h"
 #include "platform/core/log.h"
 #include "platform/core/paths.h"
 #include "platform/core/trace.h"
@@ -22,6 +23,7 @@ struct WorldImpl {
     static void MarkPending(GameObject* o);
     static void ActivateTree(GameObject* o);
     static void DeactivateTree(GameObject* o);
+    static void RunHook(int hook, void (Component::*call)());
     static void TrimChildren(GameObject* parent, int keep) {
         while (parent->ChildCount() > keep) parent->children_.pop_back();
     }
@@ -36,11 +38,21 @@ struct AsyncLoadState {
     bool parsed = false;
 };
 
+// Components in the order they were added, with holes where some went.
+struct HookList {
+    std::vector<Component*> items;
+    int dead = 0;
+};
+
+enum Hook { kUpdate, kLateUpdate, kPostRender, kHooks };
+
 struct State {
     std::unique_ptr<Scene> active;
     std::unique_ptr<Scene> persistent = std::make_unique<Scene>("DontDestroyOnLoad");
     std::vector<Component*> comps;
     int deadSlots = 0;
+    // The components that may override each frame hook, in the order of `comps`.
+    HookList hooks[kHooks];
     std::vector<Weak<Component>> pendingStart;
     std::vector<Weak<GameObject>> destroyObjs;
     std::vector<Weak<Component>> destroyComps;
@@ -234,7 +246,8 @@ bool World::LoadSceneNow(const std::string& name) {
 
 bool World::LoadSceneFromText(const std::string& name, const std::string& text,
                               std::string* error) {
-    auto doc = std::make_shared<json>(json::parse(text, nullptr, false));
+    auto doc = std::make_shared<json>(JsonNestingWithin(text) ? json::parse(text, nullptr, false)
+                                                              : json(json::value_t::discarded));
     std::string err;
     if (doc->is_discarded() || !doc->is_object()) {
         err = SceneFile(name) + ": malformed JSON";
@@ -384,32 +397,34 @@ void WorldFrame::RunStarts() {
     }
 }
 
-void WorldFrame::RunUpdate() {
-    auto& comps = S().comps;
-    size_t n = comps.size();
+void WorldImpl::RunHook(int hook, void (Component::*call)()) {
+    HookList& list = S().hooks[hook];
+    const auto bit = static_cast<std::uint8_t>(1u << hook);
+    // Components added by a hook wait for the next frame.
+    size_t n = list.items.size();
     for (size_t i = 0; i < n; ++i) {
-        Component* c = comps[i];
-        if (c && c->started_ && !c->IsDestroyPending() && c->isActiveAndEnabled()) c->Update();
+        Component* c = list.items[i];
+        if (!c || !c->started_ || c->IsDestroyPending() || !c->isActiveAndEnabled()) continue;
+        (c->*call)();
+        if (c->hooks_ & bit) continue;
+        // It does not override the hook: off the list (the component is still alive, as
+        // destruction waits for the end of the frame).
+        list.items[i] = nullptr;
+        c->hookSlot_[hook] = -1;
+        ++list.dead;
     }
+}
+
+void WorldFrame::RunUpdate() {
+    WorldImpl::RunHook(kUpdate, &Component::Update);
 }
 
 void WorldFrame::RunLateUpdate() {
-    auto& comps = S().comps;
-    size_t n = comps.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = comps[i];
-        if (c && c->started_ && !c->IsDestroyPending() && c->isActiveAndEnabled()) c->LateUpdate();
-    }
+    WorldImpl::RunHook(kLateUpdate, &Component::LateUpdate);
 }
 
 void WorldFrame::RunPostRender() {
-    auto& comps = S().comps;
-    size_t n = comps.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = comps[i];
-        if (c && c->started_ && !c->IsDestroyPending() && c->isActiveAndEnabled())
-            c->OnPostRender();
-    }
+    WorldImpl::RunHook(kPostRender, &Component::OnPostRender);
 }
 
 void WorldFrame::ForEachActiveComponent(const std::function<void(Component*)>& fn) {
@@ -442,6 +457,7 @@ void WorldFrame::EndOfFrame() {
             if (it != v.end()) {
                 auto owned = std::move(*it);
                 v.erase(it);
+                o->ComponentsChanged();
             }
         }
         auto objs = std::move(st.destroyObjs);
@@ -491,6 +507,19 @@ void WorldFrame::EndOfFrame() {
         break;  // one scene switch a frame
     }
 
+    for (int h = 0; h < kHooks; ++h) {
+        HookList& list = st.hooks[h];
+        if (list.dead <= 256 || list.dead * 4 <= static_cast<int>(list.items.size())) continue;
+        std::vector<Component*> live;
+        live.reserve(list.items.size() - static_cast<size_t>(list.dead));
+        for (Component* c : list.items)
+            if (c) {
+                c->hookSlot_[h] = static_cast<int>(live.size());
+                live.push_back(c);
+            }
+        list.items = std::move(live);
+        list.dead = 0;
+    }
     if (st.deadSlots > 256 && st.deadSlots * 4 > static_cast<int>(st.comps.size())) {
         std::vector<Component*> live;
         live.reserve(st.comps.size() - static_cast<size_t>(st.deadSlots));
@@ -525,8 +554,14 @@ void WorldFrame::Shutdown() {
 
 void WorldFrame::OnComponentAdded(Component* c) {
     auto& st = S();
+    OnStructureChanged();
     c->slot_ = static_cast<int>(st.comps.size());
     st.comps.push_back(c);
+    for (int h = 0; h < kHooks; ++h) {
+        if (!(c->hooks_ & (1u << h))) continue;
+        c->hookSlot_[h] = static_cast<int>(st.hooks[h].items.size());
+        st.hooks[h].items.push_back(c);
+    }
     if (st.building) return;
     GameObject* o = c->gameObject();
     if (!o->activeInHierarchy()) return;
@@ -541,12 +576,23 @@ void WorldFrame::OnComponentAdded(Component* c) {
 
 void WorldFrame::OnComponentGone(Component* c) {
     auto& st = S();
+    OnStructureChanged();
     if (c->slot_ >= 0 && c->slot_ < static_cast<int>(st.comps.size()) &&
         st.comps[static_cast<size_t>(c->slot_)] == c) {
         st.comps[static_cast<size_t>(c->slot_)] = nullptr;
         ++st.deadSlots;
     }
     c->slot_ = -1;
+    for (int h = 0; h < kHooks; ++h) {
+        HookList& list = st.hooks[h];
+        int at = c->hookSlot_[h];
+        if (at >= 0 && at < static_cast<int>(list.items.size()) &&
+            list.items[static_cast<size_t>(at)] == c) {
+            list.items[static_cast<size_t>(at)] = nullptr;
+            ++list.dead;
+        }
+        c->hookSlot_[h] = -1;
+    }
 }
 
 void WorldFrame::OnActivated(GameObject* o) {
@@ -570,6 +616,18 @@ void WorldFrame::OnComponentEnabledChanged(Component* c) {
         c->enabledNotified_ = false;
         c->OnDisable();
     }
+}
+
+namespace {
+std::uint64_t structureVersion = 1;
+}  // namespace
+
+void WorldFrame::OnStructureChanged() {
+    ++structureVersion;
+}
+
+std::uint64_t World::StructureVersion() {
+    return structureVersion;
 }
 
 int World::LiveComponentCount() {

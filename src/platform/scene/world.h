@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -75,6 +76,23 @@ class World {
         }
         return out;
     }
+
+    // Every component of type T in the persistent and then the active scene, inactive ones
+    // included, in hierarchy order: kept until an object or a component comes, goes or moves,
+    // so the renderer and the canvases look up their cameras, canvases and sprites without a
+    // walk a frame.
+    template <class T>
+    static const std::vector<T*>& AllOfType() {
+        static std::vector<T*> list;
+        static std::uint64_t version = 0;
+        if (version != StructureVersion()) {
+            list = FindObjectsOfType<T>(true);
+            version = StructureVersion();
+        }
+        return list;
+    }
+    // Changes whenever an object or a component is added, removed or moved in a tree.
+    static std::uint64_t StructureVersion();
 
     // Components alive now (frame phases and bookkeeping: internal/world_frame.h).
     static int LiveComponentCount();

@@ -1,12 +1,14 @@
 #include "platform/ui/canvas.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "platform/render/screen.h"
 #include "platform/scene/settings.h"
 #include "platform/scene/world.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/canvas_scaler.h"
+#include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/scroll_view.h"
 
@@ -50,12 +52,44 @@ Rect Intersect(const Rect& a, const Rect& b) {
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
+// What the walk needs of an object's components, looked up again only when they change.
+struct NodeParts {
+    std::uint64_t stamp = 0;
+    RectTransform* rect = nullptr;
+    ScrollView* scroll = nullptr;
+    std::vector<CanvasGroup*> groups;
+    std::vector<Graphic*> graphics;
+};
+
+const NodeParts& PartsOf(const GameObject* o) {
+    static std::unordered_map<const GameObject*, NodeParts> parts;
+    // Entries of objects that went stay behind (their stamps never come back): start afresh
+    // now and then.
+    if (parts.size() > 20000) parts.clear();
+    NodeParts& p = parts[o];
+    if (p.stamp == o->componentsStamp()) return p;
+    p = NodeParts{};
+    p.stamp = o->componentsStamp();
+    p.rect = o->GetComponent<RectTransform>();
+    p.scroll = o->GetComponent<ScrollView>();
+    for (auto& c : o->components()) {
+        if (auto* g = dynamic_cast<CanvasGroup*>(c.get())) p.groups.push_back(g);
+        if (auto* g = dynamic_cast<Graphic*>(c.get())) p.graphics.push_back(g);
+    }
+    return p;
+}
+
 void WalkNode(GameObject* o, const RectLayout* parent, const UiNode& above, const Affine& c2w,
               const Canvas* root, const std::function<bool(const UiNode&)>& visit) {
     if (!o->activeSelf()) return;
+    const NodeParts& parts = PartsOf(o);
     UiNode node = above;
     node.object = o;
-    node.rect = o->GetComponent<RectTransform>();
+    // A component being destroyed is gone for lookups already (its stamp changes at the end
+    // of the frame).
+    node.rect = parts.rect && parts.rect->IsDestroyPending() ? o->GetComponent<RectTransform>()
+                                                             : parts.rect;
+    node.graphics = &parts.graphics;
     if (!parent) {
         node.layout = root->RootLayout();
     } else if (node.rect) {
@@ -68,22 +102,28 @@ void WalkNode(GameObject* o, const RectLayout* parent, const UiNode& above, cons
                                            {t.localScale.x, t.localScale.y});
     }
     node.toWindow = c2w * node.layout.toCanvas;
-    for (auto& c : o->components()) {
-        auto* g = dynamic_cast<CanvasGroup*>(c.get());
-        if (!g || !g->enabled()) continue;
+    for (CanvasGroup* g : parts.groups) {
+        if (!g->enabled()) continue;
         node.alpha *= g->alpha();
         node.interactable = node.interactable && g->interactable();
         node.blocksRaycasts = node.blocksRaycasts && g->blocksRaycasts();
     }
     if (!visit(node)) return;
-    UiNode down = node;
-    if (auto* sv = o->GetComponent<ScrollView>(); sv && sv->enabled() && sv->clips()) {
+    ScrollView* sv = parts.scroll && parts.scroll->IsDestroyPending()
+                         ? o->GetComponent<ScrollView>()
+                         : parts.scroll;
+    // Children start from this node, or from a copy of it with the scroll view's clip.
+    const UiNode* down = &node;
+    UiNode clipped;
+    if (sv && sv->enabled() && sv->clips()) {
+        clipped = node;
         Rect r = node.WindowBounds(node.layout.local);
-        down.clip = node.clipped ? Intersect(node.clip, r) : r;
-        down.clipped = true;
+        clipped.clip = node.clipped ? Intersect(node.clip, r) : r;
+        clipped.clipped = true;
+        down = &clipped;
     }
     for (size_t i = 0; i < o->children().size(); ++i)
-        WalkNode(o->children()[i].get(), &node.layout, down, c2w, root, visit);
+        WalkNode(o->children()[i].get(), &node.layout, *down, c2w, root, visit);
 }
 
 }  // namespace
@@ -97,7 +137,7 @@ void Canvas::Walk(const std::function<bool(const UiNode&)>& visit) const {
 
 std::vector<Canvas*> Canvas::RootsInDrawOrder() {
     std::vector<Canvas*> out;
-    for (Canvas* c : World::FindObjectsOfType<Canvas>())
+    for (Canvas* c : World::AllOfType<Canvas>())
         if (c->isActiveAndEnabled() && c->isRootCanvas()) out.push_back(c);
     std::stable_sort(out.begin(), out.end(),
                      [](Canvas* a, Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });

@@ -30,9 +30,8 @@ void UiFrame::DrawCanvases() {
     for (Canvas* cv : Canvas::RootsInDrawOrder()) {
         cv->Walk([&](const UiNode& n) {
             if (n.alpha <= 0) return false;
-            for (auto& c : n.object->components())
-                if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled())
-                    g->Paint(painter, n);
+            for (Graphic* g : *n.graphics)
+                if (g->enabled()) g->Paint(painter, n);
             return true;
         });
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/core/math.h"
 #include "platform/render/rect.h"
 #include "platform/ui/rect_layout.h"
@@ -7,12 +9,15 @@
 namespace sb {
 
 class GameObject;
+class Graphic;
 class RectTransform;
 
 // One active object of a canvas as the canvas walk sees it, with what its ancestors pass down.
 struct UiNode {
     GameObject* object = nullptr;
     RectTransform* rect = nullptr;  // null for a plain object inside a canvas
+    // The object's graphics, in component order (enabled or not).
+    const std::vector<Graphic*>* graphics = nullptr;
     RectLayout layout;
     Affine toWindow;        // own space to window pixels (origin top left, y down)
     float canvasScale = 1;  // window pixels per canvas unit

@@ -33,6 +33,8 @@ class FixtureRun : public ::testing::Test {
     }
     void TearDown() override { std::filesystem::remove_all(dir); }
 
+    std::string assets;  // a content folder in front of the built-in one, when set
+
     // Runs `scene` with `script` on the test's data folder; the trace lands in `trace`.
     int Play(const std::string& scene, const std::string& script, int frames,
              const std::string& clock = "2026-12-26T09:00:00", const std::string& ads = "",
@@ -45,6 +47,7 @@ class FixtureRun : public ::testing::Test {
         o.clock = clock;
         o.ads = ads;
         o.dataDir = (data.empty() ? dir / "data" : data).string();
+        o.assets = assets;
         o.input = (dir / "in.txt").string();
         o.trace = (dir / "trace.jsonl").string();
         for (auto& [frame, name] : shots) o.screenshots.emplace_back(frame, (dir / name).string());

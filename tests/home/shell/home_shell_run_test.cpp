@@ -1,6 +1,8 @@
 #include "home/shell/home_shell_run.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "platform/system/clock.h"
@@ -43,6 +45,50 @@ TEST_F(HomeShellRun, TheFooterTakesThePlayerRoundTheScreensAndTheBackKeyAsksBefo
     EXPECT_LT(LastFrame(), map + 705);
     for (const char* shot : {"home_weapon.png", "home_gym_help.png", "home_quit.png"})
         EXPECT_GT(std::filesystem::file_size(dir / shot), 1000u) << shot;
+}
+
+TEST_F(HomeShellRun, AMatchThatCannotLoadGivesTheStaminaBackAndTellsThePlayer) {
+    Save({{"stageList", "2,2,2,0,9,9,9,9,9,9,9,9"}}, {{"lastStage", 3}, {"stamina", 5}});
+    assets = (dir / "content").string();
+    std::filesystem::create_directories(dir / "content/scenes");
+    std::ofstream(dir / "content/scenes/GameScene.json") << R"({"name":"GameScene","objects":[)";
+    Play("TitleScene", After(60, "click Canvas/MapUi/StageDetail/ButtonPlayBall"), 900,
+         "2026-12-26T09:00:00", "", {{880, "home_match_error.png"}});
+    // Paid on Play, given back when the match does not come.
+    const auto stamina = Writes("stamina");
+    ASSERT_GE(stamina.size(), 3u) << nlohmann::json(stamina).dump();
+    EXPECT_EQ(std::count(stamina.begin(), stamina.end(), 4), 1) << nlohmann::json(stamina).dump();
+    EXPECT_EQ(stamina.back(), 5);
+    EXPECT_EQ(Events("scene").back()["name"], "MapScene");
+    // Told as the home comes back.
+    const int back = FrameOf("scene", "name", "MapScene", 1);
+    EXPECT_GE(FrameOf("home_notice", "text", "home_shell.match_error"), back);
+    EXPECT_LE(FrameOf("home_notice", "text", "home_shell.match_error"), back + 2);
+    EXPECT_GT(FrameOf("home_window", "window", "WindowError"), 0);
+}
+
+TEST_F(HomeShellRun, DamagedSavedDataIsToldOnceOverTheHome) {
+    Save({{"stageList", "2,2,2,0,9,9,9,9,9,9,9,9"}}, {{"coin", 4321}});
+    const std::string file = (dir / "data/prefs.sqlite3").string();
+    sb::Prefs::Open((dir / "data").string());
+    sb::Prefs::Save();  // the last copy
+    sb::Prefs::Close();
+    std::string bytes;
+    {
+        std::ifstream in(file, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const size_t at = bytes.find("2,2,2,0,9");
+    ASSERT_NE(at, std::string::npos);
+    bytes[at + 2] ^= 1;
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+    Play("TitleScene", "", 700, "2026-12-26T09:00:00", "", {{600, "home_save_damaged.png"}});
+    EXPECT_EQ(Events("home_notice").size(), 1u);
+    EXPECT_GT(FrameOf("home_notice", "text", "home_shell.save_damaged"), 0);
+    EXPECT_GT(FrameOf("home_window", "window", "WindowError"), 0);
+    // The progress came back from the last copy: the map opens where the player was.
+    for (const auto& j : Events("home_screen")) EXPECT_EQ(j["screen"], "map");
+    EXPECT_TRUE(Writes("stageList").empty());
 }
 
 TEST_F(HomeShellRun, PlayRunsToTheMatchBehindTheBlackScreenAndATapDuringATabSwitchDoesNothing) {

@@ -119,3 +119,38 @@ TEST_F(AssetsTest, OneClipByAddressAndSynchronousLoads) {
     EXPECT_NE(Assets::LoadAudio("alpha"), nullptr);
     EXPECT_EQ(Assets::LoadAudio("broken"), nullptr);
 }
+
+// Music is listed with its format and length and decoded from its file each time it plays; a
+// file damaged after the listing plays as nothing rather than as noise.
+TEST_F(AssetsTest, OnDemandClipsHoldNoSamplesUntilDecoded) {
+    std::vector<ClipRef> clips;
+    Assets::LoadAudioByLabelAsync(
+        "bgm", [&](bool, const std::vector<ClipRef>& c) { clips = c; }, true);
+    Frames(Assets::kLatencyFrames);
+    ASSERT_EQ(clips.size(), 1u);
+    const ClipRef& tune = clips[0];
+    EXPECT_TRUE(tune->onDemand());
+    EXPECT_TRUE(tune->samples().empty());
+    EXPECT_EQ(tune->frames(), 44100u);
+    EXPECT_EQ(tune->sampleRate(), 44100);
+    EXPECT_EQ(tune->DecodeSamples(), Assets::LoadAudio("tune")->samples());
+    ASSERT_EQ(Assets().size(), 1u);
+    EXPECT_NE(Assets()[0].find(R"("label":"bgm","count":1)"), std::string::npos);
+
+    int errors = log::ErrorCount();
+    Write("audio/t.wav", "RIFF????WAVEjunk");
+    EXPECT_TRUE(tune->DecodeSamples().empty());
+    EXPECT_EQ(log::ErrorCount(), errors + 1);
+
+    // Tags before the samples, longer than the start that is read: the whole file tells.
+    std::string tagged = Tone(0.5);
+    std::string list = std::string("LIST\x70\x17\0\0", 8) + std::string(6000, 't');  // 6000 bytes
+    tagged.insert(36, list);  // after the fmt chunk
+    Write("audio/t.wav", tagged);
+    Assets::LoadAudioByLabelAsync(
+        "bgm", [&](bool, const std::vector<ClipRef>& c) { clips = c; }, true);
+    Frames(Assets::kLatencyFrames);
+    ASSERT_EQ(clips.size(), 1u);
+    EXPECT_EQ(clips[0]->frames(), 22050u);
+    EXPECT_EQ(clips[0]->DecodeSamples().size(), 22050u);
+}

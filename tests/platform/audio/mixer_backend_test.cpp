@@ -35,3 +35,31 @@ TEST(MixerBackend, PlaysLoopsAndStopsVoicesOnTheDevice) {
         AudioBackend::kNoVoice);
     sb::log::SetQuiet(false);
 }
+
+// A clip decoded on demand is decoded for each play and held by the voice, not by the clip, so
+// it is gone once the voice stops.
+TEST(MixerBackend, DecodesAnOnDemandClipPerPlayAndKeepsNothingOnIt) {
+    sb::log::SetQuiet(true);
+    sb::MixerAudioBackend b;
+    if (!b.Open()) GTEST_SKIP() << "no audio device";
+    int decodes = 0;
+    bool fail = false;
+    auto tune =
+        std::make_shared<sb::AudioClip>("tune", 1, 44100, 4410, [&](std::vector<std::int16_t>& s) {
+            ++decodes;
+            s.assign(4410, 1000);
+            return !fail;
+        });
+    auto v = b.Play(tune, true, 1);
+    ASSERT_NE(v, AudioBackend::kNoVoice);
+    EXPECT_TRUE(b.IsPlaying(v));
+    EXPECT_EQ(tune->backendData, nullptr);
+    b.Stop(v);
+    auto w = b.Play(tune, true, 1);
+    EXPECT_TRUE(b.IsPlaying(w));
+    EXPECT_EQ(decodes, 2);
+    b.Stop(w);
+    fail = true;
+    EXPECT_EQ(b.Play(tune, true, 1), AudioBackend::kNoVoice);
+    sb::log::SetQuiet(false);
+}

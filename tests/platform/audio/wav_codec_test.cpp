@@ -88,3 +88,35 @@ TEST(WavCodec, RejectsWhatItCannotPlay) {
         EXPECT_FALSE(why.empty()) << c.what;
     }
 }
+
+// The format and length of a long file from its first bytes only, as music is listed.
+TEST(WavCodec, ReadsFormatAndLengthFromTheStartOfAFile) {
+    WavCodec::Pcm stereo{2, 22050, std::vector<std::int16_t>(2000, 5)};
+    const std::string file = WavCodec::Encode(stereo);
+    const struct {
+        const char* what;
+        std::size_t head, size;
+        bool ok;
+        std::size_t frames;
+    } cases[] = {
+        {"whole file", file.size(), file.size(), true, 1000},
+        {"header only", 44, file.size(), true, 1000},
+        {"file cut short", 44, 44 + 6, true, 1},  // one whole frame and a half
+        {"head before the data chunk", 40, file.size(), false, 0},
+        {"head inside fmt", 24, file.size(), false, 0},
+    };
+    for (const auto& c : cases) {
+        WavCodec::Pcm out;
+        std::size_t frames = 0;
+        std::string why;
+        EXPECT_EQ(WavCodec::ReadFormat(std::string_view(file).substr(0, c.head), c.size, out,
+                                       frames, &why),
+                  c.ok)
+            << c.what << ": " << why;
+        if (!c.ok) continue;
+        EXPECT_EQ(out.channels, 2) << c.what;
+        EXPECT_EQ(out.sampleRate, 22050) << c.what;
+        EXPECT_EQ(frames, c.frames) << c.what;
+        EXPECT_TRUE(out.samples.empty()) << c.what;
+    }
+}

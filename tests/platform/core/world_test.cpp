@@ -239,3 +239,92 @@ TEST_F(WorldTest, WeakHandlesAndFindByType) {
     EXPECT_EQ(o->GetComponent<Configured>(), nullptr);
     EXPECT_EQ(World::FindObjectOfType<Configured>(), nullptr);
 }
+
+namespace {
+// Journals one hook each: Update only, LateUpdate only.
+class Journaling : public Component {
+  public:
+    Journaling(std::vector<std::string>* j, std::string t) : j_(j), t_(std::move(t)) {}
+
+  protected:
+    void Log(const char* hook) { j_->push_back(t_ + ":" + hook); }
+
+  private:
+    std::vector<std::string>* j_;
+    std::string t_;
+};
+class Updater : public Journaling {
+  public:
+    using Journaling::Journaling;
+    void Update() override { Log("Update"); }
+};
+class LateUpdater : public Journaling {
+  public:
+    using Journaling::Journaling;
+    void LateUpdate() override { Log("LateUpdate"); }
+};
+}  // namespace
+
+// The frame's hooks reach only components that override them, still in the order the
+// components were added, however they were made (typed, by name, or handed over as a plain
+// component), and follow activation, moves under an inactive parent and removal.
+TEST_F(WorldTest, HooksReachOverridersInOrderThroughActivationMovesAndRemoval) {
+    auto* a = World::CreateObject("A");
+    auto* b = World::CreateObject("B", a);
+    auto* off = World::CreateObject("Off");
+    off->SetActive(false);
+    a->AddComponent<Updater>(&j, "a");
+    b->AddComponent(std::unique_ptr<Component>(new LateUpdater(&j, "b")));
+    a->AddComponent(registry::Create("Probe"));  // journals into gJournal
+    auto* c = b->AddComponent<Updater>(&j, "c");
+    Frames(1);
+    EXPECT_EQ(j, (std::vector<std::string>{"a:Update", "c:Update", "b:LateUpdate"}));
+
+    j.clear();
+    b->SetParent(off);
+    EXPECT_FALSE(b->activeInHierarchy());
+    Frames(1);
+    EXPECT_EQ(j, (std::vector<std::string>{"a:Update"}));
+
+    j.clear();
+    off->SetActive(true);
+    EXPECT_TRUE(b->activeInHierarchy());
+    a->SetActive(false);
+    EXPECT_TRUE(b->activeInHierarchy());
+    World::Destroy(c);
+    Frames(1);
+    EXPECT_EQ(j, (std::vector<std::string>{"b:LateUpdate"}));
+    EXPECT_EQ(std::count(gJournal.begin(), gJournal.end(), "p:Update"), 2);
+}
+
+// The world's lists of components by type follow every change of the trees, in the order a
+// walk of them gives.
+TEST_F(WorldTest, ComponentsByTypeFollowTheTrees) {
+    auto names = [] {
+        std::vector<std::string> out;
+        for (Probe* p : World::AllOfType<Probe>()) out.push_back(p->name());
+        return out;
+    };
+    auto* a = World::CreateObject("A");
+    auto* b = World::CreateObject("B");
+    auto* a1 = World::CreateObject("A1", a);
+    b->AddComponent<Probe>();
+    a1->AddComponent<Probe>();
+    a->AddComponent<Probe>();
+    EXPECT_EQ(names(), (std::vector<std::string>{"A", "A1", "B"}));
+    a1->SetParent(b);
+    EXPECT_EQ(names(), (std::vector<std::string>{"A", "B", "A1"}));
+    World::DontDestroyOnLoad(b);  // the persistent scene comes first
+    EXPECT_EQ(names(), (std::vector<std::string>{"B", "A1", "A"}));
+    a->SetActive(false);  // inactive ones stay listed
+    EXPECT_EQ(names(), (std::vector<std::string>{"B", "A1", "A"}));
+    World::Destroy(a1);
+    World::Destroy(a->GetComponent<Probe>());
+    Frames(1);
+    EXPECT_EQ(names(), (std::vector<std::string>{"B"}));
+    World::NewEmptyScene("Next");
+    EXPECT_EQ(names(), (std::vector<std::string>{"B"}));
+    World::Destroy(b);
+    Frames(1);
+    EXPECT_TRUE(names().empty());
+}

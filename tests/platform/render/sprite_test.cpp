@@ -4,6 +4,7 @@
 #include "platform/core/log.h"
 #include "platform/core/paths.h"
 #include "platform/render/camera.h"
+#include "platform/render/gpu_texture.h"
 #include "platform/render/pixel_snap.h"
 #include "platform/render/sprite_prefetch.h"
 #include "platform/render/sprite_renderer.h"
@@ -21,6 +22,24 @@ TEST_F(RenderTest, SvgSpritesTakeTheirViewBoxSizeAndRasteriseAtWindowScale) {
     ASSERT_TRUE(sp->texture);
     EXPECT_FLOAT_EQ(sp->scale, 2);
     EXPECT_EQ(SpriteCache::Get("ui/button_main"), sp);  // cached
+}
+
+// Leaving a scene forgets the sprites only it held; one still held stays the same, and a
+// missing one is not tried (and logged) again.
+TEST_F(RenderTest, SpritesNoOneHoldsAreDroppedAndLoadAgain) {
+    auto held = SpriteCache::Get("ui/button_main");
+    const int width = SpriteCache::Get("ui/button_secondary")->texture->width();
+    int errors = log::ErrorCount();
+    EXPECT_EQ(SpriteCache::Get("fixtures/no_such_sprite"), nullptr);
+    int size = SpriteCache::Size();
+    SpriteCache::DropUnused();
+    EXPECT_EQ(SpriteCache::Size(), size - 1);
+    EXPECT_EQ(SpriteCache::Get("ui/button_main"), held);
+    EXPECT_EQ(SpriteCache::Get("fixtures/no_such_sprite"), nullptr);
+    EXPECT_EQ(log::ErrorCount(), errors + 1);
+    auto again = SpriteCache::Get("ui/button_secondary");
+    ASSERT_TRUE(again && again->texture);
+    EXPECT_EQ(again->texture->width(), width);
 }
 
 TEST_F(RenderTest, MissingOrUnreadableSpritesAreLoggedOnceAndNull) {

@@ -74,6 +74,15 @@ TEST(SvgCheckTest, OnlyAWholeDocumentWithAPositiveSizeGetsThrough) {
         {"text before the root", "hello <svg viewBox=\"0 0 4 4\"/>", 0, 0, "text outside"},
         {"an unquoted value", R"(<svg viewBox=0></svg>)", 0, 0, "is not quoted"},
         {"a value without =", R"(<svg viewBox></svg>)", 0, 0, "without a value"},
+        // The rasterizer takes seconds over a shape millions of units across.
+        {"a path millions of units across",
+         R"(<svg viewBox="0 0 190 200"><path d="M0 110 C68 110 6801813 1 5118 9 Z"/></svg>)", 0, 0,
+         "a number beyond a million in attribute d of <path>"},
+        {"a coordinate with a large exponent", R"(<svg viewBox="0 0 4 4"><rect x="2e9"/></svg>)", 0,
+         0, "a number beyond a million in attribute x"},
+        {"colours and ordinary coordinates",
+         R"(<svg viewBox="0 0 4 4"><path d="M999999 0 l-1.5e2 2" fill="#999999"/></svg>)", 4, 4,
+         ""},
         {"a document type with its own definitions",
          "<!DOCTYPE svg [ <!ENTITY a \"b\"> ]><svg viewBox=\"0 0 4 4\"/>", 0, 0, "declaration"},
     };

@@ -1,3 +1,5 @@
+#include "platform/render/text_rasterizer.h"
+
 #include <unistd.h>
 
 #include <filesystem>
@@ -6,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "platform/render/gpu_texture.h"
 #include "platform/scene/settings.h"
 #include "platform/scene/world.h"
 #include "platform/ui/canvas.h"
@@ -25,6 +28,31 @@ Text* Label(GameObject* canvas, const char* name, float y) {
     return o->AddComponent<Text>();
 }
 }  // namespace
+
+// Every size and outline is drawn by one font switched between them: a text comes out the same
+// whatever was drawn before it.
+TEST_F(RenderTest, TextDrawsTheSameAfterOtherSizesAndOutlines) {
+    TextStyle big{28, {1, 1, 1, 1}, {0.1f, 0.1f, 0.3f, 1}, 3, 0, 1};
+    TextStyle small{11, {1, 0.5f, 0, 1}, {0, 0, 0, 1}, 0, 0, 1};
+    auto pixels = [](const TextStyle& st) {
+        SDL_Surface* s = TextRasterizer::RenderSurface("Ag 12", st);
+        EXPECT_NE(s, nullptr);
+        if (!s) return std::vector<Uint32>{};
+        KeptPixels k;
+        EXPECT_TRUE(GpuTexture::Keep(s, false, k));
+        SDL_FreeSurface(s);
+        k.pixels.push_back(static_cast<Uint32>(k.width));
+        return k.pixels;
+    };
+    TextRasterizer::Clear();
+    auto firstBig = pixels(big);
+    auto firstSmall = pixels(small);
+    TextRasterizer::Clear();
+    auto freshSmall = pixels(small);
+    EXPECT_EQ(firstSmall, freshSmall);
+    EXPECT_EQ(pixels(big), firstBig);
+    EXPECT_EQ(pixels(small), freshSmall);
+}
 
 // A label keeps its texture while it is drawn; the texture goes soon after it is not, so text
 // that changes every frame leaves no trail of old textures.

@@ -12,15 +12,8 @@
 using namespace sb;
 namespace fs = std::filesystem;
 
-class PrefsFaultTest : public ServicesTest {
-  protected:
-    void TearDown() override {
-        Prefs::Close();
-        ServicesTest::TearDown();
-    }
-
+class PrefsFaultTest : public PrefsFileTest {
   public:
-    std::string File() const { return dir + "/prefs.sqlite3"; }
     // What another reader finds in the file itself.
     std::map<std::string, std::string> OnDisk() const {
         std::map<std::string, std::string> out;

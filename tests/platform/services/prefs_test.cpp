@@ -14,15 +14,8 @@
 using namespace sb;
 namespace fs = std::filesystem;
 
-class PrefsTest : public ServicesTest {
-  protected:
-    void TearDown() override {
-        Prefs::Close();
-        ServicesTest::TearDown();
-    }
-
+class PrefsTest : public PrefsFileTest {
   public:
-    std::string File() const { return dir + "/prefs.sqlite3"; }
     void Exec(const std::string& sql) {
         sqlite3* db = nullptr;
         ASSERT_EQ(sqlite3_open(File().c_str(), &db), SQLITE_OK);
@@ -68,10 +61,12 @@ TEST_F(PrefsTest, AValueOfAnotherTypeReadsAsTheDefault) {
     EXPECT_EQ(Prefs::GetString("i", "d"), "d");
     EXPECT_EQ(Prefs::GetInt("f", -1), -1);
     EXPECT_EQ(Prefs::GetInt("s", -1), -1);
-    // Rows written by another hand: a type that does not match its value, an int out of range.
+    // Rows of a save from before the checksums: a type that does not match its value, an int
+    // out of range.
     Prefs::Close();
     Exec(
-        "INSERT INTO prefs VALUES ('badInt', 0, 'text'), ('big', 0, 9999999999), ('odd', 7, 1),"
+        "PRAGMA user_version = 0; UPDATE prefs SET sum = NULL; INSERT INTO prefs (key, type, "
+        "value) VALUES ('badInt', 0, 'text'), ('big', 0, 9999999999), ('odd', 7, 1),"
         " ('intAsFloat', 1, 2)");
     ASSERT_TRUE(Prefs::Open(dir));
     EXPECT_EQ(Prefs::GetInt("badInt", -1), -1);
@@ -180,7 +175,10 @@ TEST_F(PrefsTest, AnUnwritableFolderRunsInMemoryAndSaysSoOnce) {
     EXPECT_EQ(Prefs::GetInt("coin"), 4);
     Prefs::Save();
     EXPECT_EQ(log::ErrorCount(), errors + 1);
-    EXPECT_EQ(Trace("pref").size(), 5u);
+    // Each write is traced as one that is not kept.
+    auto t = Trace("pref");
+    ASSERT_EQ(t.size(), 5u);
+    for (const auto& e : t) EXPECT_EQ(e.value("kept", true), false);
 }
 
 TEST_F(PrefsTest, ALockedFileIsNotMovedAside) {

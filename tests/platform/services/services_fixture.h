@@ -12,6 +12,7 @@
 #include "platform/core/log.h"
 #include "platform/core/trace.h"
 #include "platform/loop/internal/engine.h"
+#include "platform/prefs/prefs.h"
 
 // A fresh engine, a scratch data folder and a trace file read back as JSON.
 class ServicesTest : public ::testing::Test {
@@ -51,4 +52,16 @@ class ServicesTest : public ::testing::Test {
     }
 
     std::string dir, tracePath;
+};
+
+// The store's tests: its file in the scratch folder, closed after each test.
+class PrefsFileTest : public ServicesTest {
+  protected:
+    void TearDown() override {
+        sb::Prefs::Close();
+        ServicesTest::TearDown();
+    }
+
+  public:
+    std::string File() const { return dir + "/prefs.sqlite3"; }
 };

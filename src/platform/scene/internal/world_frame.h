@@ -25,6 +25,8 @@ class WorldFrame {
     static void OnDeactivated(GameObject* o);
     static void OnComponentEnabledChanged(Component* c);
     static void OnComponentGone(Component* c);
+    // An object or component came, went or moved (World::StructureVersion).
+    static void OnStructureChanged();
 };
 
 }  // namespace sb
