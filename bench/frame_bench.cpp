@@ -29,6 +29,7 @@
 #include "platform/ui/canvas_scaler.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_components.h"
 
 namespace {
 
@@ -123,6 +124,7 @@ void Setup(const Version& v) {
         sb::log::SetQuiet(true);
         sb::Engine::Reset();
         sb::RegisterRenderComponents();
+        sb::RegisterUiComponents();
         sb::render::Init(!Windowed(), 540, 960);
         sb::paths::SetAssetRoots({WriteImages(), SKYBAT_ASSET_DIR});
     }

@@ -15,6 +15,7 @@
 #include "platform/render/render.h"
 #include "platform/render/render_components.h"
 #include "platform/scene/world.h"
+#include "platform/ui/ui_components.h"
 #include "state/game_manager.h"
 
 namespace {
@@ -30,6 +31,7 @@ sb::GameObject* Build(const char* templateName) {
     sb::paths::SetAssetRoots({SKYBAT_ASSET_DIR});
     sb::Engine::RegisterCoreComponents();
     sb::RegisterRenderComponents();
+    sb::RegisterUiComponents();
     game::RegisterComponents();
     sb::World::NewEmptyScene("Bench");
     sb::World::CreateObject("Cam")->AddComponent<sb::Camera>();

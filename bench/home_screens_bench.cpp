@@ -13,6 +13,7 @@
 #include "platform/render/render_components.h"
 #include "platform/scene/world.h"
 #include "platform/system/clock.h"
+#include "platform/ui/ui_components.h"
 #include "state/game_manager.h"
 
 namespace {
@@ -28,6 +29,7 @@ class Screen {
         sb::clips::ClearCache();
         sb::Engine::RegisterCoreComponents();
         sb::RegisterRenderComponents();
+        sb::RegisterUiComponents();
         game::RegisterComponents();
         sb::Prefs::OpenInMemory();
         sb::Prefs::DeleteAll();

@@ -17,6 +17,7 @@
 #include "platform/render/screen.h"
 #include "platform/scene/world.h"
 #include "platform/system/clock.h"
+#include "platform/ui/ui_components.h"
 #include "state/game_manager.h"
 
 namespace {
@@ -28,6 +29,7 @@ game::MapScrollController* OpenMap() {
     sb::paths::SetAssetRoots({SKYBAT_ASSET_DIR, SKYBAT_GEN_ASSET_DIR});
     sb::Engine::RegisterCoreComponents();
     sb::RegisterRenderComponents();
+    sb::RegisterUiComponents();
     game::RegisterComponents();
     sb::audio::Init(true);
     sb::render::Init(true, 540, 960);

@@ -17,6 +17,7 @@
 #include "platform/render/render.h"
 #include "platform/render/render_components.h"
 #include "platform/scene/world.h"
+#include "platform/ui/ui_components.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ void BuildMatch() {
     sb::paths::SetAssetRoots({SKYBAT_ASSET_DIR, SKYBAT_GEN_ASSET_DIR});
     sb::Engine::RegisterCoreComponents();
     sb::RegisterRenderComponents();
+    sb::RegisterUiComponents();
     game::RegisterMatchComponents();
     sb::World::NewEmptyScene("Bench");
     sb::GameObject* cam = sb::World::CreateObject("Main Camera");

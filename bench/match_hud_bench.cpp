@@ -11,6 +11,7 @@
 #include "platform/render/render.h"
 #include "platform/render/render_components.h"
 #include "platform/scene/world.h"
+#include "platform/ui/ui_components.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ game::UiController* BuildHud() {
     sb::paths::SetAssetRoots({SKYBAT_ASSET_DIR});
     sb::Engine::RegisterCoreComponents();
     sb::RegisterRenderComponents();
+    sb::RegisterUiComponents();
     game::RegisterComponents();
     sb::World::NewEmptyScene("Bench");
     sb::World::CreateObject("Cam")->AddComponent<sb::Camera>();

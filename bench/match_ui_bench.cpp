@@ -14,6 +14,7 @@
 #include "platform/render/render.h"
 #include "platform/render/render_components.h"
 #include "platform/scene/world.h"
+#include "platform/ui/ui_components.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ game::BatSelectController* Build() {
         sb::paths::SetAssetRoots({SKYBAT_ASSET_DIR, SKYBAT_GEN_ASSET_DIR});
         sb::Engine::RegisterCoreComponents();
         sb::RegisterRenderComponents();
+        sb::RegisterUiComponents();
         game::RegisterComponents();
         sb::render::Init(true, 540, 960);
     }

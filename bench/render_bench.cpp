@@ -16,6 +16,7 @@
 #include "platform/ui/canvas_scaler.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_components.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ void Setup() {
     done = true;
     sb::log::SetQuiet(true);
     sb::RegisterRenderComponents();
+    sb::RegisterUiComponents();
     sb::render::Init(true, 540, 960);
 }
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "fixtures/match_ui/result_fixture.h"
 #include "game_components.h"
-#include "match_ui/result_fixture.h"
 #include "platform/audio/audio.h"
 #include "platform/core/log.h"
 #include "platform/core/paths.h"
@@ -14,6 +14,7 @@
 #include "platform/render/render_components.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/world.h"
+#include "platform/ui/ui_components.h"
 
 namespace {
 
@@ -22,9 +23,10 @@ bool LoadResult(const std::string& scene) {
     sb::Engine::Reset();
     sb::Engine::RegisterCoreComponents();
     sb::RegisterRenderComponents();
+    sb::RegisterUiComponents();
     sb::audio::RegisterComponents();
     game::RegisterComponents();
-    sb::registry::Register<game::ResultFixture>("ResultFixture");
+    sb::registry::Register<game::ResultFixture>();
     if (!sb::World::LoadSceneNow(scene)) return false;
     // Saved state and master tables in, the result started.
     for (int i = 0; i < 40; ++i) sb::Engine::Frame(1.0 / 60.0);

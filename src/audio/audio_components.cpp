@@ -6,7 +6,8 @@
 namespace game {
 
 void RegisterAudioComponents() {
-    sb::registry::Register<SoundManager>("SoundManager");
+    sb::registry::List list("audio");
+    list.Add<SoundManager>();
 }
 
 }  // namespace game

@@ -19,21 +19,21 @@
 namespace game {
 
 void RegisterDevMenuComponents() {
-    using sb::registry::Register;
-    Register<CMenu>("CMenu");
-    Register<CMUnitInput>("CMUnitInput");
-    Register<CMUnitData>("CMUnitData");
-    Register<CMUnitDataDailyReward>("CMUnitDataDailyReward");
-    Register<CMUnitDataDailyRewardUnit>("CMUnitDataDailyRewardUnit");
-    Register<CMUnitDataOpening>("CMUnitDataOpening");
-    Register<CMUnitBat>("CMUnitBat");
-    Register<CMMenuUnitBat>("CMMenuUnitBat");
-    Register<CMUnitStage>("CMUnitStage");
-    Register<CMScrollStage>("CMScrollStage");
-    Register<CMMenuUnitStage>("CMMenuUnitStage");
-    Register<CMUnitDifficulty>("CMUnitDifficulty");
-    Register<CMUnitGym>("CMUnitGym");
-    Register<DevMenuStart>("DevMenuStart");
+    sb::registry::List list("devmenu");
+    list.Add<CMenu>();
+    list.Add<CMUnitInput>();
+    list.Add<CMUnitData>();
+    list.Add<CMUnitDataDailyReward>();
+    list.Add<CMUnitDataDailyRewardUnit>();
+    list.Add<CMUnitDataOpening>();
+    list.Add<CMUnitBat>();
+    list.Add<CMMenuUnitBat>();
+    list.Add<CMUnitStage>();
+    list.Add<CMScrollStage>();
+    list.Add<CMMenuUnitStage>();
+    list.Add<CMUnitDifficulty>();
+    list.Add<CMUnitGym>();
+    list.Add<DevMenuStart>();
 }
 
 }  // namespace game

@@ -10,12 +10,12 @@
 #include "match/enemy_ball_manager.h"
 #include "match/game_controller.h"
 #include "match/hit_ball_manager.h"
-#include "match/once.h"
 #include "match/pitcher_manager.h"
 #include "match/ufo_manager.h"
 #include "match_ui/ui_controller.h"
 #include "match_ui/ui_tutorial_controller.h"
 #include "platform/core/trace.h"
+#include "platform/event/once.h"
 #include "platform/input/input.h"
 #include "platform/scene/world.h"
 #include "platform/time/time.h"
@@ -52,7 +52,7 @@ void GameController::DemoHit(BatterManager* batter, HitBallManager* hitBalls,
     batter->ShowBatter();
     batter->Batting();
     hitBalls->myEvent.Clear();
-    Once(this, hitBalls->myEvent, [this, onImpact] { (this->*onImpact)(); });
+    sb::Once(this, hitBalls->myEvent, [this, onImpact] { (this->*onImpact)(); });
     FirstStep("demo_hit", side);
     hitBalls->HitBall("p");
 }

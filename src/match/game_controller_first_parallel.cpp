@@ -7,12 +7,12 @@
 #include "match/enemy_ball_manager.h"
 #include "match/game_controller.h"
 #include "match/hit_ball_manager.h"
-#include "match/once.h"
 #include "match/pitcher_manager.h"
 #include "match/ufo_manager.h"
 #include "match_ui/bat_select_parallel.h"
 #include "match_ui/ui_controller.h"
 #include "match_ui/ui_tutorial_parallel.h"
+#include "platform/event/once.h"
 #include "platform/scene/game_object.h"
 #include "platform/time/routine.h"
 #include "platform/time/time.h"
@@ -35,7 +35,7 @@ void GameController::FirstPlayDemoParallel() {
 sb::Routine GameController::AppearUfoFirstParallel() {
     co_await sb::WaitForSeconds{1.0f};
     ufoManager->SetUfoParallel(ParallelStage());
-    Once(this, ufoManager->myEvent, [this] { OnAppearUfoFirstParallel(); });
+    sb::Once(this, ufoManager->myEvent, [this] { OnAppearUfoFirstParallel(); });
     ufoManager->Appear();
 }
 
@@ -47,19 +47,19 @@ void GameController::OnAppearUfoFirstParallel() {
 
 void GameController::PitchDemoParallel(void (GameController::*first)(),
                                        void (GameController::*second)()) {
-    Once(this, pitcherManager->myEvent, [this, first] { (this->*first)(); });
-    Once(this, pitcherManager->EventThrow2ndBall, [this, second] { (this->*second)(); });
+    sb::Once(this, pitcherManager->myEvent, [this, first] { (this->*first)(); });
+    sb::Once(this, pitcherManager->EventThrow2ndBall, [this, second] { (this->*second)(); });
     pitcherManager->Pitching("");
 }
 
 void GameController::BallThrowFirstParallel() {
-    Once(this, enemyBallManager->myEvent, [this] { StrikeFirstParallel(); });
+    sb::Once(this, enemyBallManager->myEvent, [this] { StrikeFirstParallel(); });
     FirstStep("pass_ball", "R");
     enemyBallManager->ThrowBall(DEMO_BALL);
 }
 
 void GameController::BallThrowFirstParallel2() {
-    Once(this, enemyBallManager2nd->myEvent, [this] { StrikeFirstParallel2(); });
+    sb::Once(this, enemyBallManager2nd->myEvent, [this] { StrikeFirstParallel2(); });
     FirstStep("pass_ball", "L");
     enemyBallManager2nd->ThrowBall(DEMO_BALL);
 }
@@ -86,7 +86,7 @@ sb::Routine GameController::NextPitchingParallel() {
 
 void GameController::NextThrowFirstParallel() {
     enemyBallManager->myEvent.Clear();
-    Once(this, enemyBallManager->myEvent, [this] { ShowTutorial1Parallel(); });
+    sb::Once(this, enemyBallManager->myEvent, [this] { ShowTutorial1Parallel(); });
     FirstStep("freeze_ball", "R");
     enemyBallManager->ThrowBallFirst(DEMO_BALL);
     ShowTapHint(FirstAnimation);
@@ -94,7 +94,7 @@ void GameController::NextThrowFirstParallel() {
 
 void GameController::NextThrowFirstParallel2() {
     enemyBallManager2nd->myEvent.Clear();
-    Once(this, enemyBallManager2nd->myEvent, [this] { ShowTutorial1Parallel2(); });
+    sb::Once(this, enemyBallManager2nd->myEvent, [this] { ShowTutorial1Parallel2(); });
     FirstStep("freeze_ball", "L");
     enemyBallManager2nd->ThrowBallFirst(DEMO_BALL);
 }

@@ -20,21 +20,22 @@
 namespace game {
 
 void RegisterMatchComponents() {
-    sb::registry::Register<PitcherController>("PitcherController");
-    sb::registry::Register<PitcherManager>("PitcherManager");
-    sb::registry::Register<EnemyBallController>("EnemyBallController");
-    sb::registry::Register<EnemyBallManager>("EnemyBallManager");
-    sb::registry::Register<BatterController>("BatterController");
-    sb::registry::Register<BatterManager>("BatterManager");
-    sb::registry::Register<HitBallController>("HitBallController");
-    sb::registry::Register<HitBallManager>("HitBallManager");
-    sb::registry::Register<UfoController>("UfoController");
-    sb::registry::Register<UfoManager>("UfoManager");
-    sb::registry::Register<NumberObjController>("NumberObjController");
-    sb::registry::Register<DamageNumController>("DamageNumController");
-    sb::registry::Register<DamageNumManager>("DamageNumManager");
-    sb::registry::Register<BackgroundController>("BackgroundController");
-    sb::registry::Register<GameController>("GameController");
+    sb::registry::List list("match");
+    list.Add<PitcherController>();
+    list.Add<PitcherManager>();
+    list.Add<EnemyBallController>();
+    list.Add<EnemyBallManager>();
+    list.Add<BatterController>();
+    list.Add<BatterManager>();
+    list.Add<HitBallController>();
+    list.Add<HitBallManager>();
+    list.Add<UfoController>();
+    list.Add<UfoManager>();
+    list.Add<NumberObjController>();
+    list.Add<DamageNumController>();
+    list.Add<DamageNumManager>();
+    list.Add<BackgroundController>();
+    list.Add<GameController>();
 }
 
 }  // namespace game

@@ -1,9 +1,9 @@
 #include "match/ufo_manager.h"
 
 #include "match/numbered_settings.h"
-#include "match/once.h"
 #include "match/ufo_controller.h"
 #include "platform/core/log.h"
+#include "platform/event/once.h"
 #include "platform/scene/world.h"
 
 namespace game {
@@ -40,7 +40,7 @@ void UfoManager::SetUfoParallel(int stageNum) {
 void UfoManager::Appear() {
     UfoController* c = ufoController.get();
     if (!c) return;
-    Once(this, c->myEvent, [this] { myEvent.Invoke(); });
+    sb::Once(this, c->myEvent, [this] { myEvent.Invoke(); });
     c->AppearUfo();
 }
 
@@ -51,7 +51,7 @@ void UfoManager::Damage() {
 void UfoManager::Destruction() {
     UfoController* c = ufoController.get();
     if (!c) return;
-    Once(this, c->myEvent, [this, c] {
+    sb::Once(this, c->myEvent, [this, c] {
         c->SetActiveUfo(false);
         myEvent.Invoke();
     });

@@ -10,8 +10,8 @@
 #include "platform/scene/bind.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/button.h"
-#include "title/transition_black_controller.h"
 #include "widgets/ad_not_ready_yet.h"
+#include "widgets/transition_black_controller.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include "platform/scene/component.h"
 #include "state/game_manager.h"
-#include "title/transition_black_controller.h"
+#include "widgets/transition_black_controller.h"
 
 namespace game {
 

@@ -19,7 +19,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/slider.h"
 #include "state/game_manager.h"
-#include "title/transition_black_controller.h"
+#include "widgets/transition_black_controller.h"
 
 namespace game {
 

@@ -24,12 +24,14 @@
 #include "platform/render/render.h"
 #include "platform/render/render_components.h"
 #include "platform/render/sprite_prefetch.h"
+#include "platform/scene/registry.h"
 #include "platform/scene/world.h"
 #include "platform/system/clock.h"
 #include "platform/system/random.h"
 #include "platform/system/system_info.h"
 #include "platform/time/time.h"
 #include "platform/ui/pointer_dispatcher.h"
+#include "platform/ui/ui_components.h"
 
 namespace sb {
 
@@ -304,11 +306,18 @@ bool OpenServices(const RunOptions& o, const std::function<void()>& registerExtr
         if (Clock::IsVirtual()) Clock::Advance(s);
     });
 
+    registry::ClearRefusals();
     Engine::RegisterCoreComponents();
     RegisterRenderComponents();
+    RegisterUiComponents();
     audio::RegisterComponents();
     game::RegisterComponents();
     if (registerExtra) registerExtra();
+    // A refused registration would leave a scene's type pointing at another class.
+    if (!registry::Refusals().empty()) {
+        log::Error("the component types could not all be registered");
+        return false;
+    }
     startup::Mark("components");
     return true;
 }
@@ -316,6 +325,31 @@ bool OpenServices(const RunOptions& o, const std::function<void()>& registerExtr
 void CloseServices() {
     EndRun();
 }
+
+namespace {
+// Developer check of refactors: with SKYBAT_RUN_CAPTURE=DIR every run keeps a copy of its trace
+// and screenshots in DIR/<SKYBAT_RUN_CAPTURE_NAME>/runN/ (tools/run_capture compares two DIRs).
+void CaptureRun(const RunOptions& o) {
+    const char* root = std::getenv("SKYBAT_RUN_CAPTURE");
+    if (root == nullptr || *root == '\0') return;
+    const char* name = std::getenv("SKYBAT_RUN_CAPTURE_NAME");
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path base = fs::path(root) / (name != nullptr && *name != '\0' ? name : "unnamed");
+    fs::create_directories(base, ec);
+    fs::path dir;
+    for (int n = 0;; ++n) {
+        dir = base / ("run" + std::to_string(n));
+        if (fs::create_directory(dir, ec)) break;
+        if (ec) return;
+    }
+    if (!o.trace.empty()) fs::copy_file(o.trace, dir / "trace.jsonl", ec);
+    int i = 0;
+    for (const auto& [frame, file] : o.screenshots)
+        fs::copy_file(
+            file, dir / ("shot" + std::to_string(i++) + "_" + std::to_string(frame) + ".png"), ec);
+}
+}  // namespace
 
 int Run(const RunOptions& o, const std::function<void()>& registerExtra) {
     struct EndOnExit {
@@ -412,6 +446,7 @@ int Run(const RunOptions& o, const std::function<void()>& registerExtra) {
         log::Error("the trace file " + o.trace + " could not be written in full");
         status = 3;
     }
+    CaptureRun(o);
     return status;
 }
 

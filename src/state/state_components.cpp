@@ -9,10 +9,11 @@
 namespace game {
 
 void RegisterStateComponents() {
-    sb::registry::Register<GameManager>("GameManager");
-    sb::registry::Register<CustomDebug>("CustomDebug");
-    sb::registry::Register<AttConsent>("AttConsent");
-    sb::registry::Register<StaminaManager>("StaminaManager");
+    sb::registry::List list("state");
+    list.Add<GameManager>();
+    list.Add<CustomDebug>();
+    list.Add<AttConsent>();
+    list.Add<StaminaManager>();
 }
 
 }  // namespace game

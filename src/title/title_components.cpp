@@ -5,18 +5,18 @@
 #include "title/op_animation_kx_subtitle.h"
 #include "title/run_animation_ufo_controller.h"
 #include "title/title_controller.h"
-#include "title/transition_black_controller.h"
 #include "title/window_update_controller.h"
+#include "widgets/transition_black_controller.h"
 
 namespace game {
 
 void RegisterTitleComponents() {
-    sb::registry::Register<TitleController>("TitleController");
-    sb::registry::Register<TransitionBlackController>("TransitionBlackController");
-    sb::registry::Register<RunAnimationUfoController>("RunAnimationUfoController");
-    sb::registry::Register<WindowUpdateController>("WindowUpdateController");
-    sb::registry::Register<OpAnimationController>("OpAnimationController");
-    sb::registry::Register<OpAnimationKXSubtitle>("OpAnimationKXSubtitle");
+    sb::registry::List list("title");
+    list.Add<TitleController>();
+    list.Add<RunAnimationUfoController>();
+    list.Add<WindowUpdateController>();
+    list.Add<OpAnimationController>();
+    list.Add<OpAnimationKXSubtitle>();
 }
 
 }  // namespace game

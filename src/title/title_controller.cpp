@@ -14,11 +14,11 @@
 #include "state/game_manager.h"
 #include "title/op_animation_controller.h"
 #include "title/op_animation_kx_subtitle.h"
-#include "title/transition_black_controller.h"
 #include "title/version_number.h"
 #include "title/window_update_controller.h"
 #include "widgets/camera_controller.h"
 #include "widgets/simple_animation.h"
+#include "widgets/transition_black_controller.h"
 
 namespace game {
 

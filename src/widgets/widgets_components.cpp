@@ -14,26 +14,28 @@
 #include "widgets/tablet_canvas.h"
 #include "widgets/title_text_controller.h"
 #include "widgets/title_text_manager.h"
+#include "widgets/transition_black_controller.h"
 #include "widgets/txt_controller.h"
 
 namespace game {
 
 void RegisterWidgetsComponents() {
-    using sb::registry::Register;
-    Register<CameraController>("CameraController");
-    Register<TabletCanvas>("TabletCanvas");
-    Register<NumberController>("NumberController");
-    Register<CoinViewController>("CoinViewController");
-    Register<SimpleAnimation>("SimpleAnimation");
-    Register<OnOffToggleController>("OnOffToggleController");
-    Register<TxtController>("TxtController");
-    Register<TitleTextController>("TitleTextController");
-    Register<TitleTextManager>("TitleTextManager");
-    Register<GameTxtManager>("GameTxtManager");
-    Register<FukidashiController>("FukidashiController");
-    Register<AdNotReadyYet>("AdNotReadyYet");
-    Register<MissionViewController>("MissionViewController");
-    Register<NextRestTime>("NextRestTime");
+    sb::registry::List list("widgets");
+    list.Add<CameraController>();
+    list.Add<TabletCanvas>();
+    list.Add<NumberController>();
+    list.Add<CoinViewController>();
+    list.Add<SimpleAnimation>();
+    list.Add<OnOffToggleController>();
+    list.Add<TxtController>();
+    list.Add<TransitionBlackController>();
+    list.Add<TitleTextController>();
+    list.Add<TitleTextManager>();
+    list.Add<GameTxtManager>();
+    list.Add<FukidashiController>();
+    list.Add<AdNotReadyYet>();
+    list.Add<MissionViewController>();
+    list.Add<NextRestTime>();
 }
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "platform/loop/internal/engine.h"
 #include "platform/render/render_components.h"
 #include "platform/scene/world.h"
+#include "platform/ui/ui_components.h"
 
 // A fresh engine over the game's own content, with the engine's and the renderer's component
 // types registered; the game's fixtures add their own types and objects on top.
@@ -24,6 +25,7 @@ class GameContentTest : public ::testing::Test {
         sb::clips::ClearCache();
         sb::Engine::RegisterCoreComponents();
         sb::RegisterRenderComponents();
+        sb::RegisterUiComponents();
     }
     void TearDown() override {
         sb::Engine::Reset();

@@ -10,7 +10,7 @@
 #include "platform/anim/animator.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
-#include "title/transition_black_controller.h"
+#include "widgets/transition_black_controller.h"
 
 namespace game::test {
 namespace {

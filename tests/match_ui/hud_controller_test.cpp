@@ -7,7 +7,7 @@
 #include "platform/anim/animator.h"
 #include "platform/render/camera.h"
 #include "platform/ui/button.h"
-#include "title/transition_black_controller.h"
+#include "widgets/transition_black_controller.h"
 
 namespace game::test {
 namespace {

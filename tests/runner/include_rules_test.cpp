@@ -1,9 +1,10 @@
 // The include rules, kept by a scan of the sources: the engine never reaches into the game,
 // SDL and SQLite stay inside the engine (and out of its lower layers but input), the lower
 // engine never reaches up into the loop or the services, and nobody includes another folder's
-// internals.
+// internals; each game folder uses only the game folders below it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -68,6 +69,27 @@ bool LowerEngine(const std::string& folder) {
     return false;
 }
 
+// The game's folders, each with the game folders below it that it may use (as its CMake module
+// links them); the runner and the program sit above them all.
+const std::vector<std::pair<std::string, std::vector<std::string>>> kGameFolders = {
+    {"state", {}},
+    {"audio", {"state"}},
+    {"widgets", {"state", "audio"}},
+    {"title", {"state", "audio", "widgets"}},
+    {"match_ui", {"state", "audio", "widgets"}},
+    {"match", {"state", "audio", "widgets", "match_ui"}},
+    {"home/screens", {"state", "audio", "widgets"}},
+    {"home/shell", {"state", "audio", "widgets", "home/screens"}},
+    {"devmenu", {"state", "audio", "widgets", "home/screens"}},
+};
+
+// The game folder of a path ("home/shell/x.cpp" -> "home/shell"), or nullptr.
+const std::pair<std::string, std::vector<std::string>>* GameFolder(const std::string& path) {
+    for (const auto& f : kGameFolders)
+        if (path.rfind(f.first + "/", 0) == 0) return &f;
+    return nullptr;
+}
+
 // The broken rule, or "" when the include is fine.
 std::string Broken(const Include& i) {
     std::string from = Top(i.file);
@@ -86,6 +108,12 @@ std::string Broken(const Include& i) {
     std::string to = EngineFolder(i.target);
     if (LowerEngine(folder) && !to.empty() && !LowerEngine(to))
         return "the lower engine includes the frame loop or a service (" + to + "/)";
+    if (auto* from = GameFolder(i.file); from) {
+        auto* to = GameFolder(i.target);
+        if (to && to != from &&
+            std::find(from->second.begin(), from->second.end(), to->first) == from->second.end())
+            return from->first + "/ is not above " + to->first + "/";
+    }
     std::string owner = InternalOwner(i.target);
     // The runner starts and stops the engine, so it may use the engine side.
     if (!owner.empty() && owner != from && !(owner == "platform" && from == "runner"))
@@ -130,6 +158,14 @@ TEST(IncludeRules, EachRuleCatchesWhatItIsFor) {
         {{"platform/input/input.cpp", 1, "platform/render/screen.h", false}, true},
         {{"platform/loop/engine.cpp", 1, "platform/input/input.h", false}, false},
         {{"platform/ui/ui_frame.cpp", 1, "platform/input/internal/event_pump.h", false}, false},
+        {{"home/shell/ui_hud_controller.cpp", 1, "title/title_controller.h", false}, true},
+        {{"home/shell/ui_hud_controller.cpp", 1, "home/screens/map.h", false}, false},
+        {{"home/screens/map.cpp", 1, "home/shell/window_manager.h", false}, true},
+        {{"match_ui/hud.cpp", 1, "match/game_controller.h", false}, true},
+        {{"match/ball.cpp", 1, "widgets/txt_controller.h", false}, false},
+        {{"widgets/txt_controller.cpp", 1, "state/game_data.h", false}, false},
+        {{"state/game_data.cpp", 1, "widgets/txt_controller.h", false}, true},
+        {{"runner/runner.cpp", 1, "devmenu/dev_menu.h", false}, false},
     };
     for (auto& c : cases)
         EXPECT_EQ(!Broken(c.include).empty(), c.broken)

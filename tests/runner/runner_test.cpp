@@ -93,7 +93,7 @@ class RunnerTest : public ::testing::Test {
         o.dataDir = (dir / "data").string();
         o.input = in;
         o.trace = (dir / traceName).string();
-        return sb::Run(o, [] { registry::Register<Busy>("Busy"); });
+        return sb::Run(o, [] { registry::Register<Busy>(); });
     }
 };
 }  // namespace
@@ -126,7 +126,7 @@ TEST_F(RunnerTest, UndrawnFramesChangeNeitherTraceNorPictures) {
         // Faults are logged once per process: forget the first run's.
         SpriteCache::Clear();
         TextTable::Reload();
-        return sb::Run(o, [] { registry::Register<Breaker>("Breaker"); });
+        return sb::Run(o, [] { registry::Register<Breaker>(); });
     };
     ASSERT_EQ(run("skip", false), 0);
     ASSERT_EQ(run("all", true), 0);
@@ -166,6 +166,21 @@ TEST_F(RunnerTest, ReactionsTapAfterTheEventsTheyMatch) {
         "{\"frame\":" + std::to_string(frame + 2) + ",\"event\":\"fixture\",\"what\":\"tap\"}";
     EXPECT_NE(t.find(tap), std::string::npos) << tap << " missing from\n" << t;
     EXPECT_EQ(t.find("\"tap\""), t.rfind("\"tap\"")) << "only the second tick is answered\n" << t;
+}
+
+namespace impostor {
+// Takes the name of one of the game's own types.
+class UiController : public Component {};
+}  // namespace impostor
+
+TEST_F(RunnerTest, AComponentNameRegisteredTwiceStopsTheStart) {
+    RunOptions o;
+    o.headless = true;
+    o.frames = 5;
+    o.scene = "runner_fixture";
+    o.dataDir = (dir / "data").string();
+    EXPECT_EQ(sb::Run(o, [] { registry::Register<impostor::UiController>(); }), 2);
+    EXPECT_EQ(sb::Run(o, [] { registry::Register<Busy>(); }), 0) << "the next start is clean";
 }
 
 // A run that stops before its first frame still destroys its objects and closes the store, as

@@ -4,8 +4,8 @@
 #include "platform/anim/clip.h"
 #include "state/game_data.h"
 #include "title/run_animation_ufo_controller.h"
-#include "title/transition_black_controller.h"
 #include "title_fixture.h"
+#include "widgets/transition_black_controller.h"
 
 namespace game::test {
 namespace {

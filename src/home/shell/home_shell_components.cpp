@@ -26,28 +26,28 @@
 namespace game {
 
 void RegisterHomeShellComponents() {
-    using sb::registry::Register;
-    Register<HomeController>("HomeController");
-    Register<UiHudController>("UiHudController");
-    Register<HeaderController>("HeaderController");
-    Register<FooterController>("FooterController");
-    Register<FooterTutorial>("FooterTutorial");
-    Register<WindowUiController>("WindowUiController");
-    Register<WindowCloseOnly>("WindowCloseOnly");
-    Register<WindowError>("WindowError");
-    Register<WindowNoticeController>("WindowNoticeController");
-    Register<WindowRategameController>("WindowRategameController");
-    Register<DailyRewardCounter>("DailyRewardCounter");
-    Register<WindowPowerup>("WindowPowerup");
-    Register<WindowRanking>("WindowRanking");
-    Register<WindowRankingSetName>("WindowRankingSetName");
-    Register<YourRank>("YourRank");
-    Register<RankingScroll>("RankingScroll");
-    Register<RankingScrollUnit>("RankingScrollUnit");
-    Register<HighScoreNum>("HighScoreNum");
-    Register<WindowSettingController>("WindowSettingController");
-    Register<HomeTxtManager>("HomeTxtManager");
-    Register<FirstParallelAnimation>("FirstParallelAnimation");
+    sb::registry::List list("home/shell");
+    list.Add<HomeController>();
+    list.Add<UiHudController>();
+    list.Add<HeaderController>();
+    list.Add<FooterController>();
+    list.Add<FooterTutorial>();
+    list.Add<WindowUiController>();
+    list.Add<WindowCloseOnly>();
+    list.Add<WindowError>();
+    list.Add<WindowNoticeController>();
+    list.Add<WindowRategameController>();
+    list.Add<DailyRewardCounter>();
+    list.Add<WindowPowerup>();
+    list.Add<WindowRanking>();
+    list.Add<WindowRankingSetName>();
+    list.Add<YourRank>();
+    list.Add<RankingScroll>();
+    list.Add<RankingScrollUnit>();
+    list.Add<HighScoreNum>();
+    list.Add<WindowSettingController>();
+    list.Add<HomeTxtManager>();
+    list.Add<FirstParallelAnimation>();
 }
 
 }  // namespace game

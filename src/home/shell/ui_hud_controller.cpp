@@ -8,7 +8,7 @@
 #include "platform/scene/world.h"
 #include "platform/tween/tween.h"
 #include "state/game_manager.h"
-#include "title/transition_black_controller.h"
+#include "widgets/transition_black_controller.h"
 
 namespace game {
 

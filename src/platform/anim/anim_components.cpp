@@ -6,7 +6,8 @@
 namespace sb {
 
 void RegisterAnimComponents() {
-    registry::Register<Animator>("Animator");
+    registry::List list("platform/anim");
+    list.Add<Animator>();
 }
 
 }  // namespace sb

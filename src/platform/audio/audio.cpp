@@ -76,8 +76,9 @@ bool Silent() {
 }
 
 void RegisterComponents() {
-    registry::Register<AudioSource>("AudioSource");
-    registry::Register<AudioListener>("AudioListener");
+    registry::List list("platform/audio");
+    list.Add<AudioSource>();
+    list.Add<AudioListener>();
 }
 
 }  // namespace sb::audio

@@ -2,8 +2,8 @@
 
 namespace sb {
 
-// Registers the scene type names of the render components (Camera, SpriteRenderer, PixelSnap)
-// and, through RegisterUiComponents, of the UI components drawn with them.
+// Registers the scene type names of the render components (Camera, SpriteRenderer, PixelSnap);
+// the UI registers its own (RegisterUiComponents, also when its frame system is installed).
 void RegisterRenderComponents();
 
 }  // namespace sb

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "platform/core/json_depth.h"
+#include "platform/core/log.h"
 #include "platform/core/paths.h"
 #include "platform/scene/component.h"
 #include "platform/scene/game_object.h"
@@ -419,11 +420,14 @@ bool ConfigureAll(LoadContext& ctx) {
         Settings s(*pc.settings, pc.where, pc.component->gameObject(), resolve);
         std::string failure;
         s.SetFailureSink(&failure);
+        s.Has("type");  // the loader's own key
         pc.component->Configure(s);
         if (!failure.empty()) {
             ctx.error = failure;
             return false;
         }
+        for (const std::string& key : s.Unread())
+            log::Error(Str(pc.where, ": no component reads the setting '", key, "'"));
     }
     // Build order puts a parent before its children: backwards, every subtree is settled
     // before its root looks at it.

@@ -14,7 +14,16 @@ Settings::Settings(const json& j, std::string where, GameObject* self, Resolver 
     : j_(j), where_(std::move(where)), self_(self), resolve_(std::move(resolve)) {}
 
 bool Settings::Has(const std::string& key) const {
+    read_.insert(key);
     return j_.is_object() && j_.contains(key);
+}
+
+std::vector<std::string> Settings::Unread() const {
+    std::vector<std::string> out;
+    if (readAll_ || !j_.is_object()) return out;
+    for (auto it = j_.begin(); it != j_.end(); ++it)
+        if (!read_.contains(it.key())) out.push_back(it.key());
+    return out;
 }
 
 int Settings::Int(const std::string& key, int def) const {

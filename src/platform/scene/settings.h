@@ -3,6 +3,7 @@
 #include <functional>
 #include <initializer_list>
 #include <nlohmann/json_fwd.hpp>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,7 +54,13 @@ class Settings {
     bool failed() const { return failure_ && !failure_->empty(); }
     void SetFailureSink(std::string* sink) { failure_ = sink; }
 
-    const nlohmann::json& raw() const { return j_; }
+    // A component that reads the raw settings is taken to read every key.
+    const nlohmann::json& raw() const {
+        readAll_ = true;
+        return j_;
+    }
+    // The keys no accessor asked for: the loader reports them as misspelled or stale.
+    std::vector<std::string> Unread() const;
     const std::string& where() const { return where_; }
     GameObject* self() const { return self_; }
 
@@ -64,6 +71,8 @@ class Settings {
     GameObject* self_;
     Resolver resolve_;
     std::string* failure_ = nullptr;
+    mutable std::set<std::string, std::less<>> read_;
+    mutable bool readAll_ = false;
 };
 
 Color ParseColor(const std::string& hex, Color def = {});

@@ -19,20 +19,21 @@
 namespace sb {
 
 void RegisterUiComponents() {
-    registry::Register<AdScreenView>("AdScreenView");
-    registry::Register<Canvas>("Canvas");
-    registry::Register<CanvasScaler>("CanvasScaler");
-    registry::Register<RectTransform>("RectTransform");
-    registry::Register<Image>("Image");
-    registry::Register<Text>("Text");
-    registry::Register<Button>("Button");
-    registry::Register<Slider>("Slider");
-    registry::Register<ScrollView>("ScrollView");
-    registry::Register<InputField>("InputField");
-    registry::Register<CanvasGroup>("CanvasGroup");
-    registry::Register<PointerClick>("PointerClick");
-    registry::Register<LayoutGroup>("LayoutGroup");
-    registry::Register<ContentSizeFitter>("ContentSizeFitter");
+    registry::List list("platform/ui");
+    list.Add<AdScreenView>();
+    list.Add<Canvas>();
+    list.Add<CanvasScaler>();
+    list.Add<RectTransform>();
+    list.Add<Image>();
+    list.Add<Text>();
+    list.Add<Button>();
+    list.Add<Slider>();
+    list.Add<ScrollView>();
+    list.Add<InputField>();
+    list.Add<CanvasGroup>();
+    list.Add<PointerClick>();
+    list.Add<LayoutGroup>();
+    list.Add<ContentSizeFitter>();
 }
 
 }  // namespace sb

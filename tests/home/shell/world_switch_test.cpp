@@ -4,9 +4,9 @@
 #include "home/shell/first_parallel_animation.h"
 #include "home/shell/home_shell_fixture.h"
 #include "platform/ads/ads.h"
-#include "title/transition_black_controller.h"
 #include "widgets/ad_not_ready_yet.h"
 #include "widgets/fukidashi_controller.h"
+#include "widgets/transition_black_controller.h"
 
 namespace game::test {
 namespace {

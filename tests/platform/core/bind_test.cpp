@@ -33,9 +33,9 @@ class BindTest : public EngineTest {
     std::vector<std::string> errors;
     void SetUp() override {
         EngineTest::SetUp();
-        registry::Register<Part>("Part");
-        registry::Register<Gauge>("Gauge");
-        registry::Register<Panel>("Panel");
+        registry::Register<Part>();
+        registry::Register<Gauge>();
+        registry::Register<Panel>();
         trace::SetObserver([this](std::string_view e, std::span<const TraceField> f) {
             if (e == "error" && !f.empty()) errors.push_back(std::get<std::string>(f[0].value));
         });

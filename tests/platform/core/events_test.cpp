@@ -1,5 +1,6 @@
 #include "engine_fixture.h"
 #include "platform/event/event.h"
+#include "platform/event/once.h"
 
 using namespace sb;
 
@@ -39,6 +40,24 @@ TEST_F(EngineTest, HandlerOfADestroyedOwnerIsDropped) {
     e.Invoke();
     EXPECT_EQ(calls, 0);
     EXPECT_EQ(e.Count(), 0);
+}
+
+TEST_F(EngineTest, AOneShotHandlerRunsOnceWithItsArgumentsUnlessWithdrawnOrItsOwnerGoes) {
+    EventT<int> e;
+    std::vector<int> got;
+    GameObject* o = World::CreateObject("Owner");
+    auto* c = o->AddComponent<Probe>();
+    Once(c, e, [&](int v) { got.push_back(v); });
+    e.Remove(Once(c, e, [&](int v) { got.push_back(-v); }));
+    e.Invoke(1);
+    e.Invoke(2);
+    EXPECT_EQ(got, (std::vector<int>{1}));
+    EXPECT_EQ(e.Count(), 0) << "a fired one-shot handler is gone";
+    Once(c, e, [&](int v) { got.push_back(v); });
+    World::Destroy(o);
+    Frames(1);
+    e.Invoke(3);
+    EXPECT_EQ(got, (std::vector<int>{1}));
 }
 
 TEST_F(EngineTest, ClearDuringARaiseStopsTheRest) {

@@ -27,7 +27,7 @@ class TemplateTest : public EngineTest {
   protected:
     void SetUp() override {
         EngineTest::SetUp();
-        registry::Register<Tuned>("Tuned");
+        registry::Register<Tuned>();
     }
 };
 

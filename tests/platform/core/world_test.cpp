@@ -1,4 +1,5 @@
 #include "engine_fixture.h"
+#include "platform/core/trace.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/settings.h"
 
@@ -51,9 +52,9 @@ class WorldTest : public EngineTest {
     void SetUp() override {
         EngineTest::SetUp();
         gJournal.clear();
-        registry::Register<Configured>("Configured");
-        registry::Register<Placed>("Placed");
-        registry::Register<Resting>("Resting");
+        registry::Register<Configured>();
+        registry::Register<Placed>();
+        registry::Register<Resting>();
         registry::Register("Probe",
                            [] { return std::unique_ptr<Component>(new Probe(&gJournal)); });
     }
@@ -142,6 +143,25 @@ TEST_F(WorldTest, AComponentReadsItsChildrenLayoutOnceTheWholeSubtreeIsConfigure
                   (std::vector<std::string>{"Tab2:settled", "Badge:settled", "Tab1:settled",
                                             "Footer:settled", "Footer:Awake"}));
     }
+}
+
+TEST_F(WorldTest, ASettingNoComponentReadsIsReportedWithItsEntry) {
+    std::vector<std::string> errors;
+    trace::SetObserver([&](std::string_view e, std::span<const TraceField> f) {
+        if (e != "error") return;
+        for (const auto& field : f)
+            if (auto* m = std::get_if<std::string>(&field.value)) errors.push_back(*m);
+    });
+    EXPECT_TRUE(World::LoadSceneFromText(
+        "Fix",
+        R"({"objects":[{"name":"Hero","components":[{"type":"Configured","hp":7,"hpp":8}]}]})"));
+    trace::SetObserver(nullptr);
+    EXPECT_EQ(World::Find("Hero")->GetComponent<Configured>()->hp, 7) << "the load goes on";
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("object 'Hero' component #0 (Configured): no component reads the "
+                             "setting 'hpp'"),
+              std::string::npos)
+        << errors[0];
 }
 
 TEST_F(WorldTest, BadSceneFilesFailWithTheFileAndEntryAndKeepTheCurrentScene) {

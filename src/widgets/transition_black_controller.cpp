@@ -1,4 +1,4 @@
-#include "title/transition_black_controller.h"
+#include "widgets/transition_black_controller.h"
 
 #include "platform/anim/animator.h"
 #include "platform/core/log.h"
