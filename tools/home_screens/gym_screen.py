@@ -102,7 +102,7 @@ def popup():
 
 def screen():
     level_text = lambda name, x: top(animated(
-        name, (x, -297), (120, 24), {"levelUpTextOnly": "home/gym/level_up_text"},
+        name, (x, -212), (120, 24), {"levelUpTextOnly": "home/gym/level_up_text"},
         [obj("Group", [rt((0, 0), (120, 24)), {"type": "CanvasGroup"}],
              [text("Txt", "home_gym.level_up", (0, 0), (116, 22))])]))
     sweat_num = {"name": "SweatCurrentNum", "template": "widgets/coin_view", "position": [62, 154]}

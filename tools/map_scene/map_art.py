@@ -31,6 +31,13 @@ def panel(w, h, fill, light, shade, r=9):
                rrect(1, 1, w - 2, h - 2, r, "none"))
 
 
+def tag(w, h, accent, r=9):
+    """A caption tag: flat, half see-through and edged in the world's colour, with no lip or
+    highlight, so it reads as a label and not as a button."""
+    return svg(w, h, rrect(1, 1, w - 2, h - 2, r, "#1B2340", stroke=accent, sw=1.5,
+                           extra='fill-opacity="0.6"'))
+
+
 def window_plate(w, h, fill, light, shade, r=10):
     """A window's plate: outline, a darker base lip and a thin highlight along the lip, so the
     space under the title ribbon stays the panel's own colour."""

@@ -330,8 +330,9 @@ def windows():
 # ----- fixed views: what stays on each screen while it shows
 
 def fixed_views():
+    # The world's caption takes its taps, so none reaches the map node under it.
     world = lambda name, plate, key: obj(name, [rt((270, 480), amin=(0, 0), amax=(1, 1))], [
-        image("plate", SPR + plate, (76, 20), (-94, 146), children=[text("caption", key, (66, 12), (0, 1))])])
+        image("plate", SPR + plate, (76, 20), (-94, 146), raycast=True, children=[text("caption", key, (66, 12), (0, 1))])])
     return [world("MapFixedView", "world_earth", "home_shell.world_earth"),
             world("MapFixedViewParallel", "world_parallel", "home_shell.world_parallel"),
             obj("WeaponFixedView", [rt((270, 480), amin=(0, 0), amax=(1, 1))],
@@ -501,8 +502,8 @@ def pictures():
         "button_close": close_button(),
         "icon_error": icon_error(),
         "trophy_big": trophy_big(),
-        "world_earth": art.panel(76, 20, "#3FAE4A", "#8BD17C", "#2E8A3A", r=7),
-        "world_parallel": art.panel(76, 20, "#9D7BD8", "#D6C6F2", "#4B2E83", r=7),
+        "world_earth": art.tag(76, 20, "#8BD17C"),
+        "world_parallel": art.tag(76, 20, "#D6C6F2"),
         "screen_ground": ground("#2B3A6E", "#2E8A3A"),
         "screen_ground_gym": ground("#22305E", "#D9A066"),
         "rank_difficulty": art.panel(110, 24, "#9D7BD8", "#D6C6F2", "#4B2E83", r=8),

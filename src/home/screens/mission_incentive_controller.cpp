@@ -23,6 +23,7 @@ void MissionIncentiveController::Configure(const sb::Settings&) {
                        {"CoinNum1000", CoinNum1000},
                        {"CoinNum10000", CoinNum10000},
                        {"CoinNum100000", CoinNum100000},
+                       {"CoinNumComma1t", CoinNumComma1t},
                        {"StaminaIcon", StaminaIcon},
                        {"StaminaMaxPlus", StaminaMaxPlus},
                        {"StaminaMaxPlus1", StaminaMaxPlus1},
@@ -34,6 +35,7 @@ void MissionIncentiveController::Configure(const sb::Settings&) {
 void MissionIncentiveController::ShowCoin(bool shown) {
     Show(CoinIcon, shown);
     Show(CoinNumX, shown);
+    Show(CoinNumComma1t, shown);
     for (NumberController* n : Coins())
         if (n) Show(n->gameObject(), shown);
 }
@@ -64,6 +66,8 @@ void MissionIncentiveController::SetIncentive(const std::string& type, int value
             Show(coins[p]->gameObject(), shown);
             if (shown) coins[p]->SetNum(rest % 10, false);
         }
+        // Grouped like every other coin amount on the home screens.
+        Show(CoinNumComma1t, places > 3);
     } else if (type == "stamina") {
         ShowCoin(false);
         for (sb::GameObject* e : evolutions) Show(e, false);

@@ -24,6 +24,7 @@ class MissionIncentiveController : public sb::Component {
     NumberController* CoinNum1000 = nullptr;
     NumberController* CoinNum10000 = nullptr;
     NumberController* CoinNum100000 = nullptr;
+    sb::GameObject* CoinNumComma1t = nullptr;
     sb::GameObject* StaminaIcon = nullptr;
     sb::GameObject* StaminaMaxPlus = nullptr;
     sb::GameObject* StaminaMaxPlus1 = nullptr;

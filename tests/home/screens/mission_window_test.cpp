@@ -184,22 +184,25 @@ TEST_F(MissionWindowTest, RewardDisplays) {
         std::string coinDigits;          // highest place first
     };
     const std::vector<std::string> all{
-        "CoinIcon",        "CoinNumX",   "CoinNum100000", "CoinNum10000", "CoinNum1000",
-        "CoinNum100",      "CoinNum10",  "CoinNum1",      "StaminaIcon",  "StaminaMaxPlus",
-        "StaminaMaxPlus1", "Evolution1", "Evolution2",    "Evolution3"};
+        "CoinIcon",       "CoinNumX",        "CoinNum100000", "CoinNum10000", "CoinNum1000",
+        "CoinNumComma1t", "CoinNum100",      "CoinNum10",     "CoinNum1",     "StaminaIcon",
+        "StaminaMaxPlus", "StaminaMaxPlus1", "Evolution1",    "Evolution2",   "Evolution3"};
     const std::vector<Case> cases{
         {"coin",
          5000,
-         {"CoinIcon", "CoinNumX", "CoinNum1000", "CoinNum100", "CoinNum10", "CoinNum1"},
+         {"CoinIcon", "CoinNumX", "CoinNum1000", "CoinNumComma1t", "CoinNum100", "CoinNum10",
+          "CoinNum1"},
          "5000"},
+        // No separator below a thousand.
+        {"coin", 500, {"CoinIcon", "CoinNumX", "CoinNum100", "CoinNum10", "CoinNum1"}, "500"},
         {"stamina", 2, {"StaminaIcon", "StaminaMaxPlus", "StaminaMaxPlus1"}, ""},
         {"power2", 3, {"Evolution3"}, ""},
         {"power", 1, {"Evolution1"}, ""},
         // Six places at most: a larger amount shows 999999.
         {"coin",
          1234567,
-         {"CoinIcon", "CoinNumX", "CoinNum100000", "CoinNum10000", "CoinNum1000", "CoinNum100",
-          "CoinNum10", "CoinNum1"},
+         {"CoinIcon", "CoinNumX", "CoinNum100000", "CoinNum10000", "CoinNum1000", "CoinNumComma1t",
+          "CoinNum100", "CoinNum10", "CoinNum1"},
          "999999"},
         // An unknown group leaves the three pictures as the template has them.
         {"power", 7, {"Evolution1", "Evolution2", "Evolution3"}, ""},
@@ -216,7 +219,7 @@ TEST_F(MissionWindowTest, RewardDisplays) {
         for (const std::string& e : all) {
             if (!Shown(inc, e)) continue;
             shown.push_back(e);
-            if (e.rfind("CoinNum", 0) == 0 && e != "CoinNumX")
+            if (e.rfind("CoinNum", 0) == 0 && Obj(inc, e)->GetComponent<NumberController>())
                 digits +=
                     static_cast<char>('0' + Obj(inc, e)->GetComponent<NumberController>()->shown());
         }
