@@ -23,12 +23,14 @@ inline void FindDigit(const sb::Component& owner, const char* tag, const char* c
 
 // A counter's new number slides in: the counter jumps `widths` of its own width along x and
 // moves back to its place. A slide still running ends first, so the counter always returns to
-// its own place however fast the numbers come.
+// its own place however fast the numbers come. The slide runs on unscaled time: a tutorial that
+// stops time right after a count changes must not freeze the counter half off the screen.
 inline void SlideIn(sb::RectTransform& rt, sb::TweenRef& running, float widths, float seconds) {
     if (running) running->Kill(true);
     const sb::Vec2 home = rt.anchoredPosition();
     rt.SetAnchoredPosition({home.x + widths * rt.rect().w, home.y});
     running = sb::tween::LocalMove(rt.gameObject(), {home.x, home.y, 0}, seconds);
+    running->SetUnscaled();
 }
 
 }  // namespace game

@@ -7,6 +7,8 @@
 #include "platform/anim/animator.h"
 #include "platform/render/camera.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/canvas_scaler.h"
 #include "widgets/transition_black_controller.h"
 
 namespace game::test {
@@ -216,6 +218,29 @@ TEST_F(HudControllerTest, PauseButtonRaisesOncePerPause) {
     ui->HidePauseButton();
     EXPECT_FALSE(Shown("SafeArea/ButtonPause"));
     EXPECT_EQ(button->onClick.Count(), 0);
+}
+
+// Screens wider than the field are pillarboxed and the canvas matches height there: the pause
+// button stays over the 270-unit field, not in the bar beside it.
+TEST_F(HudControllerTest, PauseButtonStaysOverTheFieldOnEveryShape) {
+    struct Case {
+        int w, h;
+        float match;
+    };
+    Build();
+    for (Case c : {Case{540, 960, 0}, {540, 1170, 0}, {768, 1024, 1}}) {
+        sb::Screen::SetSize(c.w, c.h);
+        canvas->GetComponent<sb::CanvasScaler>()->SetMatchWidthOrHeight(c.match);
+        Frames(1);
+        // Canvas units have their origin at the centre of the screen.
+        const float left = -135, right = 135;
+        const float top = canvas->GetComponent<sb::Canvas>()->size().y / 2;
+        const sb::Rect pause = CanvasRect(canvas->Find("SafeArea/ButtonPause"));
+        EXPECT_GE(pause.x, left) << c.w << "x" << c.h;
+        EXPECT_LE(pause.xMax(), right) << c.w << "x" << c.h;
+        EXPECT_GE(pause.x, right - 60) << c.w << "x" << c.h << ": still in the corner";
+        EXPECT_LE(pause.yMax(), top) << c.w << "x" << c.h;
+    }
 }
 
 TEST_F(HudControllerTest, PlayBallBannerReportsItsEndOnceAndHides) {

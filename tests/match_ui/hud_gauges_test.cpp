@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "hud_fixture.h"
 #include "match_ui/ball_count_controller.h"
 #include "match_ui/ball_count_revenge_controller.h"
@@ -190,6 +192,27 @@ TEST_F(HudGaugesTest, BallCounterSlidesInFromTheLeft) {
     ui->SetBallNum(4);  // mid-slide: the counter still comes back to its place
     Frames(20);
     EXPECT_FLOAT_EQ(X("BallCount"), home);
+}
+
+// A tutorial stops time right after the count changes; the counters still come home.
+TEST_F(HudGaugesTest, CountersFinishTheirSlideWhileTimeIsStopped) {
+    Build();
+    ui->Init(1000, 200, 1, 0, 1, false, false, false);
+    struct Case {
+        const char* counter;
+        std::function<void()> change;
+    };
+    const Case cases[] = {{"BallCount", [&] { ui->SetBallNum(3); }},
+                          {"Combo", [&] { ui->ShowCombo(4); }}};
+    for (const Case& c : cases) {
+        const float home = X(c.counter);
+        c.change();
+        EXPECT_NE(X(c.counter), home) << c.counter;
+        sb::Time::SetTimeScale(0);
+        Frames(30);
+        EXPECT_FLOAT_EQ(X(c.counter), home) << c.counter;
+        sb::Time::SetTimeScale(1);
+    }
 }
 
 TEST_F(HudGaugesTest, RunCounterPlacesItsDigitsByLength) {

@@ -91,6 +91,16 @@ TEST_F(HudTutorialTest, TheCentreOverlayGrowsFromHalfSizeWithAnOvershoot) {
     EXPECT_FLOAT_EQ(Pos(o).y, place.y);
 }
 
+// The third parallel step comes in a real match, with the combo counter up.
+TEST_F(HudTutorialTest, ParallelMatchCardsLeaveTheComboCounterClear) {
+    ui->ShowCombo(7);
+    parallel->GetComponent<UiTutorialParallel>()->ShowTutorial(3);
+    Frames(24);
+    const sb::Rect combo = CanvasRect(canvas->Find("Combo"));
+    for (const char* card : {"Tutorial2Ball", "Tutorial2Bat", "Tutorial2Ufo"})
+        EXPECT_FALSE(Overlap(CanvasRect(parallel->Find(card)), combo)) << card;
+}
+
 TEST_F(HudTutorialTest, StepsShowAndHideTheirOverlays) {
     auto* s = single->GetComponent<UiTutorialController>();
     auto* p = parallel->GetComponent<UiTutorialParallel>();
