@@ -1,8 +1,8 @@
 #include "match_ui/coin_board_controller.h"
 
 #include "match_ui/count_up.h"
-#include "match_ui/digit_places.h"
 #include "platform/core/log.h"
+#include "widgets/digit_places.h"
 #include "widgets/number_controller.h"
 
 namespace game {

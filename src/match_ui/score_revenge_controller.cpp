@@ -2,9 +2,9 @@
 
 #include "audio/sound_data.h"
 #include "match_ui/count_up.h"
-#include "match_ui/digit_places.h"
 #include "match_ui/result_se.h"
 #include "platform/core/log.h"
+#include "widgets/digit_places.h"
 #include "widgets/number_controller.h"
 
 namespace game {

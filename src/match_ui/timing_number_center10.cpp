@@ -4,8 +4,8 @@
 #include <array>
 
 #include "audio/sound_data.h"
-#include "match_ui/digit_places.h"
 #include "match_ui/result_se.h"
+#include "widgets/digit_places.h"
 #include "widgets/number_controller.h"
 
 namespace game {

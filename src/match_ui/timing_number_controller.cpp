@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "match_ui/count_up.h"
-#include "match_ui/digit_places.h"
+#include "widgets/digit_places.h"
 #include "widgets/number_controller.h"
 
 namespace game {

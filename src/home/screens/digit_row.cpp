@@ -1,8 +1,10 @@
 #include "home/screens/digit_row.h"
 
 #include <algorithm>
+#include <array>
 
 #include "platform/scene/game_object.h"
+#include "widgets/digit_places.h"
 #include "widgets/number_controller.h"
 
 namespace game::digit_row {
@@ -34,24 +36,13 @@ void FillFromLeft(std::span<NumberController* const> leftToRight, int value) {
 }
 
 void FillFromRight(std::span<NumberController* const> onesFirst, int value) {
-    const int places = static_cast<int>(onesFirst.size());
-    value = std::clamp(value, 0, Capacity(places));
-    const int d = NumberController::DigitCount(value);
-    int rest = value;
-    for (int k = 0; k < places; ++k, rest /= 10) {
-        NumberController* n = onesFirst[k];
-        const bool shown = k == 0 || d > k;
-        SetShown(n, shown);
-        if (shown && n) n->SetNum(rest % 10, false);
-    }
+    ShowPlaces(onesFirst, value);
 }
 
 void FillScore(std::span<NumberController* const, 9> onesFirst, sb::GameObject* commaThousands,
                sb::GameObject* commaMillions, int value) {
-    FillFromRight(onesFirst, value);
-    const int d = NumberController::DigitCount(std::clamp(value, 0, Capacity(9)));
-    if (commaThousands) commaThousands->SetActive(d > 3);
-    if (commaMillions) commaMillions->SetActive(d > 6);
+    const std::array<sb::GameObject*, 2> separators{commaThousands, commaMillions};
+    ShowPlacesWithSeparators(onesFirst, separators, value);
 }
 
 }  // namespace game::digit_row

@@ -1,4 +1,4 @@
-#include "match_ui/digit_places.h"
+#include "widgets/digit_places.h"
 
 #include <algorithm>
 
