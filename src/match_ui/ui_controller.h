@@ -102,7 +102,7 @@ class UiController : public sb::Component, public AdListener {
     ParallelScoreData parallelScoreData;
     sb::Event EventShowParallelModeScoreBG;
 
-    void Awake() override;
+    void Configure(const sb::Settings&) override;
     void Start() override;
 
     // Heads-up display.
@@ -228,7 +228,6 @@ class UiController : public sb::Component, public AdListener {
     sb::Event::Id missionId_ = 0, transitionId_ = 0;
     sb::InvokeHandle adTimeout_;
 
-    bool initialised_ = false;
     sb::Event::Id playBallId_ = 0, judgeId_ = 0, judgeParallelId_ = 0, pauseId_ = 0;
 };
 
