@@ -164,8 +164,8 @@ def window(name, component, h, title_key, body, buttons):
     return obj(name, [rt((236, h)), group(), {"type": component}], kids)
 
 
-def text_button(name, sprite, key, pos, size=(100, 40)):
-    return button(name, sprite, size, pos, [text("caption", key, (size[0] - 20, 18), (0, 2))])
+def text_button(name, sprite, key, pos, size=(100, 40), caption_h=18):
+    return button(name, sprite, size, pos, [text("caption", key, (size[0] - 20, caption_h), (0, 2))])
 
 
 # The bats of each power-up group, shown on the notice.
@@ -280,11 +280,12 @@ def name_window():
 
 
 def windows():
-    gym_lines = [body_text(f"Line{i}", f"home_gym.info_{i}", (210, 15), (0, 36 - 20 * i)) for i in range(1, 5)]
-    gym = window("WindowGym", "WindowCloseOnly", 220, "home_gym.info_title",
-                 [image("icon", "home/gym/icon_gym", (36, 34), (-60, 52)),
-                  image("drop", "home/gym/sweat", (16, 20), (60, 52))] + gym_lines,
-                 [text_button("ButtonClose", "ui/button_main", "home_shell.ok", (0, -82), (120, 40))])
+    # Compact: the pictures close under the ribbon, the lines and the button's word large.
+    gym_lines = [body_text(f"Line{i}", f"home_gym.info_{i}", (214, 17), (0, 51 - 21 * i)) for i in range(1, 5)]
+    gym = window("WindowGym", "WindowCloseOnly", 200, "home_gym.info_title",
+                 [image("icon", "home/gym/icon_gym", (36, 34), (-16, 60)),
+                  image("drop", "home/gym/sweat", (16, 20), (20, 60))] + gym_lines,
+                 [text_button("ButtonClose", "ui/button_main", "home_shell.ok", (0, -70), (140, 44), 24)])
     error = window("WindowError", "WindowError", 170, "home_shell.error_title",
                    [image("icon", SPR + "icon_error", (34, 34), (0, 30)),
                     body_text("body", "home_shell.error_body", (200, 34), (0, -6))],
