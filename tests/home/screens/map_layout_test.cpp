@@ -38,5 +38,27 @@ TEST_F(MapTest, NoNodeOfEitherMapReachesTheDailyGiftOrItsCountdown) {
         << "the gift sits beside the title";
 }
 
+TEST_F(MapTest, TheFreeStaminaBubbleRestsClearOfEveryStarRowPlayAndTheGift) {
+    Open();
+    sb::GameObject* detail = hub->gameObject()->Find("StageDetail");
+    const sb::Rect bubble = CanvasRect(detail->Find("FukidashiAd"));
+    std::vector<std::string> parts = {"ButtonPlayBall", "ButtonPlayBallDisable",
+                                      "MissionRevenge/ButtonRanking"};
+    for (const char* panel : {"MissionStage", "MissionStageParallel"})
+        for (int i = 1; i <= 4; ++i)
+            parts.push_back(std::string(panel) + "/Mission" + std::to_string(i));
+    for (int i = 1; i <= 2; ++i) {
+        parts.push_back("MissionStageRevenge3/Mission" + std::to_string(i));
+        parts.push_back("MissionRevenge/MissionRevenge" + std::to_string(i));
+    }
+    for (const std::string& part : parts) {
+        const sb::GameObject* o = detail->Find(part);
+        ASSERT_TRUE(o) << part;
+        EXPECT_FALSE(Overlap(bubble, CanvasRect(o))) << part;
+    }
+    for (const sb::Button* gift : {hub->ButtonDailyReward, hub->ButtonDailyRewardWait})
+        EXPECT_FALSE(Overlap(bubble, CanvasRect(gift->gameObject()))) << gift->gameObject()->name();
+}
+
 }  // namespace
 }  // namespace game::test
