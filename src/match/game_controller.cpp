@@ -8,6 +8,7 @@
 #include "match/batter_manager.h"
 #include "match/damage_num_manager.h"
 #include "match/enemy_ball_manager.h"
+#include "match/game_rules.h"
 #include "match/hit_ball_manager.h"
 #include "match/pitcher_manager.h"
 #include "match/ufo_manager.h"
@@ -228,7 +229,7 @@ void GameController::StartNormal() {
 
     gm->SetLastPlayMode(1);
     isRevenge = false;
-    limitBallCount = LIMIT_BALL_COUNT_NORMAL;
+    limitBallCount = rules::LIMIT_BALL_COUNT_NORMAL;
     if (bgController) bgController->SetBg(stage);
     afterMissionStarList = {0, 1, 0, 0};
     if (!isFirstMatch && batSelectController) {
@@ -324,7 +325,7 @@ void GameController::Init() {
     currentSp = 0;
     isSpMax = false;
     isFirstThrow = true;
-    batHP = GymBonus(currentBatData.HP, d.gymLvHp, isPlusHp);
+    batHP = rules::GymBonus(currentBatData.HP, d.gymLvHp, isPlusHp);
     enemyData.SetEnemyData(StageNum(), Difficulty());
     enemyFullHp = enemyData.HP;
     sb::trace::Emit("match_start", {{"stage", StageNum()},

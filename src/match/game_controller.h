@@ -52,44 +52,6 @@ struct SoundData;
 // "loseViewTemplate":"match/lose_view".
 class GameController : public sb::Component {
   public:
-    static constexpr int LIMIT_BALL_COUNT_NORMAL = 20;
-    static constexpr int LIMIT_BALL_COUNT_PARALLEL = 40;
-    static constexpr int LIMIT_BALL_PLUS_NORMAL = 5;
-    static constexpr int LIMIT_BALL_PLUS_PARALLEL = 8;
-    // Gauge gains of a perfect hit (first in a row, then later ones) by critical length 1 to 4,
-    // and of great and good hits.
-    static constexpr float spListP[4] = {0.1f, 0.12f, 0.15f, 0.2f};
-    static constexpr float spListCombo[4] = {0.13f, 0.15f, 0.18f, 0.2f};
-    static constexpr float spGreat = 0.05f;
-    static constexpr float spGood = 0.025f;
-
-    // ----- scoring rules (single precision, in the order the rules are written)
-    // Hit points or attack with the gym level's bonus and the 10 % advertisement bonus.
-    static int GymBonus(int base, int gymLv, bool isPlus);
-    // What a ball costs the bat; comboNum is the run before this ball.
-    static int BatDamage(const std::string& code, float ballDamage, int comboNum, bool isSpMax,
-                         int batId);
-    // What a hit does to the UFO; comboNum already counts this hit.
-    static int UfoDamage(const std::string& code, float criPower, int atk, int comboNum);
-    // The special gauge gain of a ball when the gauge was not full; comboNum after the combo
-    // step, criLength 1 to 4.
-    static float SpGain(const std::string& code, int criLength, int comboNum, int numShowTutorial,
-                        bool isRevenge);
-    // The gauge after a ball: a full gauge empties on "s" and halves on anything else; otherwise
-    // the gain is added and held at 1.
-    static float SpNext(float currentSp, bool wasFull, const std::string& code, int criLength,
-                        int comboNum, int numShowTutorial, bool isRevenge);
-    // The coins of a finished match. difficulty 1 to 4.
-    static int MatchCoins(float coin, int ufoDamage, int difficulty, bool isRevenge,
-                          int maxComboNum, const std::vector<std::string>& hitTimingList,
-                          bool isWin, int limitBallCount);
-    // The mission stars as a normal match ends (star 1 already set by the win or lose view).
-    static std::vector<int> FinalStarsNormal(std::vector<int> after, int ballCount);
-    // The bat's hit points once the extra balls are granted.
-    static int ExtraBallsBatHp(int batHP, float lastBallDamage, int batId);
-    // Index into the enemy's ball list of pitch ballCount (1-based count).
-    static int BallIndex(int ballCount, int listSize);
-
     // ----- scene references and managers
     CameraController* cameraController = nullptr;
     sb::GameObject* pitcherManagerObj = nullptr;
@@ -158,30 +120,6 @@ class GameController : public sb::Component {
     bool isFirstMatch = false;  // the first match after the first launch: stage 1, bat 1
 
     // ===== challenge and revenge runs (game_controller_run*.cpp)
-    // Rules of a run as pure functions. chosen is the difficulty picked on the map (1 to 4).
-    static constexpr float hpHell = 1.5f;
-    static constexpr float atkHell = 1.25f;
-    static constexpr float hpHeaven = 2.3f;
-    static constexpr float atkHeaven = 1.5f;
-    static constexpr int revenge3FirstStageList[3] = {1, 4, 7};
-    // The first stage of revenge run lastStageRevenge3 (1 to 3; anything else plays run 1).
-    static int RunFirstStage(bool isRevenge3, int lastStageRevenge3);
-    // The stage whose UFO ends the run.
-    static int RunLastStage(bool isRevenge3, int firstStage, int chosen);
-    static int RunEnemyDifficulty(bool isRevenge3, int chosen);
-    // UFO hit points and ball damage factors of a run's enemies.
-    static float RunHpFactor(bool isRevenge3, int chosen);
-    static float RunAtkFactor(bool isRevenge3, int chosen);
-    static void ScaleEnemy(EnemyData& enemy, float hpFactor, float atkFactor);
-    // The lowest-numbered bat (1-based) with hit points left in the run; 0 when none is.
-    static int NextRunBat(const std::vector<int>& runBatHpList);
-    // The combo that earns a run's combo star.
-    static int RunComboStar(bool isRevenge3);
-    // The run's record before its score; "b" counts as no judgement.
-    static RevengeScoreData RunScoreData(const std::vector<std::string>& hitTimingList,
-                                         int ballCount, int maxComboNum, int ufoDamage,
-                                         int batDamage, int coin, bool isWin, int chosen);
-
     int currentRevengeStage = 1;
     int revenge3LastStageNum = 3;
     std::vector<int> maxBatHpList;
@@ -304,24 +242,6 @@ class GameController : public sb::Component {
     sb::Event::Id playBallId_ = 0, viewId_ = 0;
     // ===== parallel world: two bats, two lanes =====
   public:
-    // Ball-list entry of ball n (1-based, two per pitch); -1 for an empty list.
-    static int ParallelBallIndex(int ballCount, int listSize);
-    // The left bat to start with: the lowest owned bat from 2 up when both saved bats are 1.
-    static int DefaultLeftBat(const std::vector<int>& batList, int batR, int batL);
-    // The coins of a finished parallel match. difficulty 1 to 4, stage 1 to 10.
-    static int ParallelCoins(float coin, int ufoDamage, int difficulty, int stage, int maxComboNum,
-                             const std::vector<std::string>& codesR,
-                             const std::vector<std::string>& codesL, bool isWin,
-                             int limitBallCount);
-    // Stars 3 and 4 of a parallel match (star 1 already set by the win or lose view).
-    static std::vector<int> FinalStarsParallel(std::vector<int> after, int ballCount, int batR,
-                                               int batL);
-    // The per-side counts of the codes for the result.
-    static ParallelScoreData ParallelScore(const std::vector<std::string>& codesR,
-                                           const std::vector<std::string>& codesL, int coin);
-    // Whether side isR takes the first lane in a pitch.
-    static bool SideTakesFirstLane(bool isR, bool isFast2ndBall);
-
     sb::GameObject* batterManager2ndObj = nullptr;
     sb::GameObject* enemyBallManager2ndObj = nullptr;
     sb::GameObject* hitBallManager2ndObj = nullptr;

@@ -5,6 +5,7 @@
 #include "audio/sound_manager.h"
 #include "match/batter_manager.h"
 #include "match/game_controller.h"
+#include "match/game_rules.h"
 #include "match/pitcher_manager.h"
 #include "match/ufo_manager.h"
 #include "match_ui/ui_controller.h"
@@ -43,9 +44,9 @@ void GameController::OnCloseNoPlusBall() {
 void GameController::OnAdPlusBall() {
     windowController->EventOnCloseNoPlusBall.Clear();
     windowController->EventOnAdPlusBall.Clear();
-    limitBallCount += LIMIT_BALL_PLUS_NORMAL;
+    limitBallCount += rules::LIMIT_BALL_PLUS_NORMAL;
     uiController->MaxCountPlus(false);
-    const int hp = ExtraBallsBatHp(batHP, currentBallData.damage, currentBatData.ID);
+    const int hp = rules::ExtraBallsBatHp(batHP, currentBallData.damage, currentBatData.ID);
     if (hp != batHP) {
         batHP = hp;
         uiController->SetBatHpGauge(static_cast<float>(hp), 0, 0, false);
@@ -130,11 +131,11 @@ void GameController::ShowScore() {
     }
 
     GameManager* gm = GameManager::Instance();
-    const int coins = MatchCoins(enemyData.COIN, enemyFullHp - enemyData.HP, Difficulty(), false,
-                                 maxComboNum, hitTimingList, isWin, limitBallCount);
+    const int coins = rules::MatchCoins(enemyData.COIN, enemyFullHp - enemyData.HP, Difficulty(),
+                                        false, maxComboNum, hitTimingList, isWin, limitBallCount);
     gm->SetGameDataCoinNum(true, coins);
 
-    afterMissionStarList = FinalStarsNormal(afterMissionStarList, ballCount);
+    afterMissionStarList = rules::FinalStarsNormal(afterMissionStarList, ballCount);
     std::string stored;
     for (int star = 1; star <= 4; ++star) {
         if (afterMissionStarList[star - 1] != 1 || beforeMissionStarList[star - 1] == 1) continue;

@@ -9,6 +9,7 @@
 #include "match/damage_num_manager.h"
 #include "match/enemy_ball_manager.h"
 #include "match/game_controller.h"
+#include "match/game_rules.h"
 #include "match/hit_ball_manager.h"
 #include "match/pitcher_manager.h"
 #include "match/ufo_manager.h"
@@ -99,13 +100,13 @@ void GameController::StartParallel() {
     batSelectParallel->EventOnAdPlusAtk.Add(this, [this] { OnAdPlusAtkParallel(); });
     batSelectParallel->playBallEvent.Add(this, [this] { OnPlayBallClickParallel(); });
 
-    const int left = DefaultLeftBat(d.batList, d.parallelLastBatR, d.parallelLastBatL);
+    const int left = rules::DefaultLeftBat(d.batList, d.parallelLastBatR, d.parallelLastBatL);
     if (left != d.parallelLastBatL) gm->SetGameDataParallelLastBatL(left);
 
     isRevenge = false;
     if (bgController) bgController->SetBgParallel(s);
     afterMissionStarList = {0, 0, 0, 0};
-    limitBallCount = LIMIT_BALL_COUNT_PARALLEL;
+    limitBallCount = rules::LIMIT_BALL_COUNT_PARALLEL;
     if (gm->FirstPlayParallel() == 0) {
         batSelectParallel->TransitionOutOnly();
         FirstPlayDemoParallel();
@@ -173,8 +174,8 @@ void GameController::InitParallel() {
     isSpMaxR = isSpMaxL = false;
     currentSpR = currentSpL = 0;
     isFirstThrow = true;
-    batHPR = GymBonus(currentBatDataR.HP, d.gymLvHp, isPlusHp);
-    batHPL = GymBonus(currentBatDataL.HP, d.gymLvHp, isPlusHp);
+    batHPR = rules::GymBonus(currentBatDataR.HP, d.gymLvHp, isPlusHp);
+    batHPL = rules::GymBonus(currentBatDataL.HP, d.gymLvHp, isPlusHp);
     enemyData.SetEnemyDataParallel(ParallelStage(), ParallelDifficulty());
     enemyFullHp = enemyData.HP;
     sb::trace::Emit("match_start", {{"mode", "parallel"},
@@ -251,7 +252,7 @@ sb::Routine GameController::StatusJudgeParallel() {
         co_return;
     }
     if (ballCount >= limitBallCount) {
-        if (limitBallCount == LIMIT_BALL_COUNT_PARALLEL)
+        if (limitBallCount == rules::LIMIT_BALL_COUNT_PARALLEL)
             ShowWindowNoMoreBallsParallel();
         else
             LoseMatchParallel();
@@ -274,7 +275,8 @@ void GameController::PitchingStartParallel() {
     releaseId_ = pitcherManager->myEvent.Add(this, [this] { BallThrowParallel1(); });
     isFast2ndBall = false;
     isEnableHitBall1st = false;
-    const int index = ParallelBallIndex(ballCount, static_cast<int>(enemyData.ballDataArr.size()));
+    const int index =
+        rules::ParallelBallIndex(ballCount, static_cast<int>(enemyData.ballDataArr.size()));
     currentBallDataR = index >= 0 ? enemyData.ballDataArr[index] : BallData();
     sb::trace::Emit("pitch", {{"ball", ballCount}, {"clip", currentBallDataR.animationID}});
     pitcherManager->Pitching(currentBallDataR.animationID);
@@ -289,7 +291,8 @@ void GameController::BallThrowParallel1() {
     batterManager->Ready();
     release2Id_ = pitcherManager->EventThrow2ndBall.Add(this, [this] { BallThrowParallel2(); });
     ++ballCount;
-    const int index = ParallelBallIndex(ballCount, static_cast<int>(enemyData.ballDataArr.size()));
+    const int index =
+        rules::ParallelBallIndex(ballCount, static_cast<int>(enemyData.ballDataArr.size()));
     currentBallDataL = index >= 0 ? enemyData.ballDataArr[index] : BallData();
     if (ParallelStage() == 8) pitcherManager->Pitching2nd(currentBallDataL.animationID);
 }
@@ -319,7 +322,7 @@ void GameController::Ball2ndEnableHit() {
 }
 
 EnemyBallManager* GameController::LaneOf(bool isR) const {
-    return SideTakesFirstLane(isR, isFast2ndBall) ? enemyBallManager : enemyBallManager2nd;
+    return rules::SideTakesFirstLane(isR, isFast2ndBall) ? enemyBallManager : enemyBallManager2nd;
 }
 
 void GameController::BattingParallelR() {

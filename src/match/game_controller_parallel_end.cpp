@@ -5,6 +5,7 @@
 #include "audio/sound_manager.h"
 #include "match/batter_manager.h"
 #include "match/game_controller.h"
+#include "match/game_rules.h"
 #include "match/pitcher_manager.h"
 #include "match/ufo_manager.h"
 #include "match_ui/ui_controller.h"
@@ -36,14 +37,14 @@ void GameController::OnCloseNoPlusBallParallel() {
 void GameController::OnAdPlusBallParallel() {
     windowController->EventOnCloseNoPlusBall.Clear();
     windowController->EventOnAdPlusBall.Clear();
-    limitBallCount += LIMIT_BALL_PLUS_PARALLEL;
+    limitBallCount += rules::LIMIT_BALL_PLUS_PARALLEL;
     uiController->MaxCountPlus(true);
-    const int r = ExtraBallsBatHp(batHPR, currentBallDataR.damage, currentBatDataR.ID);
+    const int r = rules::ExtraBallsBatHp(batHPR, currentBallDataR.damage, currentBatDataR.ID);
     if (r != batHPR) {
         batHPR = r;
         uiController->SetBatHpGaugeParallelR(static_cast<float>(r), 0, 0, false);
     }
-    const int l = ExtraBallsBatHp(batHPL, currentBallDataL.damage, currentBatDataL.ID);
+    const int l = rules::ExtraBallsBatHp(batHPL, currentBallDataL.damage, currentBatDataL.ID);
     if (l != batHPL) {
         batHPL = l;
         uiController->SetBatHpGaugeParallelL(static_cast<float>(l), 0, 0, false);
@@ -119,13 +120,13 @@ void GameController::ShowScoreParallel() {
 
     GameManager* gm = GameManager::Instance();
     const GameData& d = *gm->gameData;
-    const int coins = ParallelCoins(enemyData.COIN, enemyFullHp - enemyData.HP,
-                                    ParallelDifficulty(), ParallelStage(), maxComboNum,
-                                    hitTimingListR, hitTimingListL, isWin, limitBallCount);
+    const int coins = rules::ParallelCoins(enemyData.COIN, enemyFullHp - enemyData.HP,
+                                           ParallelDifficulty(), ParallelStage(), maxComboNum,
+                                           hitTimingListR, hitTimingListL, isWin, limitBallCount);
     gm->SetGameDataCoinNum(true, coins);
 
-    afterMissionStarList =
-        FinalStarsParallel(afterMissionStarList, ballCount, d.parallelLastBatR, d.parallelLastBatL);
+    afterMissionStarList = rules::FinalStarsParallel(afterMissionStarList, ballCount,
+                                                     d.parallelLastBatR, d.parallelLastBatL);
     std::string stored;
     for (int star = 1; star <= 4; ++star) {
         if (afterMissionStarList[star - 1] != 1 || beforeMissionStarList[star - 1] == 1) continue;
@@ -133,7 +134,7 @@ void GameController::ShowScoreParallel() {
         if (star == 1) gm->SetGameDataStageClearParallel();
         stored += (stored.empty() ? "" : ",") + std::to_string(star);
     }
-    psd = ParallelScore(hitTimingListR, hitTimingListL, coins);
+    psd = rules::ParallelScore(hitTimingListR, hitTimingListL, coins);
     sb::trace::Emit("match_end", {{"mode", "parallel"},
                                   {"result", isWin ? "win" : "lose"},
                                   {"coins", coins},

@@ -9,6 +9,7 @@
 #include "match/damage_num_manager.h"
 #include "match/enemy_ball_manager.h"
 #include "match/game_controller.h"
+#include "match/game_rules.h"
 #include "match/hit_ball_manager.h"
 #include "match/pitcher_manager.h"
 #include "match/ufo_manager.h"
@@ -219,7 +220,7 @@ void GameController::DamageBatParallel(bool isR) {
     const std::string& code = isR ? hitTimingR : hitTimingL;
     const BatData& bat = isR ? currentBatDataR : currentBatDataL;
     const float d = (LaneOf(isR) == enemyBallManager ? currentBallDataR : currentBallDataL).damage;
-    const int damage = BatDamage(code, d, comboNum, isR ? isSpMaxR : isSpMaxL, bat.ID);
+    const int damage = rules::BatDamage(code, d, comboNum, isR ? isSpMaxR : isSpMaxL, bat.ID);
     int& hp = isR ? batHPR : batHPL;
     const int before = hp;
     hp = std::max(0, hp - damage);
@@ -236,8 +237,9 @@ void GameController::DamageBatParallel(bool isR) {
 void GameController::DamageUfoParallel(bool isR) {
     const std::string& code = isR ? hitTimingR : hitTimingL;
     const BatData& bat = isR ? currentBatDataR : currentBatDataL;
-    const int atk = GymBonus(bat.STR, GameManager::Instance()->gameData->gymLvAtk, isPlusAtk);
-    const int x = UfoDamage(code, bat.CRIpower, atk, comboNum);
+    const int atk =
+        rules::GymBonus(bat.STR, GameManager::Instance()->gameData->gymLvAtk, isPlusAtk);
+    const int x = rules::UfoDamage(code, bat.CRIpower, atk, comboNum);
     const int before = enemyData.HP;
     enemyData.HP = std::max(0, enemyData.HP - x);
     sb::trace::Emit(
@@ -267,8 +269,8 @@ void GameController::SpJudgePlusParallel(bool isR) {
     float& sp = isR ? currentSpR : currentSpL;
     bool& full = isR ? isSpMaxR : isSpMaxL;
     const bool wasFull = full;
-    sp = SpNext(sp, wasFull, code, (isR ? currentBatDataR : currentBatDataL).CRIlength, comboNum,
-                GameManager::Instance()->NumShowTutorial(), false);
+    sp = rules::SpNext(sp, wasFull, code, (isR ? currentBatDataR : currentBatDataL).CRIlength,
+                       comboNum, GameManager::Instance()->NumShowTutorial(), false);
     if (wasFull) {
         full = false;
         (isR ? batterManager : batterManager2nd)->HideAura();

@@ -7,6 +7,7 @@
 #include "match/damage_num_manager.h"
 #include "match/enemy_ball_manager.h"
 #include "match/game_controller.h"
+#include "match/game_rules.h"
 #include "match/hit_ball_manager.h"
 #include "match/pitcher_manager.h"
 #include "match/ufo_manager.h"
@@ -65,7 +66,7 @@ sb::Routine GameController::StatusJudge() {
         co_return;
     }
     if (!isRevenge && ballCount >= limitBallCount) {
-        if (limitBallCount == LIMIT_BALL_COUNT_NORMAL)
+        if (limitBallCount == rules::LIMIT_BALL_COUNT_NORMAL)
             ShowWindowNoMoreBalls();
         else
             LoseMatch();
@@ -84,7 +85,7 @@ sb::Routine GameController::StatusJudge() {
 
 void GameController::PitchingStart() {
     GameManager::Instance()->PlusNumBallForInterstitial();
-    const int index = BallIndex(ballCount, static_cast<int>(enemyData.ballDataArr.size()));
+    const int index = rules::BallIndex(ballCount, static_cast<int>(enemyData.ballDataArr.size()));
     currentBallData = index >= 0 ? enemyData.ballDataArr[index] : BallData();
     releaseId_ = pitcherManager->myEvent.Add(this, [this] { BallThrow(); });
     if (isRevenge)

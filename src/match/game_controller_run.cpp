@@ -9,6 +9,7 @@
 #include "match/batter_manager.h"
 #include "match/enemy_ball_manager.h"
 #include "match/game_controller.h"
+#include "match/game_rules.h"
 #include "match/hit_ball_manager.h"
 #include "match/pitcher_manager.h"
 #include "match/ufo_manager.h"
@@ -42,8 +43,8 @@ void GameController::StartRun() {
     isHeavenLastStage = false;
     limitBallCount = 0;
     const int chosen = RunChosenDifficulty();
-    currentRevengeStage = RunFirstStage(isRevenge3, d.lastStageRevenge3);
-    revenge3LastStageNum = RunLastStage(isRevenge3, currentRevengeStage, chosen);
+    currentRevengeStage = rules::RunFirstStage(isRevenge3, d.lastStageRevenge3);
+    revenge3LastStageNum = rules::RunLastStage(isRevenge3, currentRevengeStage, chosen);
 
     beforeMissionStarList.clear();
     const auto& stars = isRevenge3 ? d.starRevenge3List : d.starList;
@@ -73,7 +74,7 @@ void GameController::StartRun() {
     batSelectController->playBallEvent.Add(this, [this] { OnPlayBallClick(); });
     // A saved bat that is not owned cannot start the run: take the first one that can.
     if (Entry(d.playingChallengeBatHpList, d.lastBat) <= 0) {
-        if (int bat = NextRunBat(d.playingChallengeBatHpList)) gm->SetGameDataLastBat(bat);
+        if (int bat = rules::NextRunBat(d.playingChallengeBatHpList)) gm->SetGameDataLastBat(bat);
     }
     OpenRunSelection(true, true, false, true);
     gm->SetPlayingIsBatSelect(1);
@@ -101,8 +102,9 @@ void GameController::SetRunBat() {
 void GameController::NewRunEnemy() {
     const int chosen = RunChosenDifficulty();
     enemyData = EnemyData();
-    enemyData.SetEnemyData(currentRevengeStage, RunEnemyDifficulty(isRevenge3, chosen));
-    ScaleEnemy(enemyData, RunHpFactor(isRevenge3, chosen), RunAtkFactor(isRevenge3, chosen));
+    enemyData.SetEnemyData(currentRevengeStage, rules::RunEnemyDifficulty(isRevenge3, chosen));
+    rules::ScaleEnemy(enemyData, rules::RunHpFactor(isRevenge3, chosen),
+                      rules::RunAtkFactor(isRevenge3, chosen));
     enemyFullHp = enemyData.HP;
     GameManager::Instance()->SetPlayingEnemyHp(enemyFullHp);
     sb::trace::Emit("run_stage", {{"stage", currentRevengeStage},
@@ -172,7 +174,7 @@ void GameController::RunBatBroken() {
     // A late event must not open the selection a second time.
     if (runSelecting_) return;
     GameManager* gm = GameManager::Instance();
-    const int next = NextRunBat(gm->gameData->playingChallengeBatHpList);
+    const int next = rules::NextRunBat(gm->gameData->playingChallengeBatHpList);
     sb::trace::Emit("run_bat_broken",
                     {{"stage", currentRevengeStage}, {"bat", currentBatData.ID}, {"next", next}});
     if (next == 0) {
@@ -298,7 +300,7 @@ void GameController::OnGotoNextStage() {
     sb::trace::Emit("run_next_stage", {{"stage", currentRevengeStage}});
     // The broken bat may be the last one used: preselect one that can still play.
     if (Entry(gm->gameData->playingChallengeBatHpList, gm->gameData->lastBat) <= 0)
-        if (int bat = NextRunBat(gm->gameData->playingChallengeBatHpList))
+        if (int bat = rules::NextRunBat(gm->gameData->playingChallengeBatHpList))
             gm->SetGameDataLastBat(bat);
     BindRunSelection(true);
     batSelectController->EventOnAdPlusHp.Clear();
@@ -334,8 +336,8 @@ void GameController::ShowScoreRun(bool isWin) {
     GameManager* gm = GameManager::Instance();
     const int chosen = RunChosenDifficulty();
     const int ufoDamage = gm->gameData->playingChallengeAllDamageNum;
-    const int coins = MatchCoins(enemyData.COIN, ufoDamage, chosen, true, maxComboNum,
-                                 hitTimingList, isWin, limitBallCount);
+    const int coins = rules::MatchCoins(enemyData.COIN, ufoDamage, chosen, true, maxComboNum,
+                                        hitTimingList, isWin, limitBallCount);
     gm->SetGameDataCoinNum(true, coins);
 
     std::string stored;
@@ -351,8 +353,8 @@ void GameController::ShowScoreRun(bool isWin) {
         stored += (stored.empty() ? "" : ",") + std::to_string(star);
     }
     gm->SetPlayingChallengeAfterMissionStarList(afterMissionStarList);
-    rsd = RunScoreData(hitTimingList, ballCount, maxComboNum, ufoDamage, revengeAllBatDamage, coins,
-                       isWin, chosen);
+    rsd = rules::RunScoreData(hitTimingList, ballCount, maxComboNum, ufoDamage, revengeAllBatDamage,
+                              coins, isWin, chosen);
     sb::trace::Emit("run_end", {{"result", isWin ? "win" : "lose"},
                                 {"stage", currentRevengeStage},
                                 {"coins", coins},

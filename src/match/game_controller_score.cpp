@@ -5,6 +5,7 @@
 #include "match/batter_manager.h"
 #include "match/damage_num_manager.h"
 #include "match/game_controller.h"
+#include "match/game_rules.h"
 #include "match_ui/ui_controller.h"
 #include "platform/core/trace.h"
 #include "state/game_manager.h"
@@ -13,7 +14,7 @@ namespace game {
 
 void GameController::DamageBat() {
     const int damage =
-        BatDamage(hitTiming, currentBallData.damage, comboNum, isSpMax, currentBatData.ID);
+        rules::BatDamage(hitTiming, currentBallData.damage, comboNum, isSpMax, currentBatData.ID);
     const int before = batHP;
     batHP = std::max(0, batHP - damage);
     GameManager* gm = GameManager::Instance();
@@ -31,8 +32,8 @@ void GameController::DamageBat() {
 
 void GameController::DamageUfo() {
     GameManager* gm = GameManager::Instance();
-    const int atk = GymBonus(currentBatData.STR, gm->gameData->gymLvAtk, isPlusAtk);
-    const int x = UfoDamage(hitTiming, currentBatData.CRIpower, atk, comboNum);
+    const int atk = rules::GymBonus(currentBatData.STR, gm->gameData->gymLvAtk, isPlusAtk);
+    const int x = rules::UfoDamage(hitTiming, currentBatData.CRIpower, atk, comboNum);
     const int before = enemyData.HP;
     enemyData.HP = std::max(0, enemyData.HP - x);
     sb::trace::Emit("ufo_damage", {{"code", hitTiming}, {"damage", x}, {"hp", enemyData.HP}});
@@ -53,7 +54,7 @@ void GameController::ComboJudge() {
         }
         if (comboNum >= 2) uiController->ShowCombo(comboNum);
         if (isRevenge) {
-            if (comboNum >= RunComboStar(isRevenge3)) afterMissionStarList[1] = 1;
+            if (comboNum >= rules::RunComboStar(isRevenge3)) afterMissionStarList[1] = 1;
         } else if (comboNum >= 3) {
             afterMissionStarList[2] = 1;
         }
@@ -68,8 +69,8 @@ void GameController::ComboJudge() {
 void GameController::SpJudgePlus() {
     GameManager* gm = GameManager::Instance();
     const bool wasFull = isSpMax;
-    currentSp = SpNext(currentSp, wasFull, hitTiming, currentBatData.CRIlength, comboNum,
-                       gm->NumShowTutorial(), isRevenge);
+    currentSp = rules::SpNext(currentSp, wasFull, hitTiming, currentBatData.CRIlength, comboNum,
+                              gm->NumShowTutorial(), isRevenge);
     if (wasFull) {
         isSpMax = false;
         batterManager->HideAura();
