@@ -91,9 +91,9 @@ BatData GameController::OwnedBat(const GameData& d, int bat) {
 void GameController::Awake() {
     GameManager::UseSavedLanguageUntilLoaded();
     pitcherManagerObj = Named("pitcherManagerObj");
-    batterManagerObj = Named("batterManagerObj");
-    enemyBallManagerObj = Named("enemyBallManagerObj");
-    hitBallManagerObj = Named("hitBallManagerObj");
+    sb::GameObject* batterObj = Named("batterManagerObj");
+    sb::GameObject* ballsObj = Named("enemyBallManagerObj");
+    sb::GameObject* hitBallsObj = Named("hitBallManagerObj");
     ufoManagerObj = Named("ufoManagerObj");
     bgObj = Named("bgObj");
     damageNumManagerObj = Named("damageNumManagerObj");
@@ -108,19 +108,19 @@ void GameController::Awake() {
     FirstAnimation2 = Named("FirstAnimation2");
 
     pitcherManager = On<PitcherManager>(pitcherManagerObj);
-    batterManager = On<BatterManager>(batterManagerObj);
+    Side().batter = On<BatterManager>(batterObj);
     ufoManager = On<UfoManager>(ufoManagerObj);
-    enemyBallManager = On<EnemyBallManager>(enemyBallManagerObj);
+    Side().balls = On<EnemyBallManager>(ballsObj);
     bgController = On<BackgroundController>(bgObj);
-    hitBallManager = On<HitBallManager>(hitBallManagerObj);
+    Side().hitBalls = On<HitBallManager>(hitBallsObj);
     damageNumManager = On<DamageNumManager>(damageNumManagerObj);
     uiController = On<UiController>(UiCanvas);
     batSelectController = On<BatSelectController>(BatSelectUi);
     windowController = On<UiGameWindowController>(UiWindow);
     tutorialController = On<UiTutorialController>(UiTutorialCanvas);
     tutorialParallel = On<UiTutorialParallel>(UiTutorialParallelCanvas);
-    if (!pitcherManager || !batterManager || !ufoManager || !enemyBallManager || !bgController ||
-        !hitBallManager || !damageNumManager || !uiController || !batSelectController ||
+    if (!pitcherManager || !Side().batter || !ufoManager || !Side().balls || !bgController ||
+        !Side().hitBalls || !damageNumManager || !uiController || !batSelectController ||
         !windowController)
         sb::log::Error("[GameController] an object of the match lacks its component");
 
@@ -299,58 +299,92 @@ void GameController::OnPlayBallClick() {
 }
 
 void GameController::GameStart() {
-    const GameData& d = *GameManager::Instance()->gameData;
-    const int stage = StageNum();
-    const int bat = BatNum();
-    pitcherManager->SetPitcher(stage);
-    currentBatData = OwnedBat(d, bat);
-    batterManager->SetBatter(BatterPos(), bat);
-    enemyBallManager->SetBall(stage, currentBatData.CRIlength);
-    hitBallManager->SetBall(bat, false);
-    Init();
-    if (cameraController)
-        uiController->SetScreenSize(cameraController->topLeft, cameraController->bottomRight);
+    SetUpMatch();
     StartRoutine(AppearUfo());
 }
 
+// The pitcher, the bats with their batters, lanes and hit balls, and a fresh match.
+void GameController::SetUpMatch() {
+    if (isParallel_)
+        pitcherManager->SetPitcherParallel(ParallelStage());
+    else
+        pitcherManager->SetPitcher(StageNum());
+    SetUpSides();
+    if (cameraController)
+        uiController->SetScreenSize(cameraController->topLeft, cameraController->bottomRight);
+}
+
+// The saved bats; the parallel world's second bat takes the second place.
+void GameController::SetUpSides() {
+    const GameData& d = *GameManager::Instance()->gameData;
+    const int bats[2] = {isParallel_ ? d.parallelLastBatR : BatNum(), d.parallelLastBatL};
+    for (int i = 0; i < NumSides(); ++i) {
+        sides_[i].data = OwnedBat(d, bats[i]);
+        sides_[i].batter->SetBatter(isParallel_ ? i : BatterPos(), bats[i]);
+    }
+    for (BatSide& side : Sides()) {
+        if (isParallel_)
+            side.balls->SetBallParallel(ParallelStage(), side.data.CRIlength);
+        else
+            side.balls->SetBall(StageNum(), side.data.CRIlength);
+    }
+    for (int i = 0; i < NumSides(); ++i) sides_[i].hitBalls->SetBall(bats[i], false);
+    Init();
+}
+
+void GameController::ResetPlay() {
+    ballCount = 0;
+    for (BatSide& side : Sides()) side.Reset();
+    comboNum = 0;
+    maxComboNum = 0;
+    isFirstThrow = true;
+}
 void GameController::Init() {
     GameManager* gm = GameManager::Instance();
     const GameData& d = *gm->gameData;
     enemyData = EnemyData();
-    ballCount = 0;
-    isEnableBatting = false;
-    hitTimingList.clear();
-    comboNum = 0;
-    maxComboNum = 0;
-    currentSp = 0;
-    isSpMax = false;
-    isFirstThrow = true;
-    batHP = rules::GymBonus(currentBatData.HP, d.gymLvHp, isPlusHp);
+    ResetPlay();
+    for (BatSide& side : Sides()) side.hp = rules::GymBonus(side.data.HP, d.gymLvHp, isPlusHp);
+    if (isParallel_) {
+        enemyData.SetEnemyDataParallel(ParallelStage(), ParallelDifficulty());
+        enemyFullHp = enemyData.HP;
+        sb::trace::Emit("match_start", {{"mode", "parallel"},
+                                        {"stage", ParallelStage()},
+                                        {"difficulty", ParallelDifficulty()},
+                                        {"batR", Side(true).data.ID},
+                                        {"batL", Side(false).data.ID},
+                                        {"batHpR", Side(true).hp},
+                                        {"batHpL", Side(false).hp},
+                                        {"ufoHp", enemyFullHp},
+                                        {"coin", enemyData.COIN}});
+        return;
+    }
     enemyData.SetEnemyData(StageNum(), Difficulty());
     enemyFullHp = enemyData.HP;
     sb::trace::Emit("match_start", {{"stage", StageNum()},
                                     {"difficulty", Difficulty()},
-                                    {"bat", currentBatData.ID},
-                                    {"batHp", batHP},
+                                    {"bat", Side().data.ID},
+                                    {"batHp", Side().hp},
                                     {"ufoHp", enemyFullHp}});
 
     gm->SetPlayingBallCount(0);
-    gm->SetPlayingJudgeList(hitTimingList);
+    gm->SetPlayingJudgeList(Side().judgements);
     gm->SetPlayingComboNum(0);
     gm->SetPlayingMaxCombo(0);
     gm->SetPlayingEnemyHp(enemyFullHp);
     gm->SetPlayingSp(0);
-    gm->SetPlayingNormalBatHp(batHP);
+    gm->SetPlayingNormalBatHp(Side().hp);
 }
-
 sb::Routine GameController::AppearUfo() {
     co_await sb::WaitForSeconds{1.0f};
-    ufoManager->SetUfo(StageNum());
+    if (isParallel_)
+        ufoManager->SetUfoParallel(ParallelStage());
+    else
+        ufoManager->SetUfo(StageNum());
     ufoId_ = ufoManager->myEvent.Add(this, [this] { OnAppearUfo(); });
     ufoManager->Appear();
     ShowPauseButton();
 }
-
 void GameController::OnAppearUfo() {
     ufoManager->myEvent.Remove(ufoId_);
     pitcherManager->ShowPitcher();
@@ -358,25 +392,32 @@ void GameController::OnAppearUfo() {
 }
 
 void GameController::PlayBall() {
-    const int shown = isRevenge ? currentRevengeStage : StageNum();
-    const int maxHp = isRevenge ? std::max(batHP, RunMaxBatHp()) : batHP;
-    uiController->Init(enemyData.HP, maxHp, shown, BatterPos(), currentBatData.ID, isRevenge,
-                       isPlusHp, isPlusAtk);
-    if (maxHp != batHP) uiController->SetBatHpGauge(static_cast<float>(batHP), 0, 0, false);
-    if (isRevenge && isSpMax) uiController->ShowSpGaugeFullAnimation();
+    if (isParallel_) {
+        const int s = ParallelStage();
+        uiController->InitParallel(enemyData.HP, Side(true).hp, Side(false).hp, s,
+                                   Side(true).data.ID, Side(false).data.ID, false, isPlusHp,
+                                   isPlusAtk);
+    } else {
+        const int shown = isRevenge ? currentRevengeStage : StageNum();
+        const int maxHp = isRevenge ? std::max(Side().hp, RunMaxBatHp()) : Side().hp;
+        uiController->Init(enemyData.HP, maxHp, shown, BatterPos(), Side().data.ID, isRevenge,
+                           isPlusHp, isPlusAtk);
+        if (maxHp != Side().hp)
+            uiController->SetBatHpGauge(static_cast<float>(Side().hp), 0, 0, false);
+        if (isRevenge && Side().isSpMax) uiController->ShowSpGaugeFullAnimation();
+    }
     playBallId_ = uiController->EndPlayBallAnimationEvent.Add(this, [this] { OnPlayBall(); });
     uiController->ShowPlayBall();
+    const int shown = isParallel_ ? ParallelStage() : isRevenge ? currentRevengeStage : StageNum();
     const int stage = std::clamp(shown, 1, static_cast<int>(bgmStageList.size()));
     if (SoundManager* sm = SoundManager::Instance()) sm->PlayBGM(*bgmStageList[stage - 1], 2);
 }
-
 void GameController::OnPlayBall() {
     uiController->EndPlayBallAnimationEvent.Remove(playBallId_);
     pitcherManager->Idle();
-    batterManager->Wait();
+    for (BatSide& side : Sides()) side.batter->Wait();
     StartStatusJudge();
 }
-
 void GameController::ShowPauseButton() {
     canPause_ = true;
     uiController->ShowPauseButton();

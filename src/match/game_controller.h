@@ -1,8 +1,11 @@
 #pragma once
 
+#include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "match/bat_side.h"
 #include "platform/core/math.h"
 #include "platform/event/event.h"
 #include "platform/scene/component.h"
@@ -55,9 +58,6 @@ class GameController : public sb::Component {
     // ----- scene references and managers
     CameraController* cameraController = nullptr;
     sb::GameObject* pitcherManagerObj = nullptr;
-    sb::GameObject* batterManagerObj = nullptr;
-    sb::GameObject* enemyBallManagerObj = nullptr;
-    sb::GameObject* hitBallManagerObj = nullptr;
     sb::GameObject* ufoManagerObj = nullptr;
     sb::GameObject* bgObj = nullptr;
     sb::GameObject* damageNumManagerObj = nullptr;
@@ -72,11 +72,8 @@ class GameController : public sb::Component {
     sb::GameObject* UiCanvasMovieFrame = nullptr;
 
     PitcherManager* pitcherManager = nullptr;
-    BatterManager* batterManager = nullptr;
     UfoManager* ufoManager = nullptr;
-    EnemyBallManager* enemyBallManager = nullptr;
     BackgroundController* bgController = nullptr;
-    HitBallManager* hitBallManager = nullptr;
     DamageNumManager* damageNumManager = nullptr;
     UiController* uiController = nullptr;
     BatSelectController* batSelectController = nullptr;
@@ -84,16 +81,24 @@ class GameController : public sb::Component {
     UiTutorialController* tutorialController = nullptr;
 
     // ----- match state
+    // The bats at the plate: one in the single-bat modes, right and left in the parallel world.
+    BatSide sides_[2];
+    BatSide& Side(bool isR = true) { return sides_[isR ? 0 : 1]; }
+    const BatSide& Side(bool isR = true) const { return sides_[isR ? 0 : 1]; }
+    int NumSides() const { return isParallel_ ? 2 : 1; }
+    std::span<BatSide> Sides() { return {sides_, static_cast<size_t>(NumSides())}; }
+    // A trace key of side isR: "batHp" alone, "batHpR" or "batHpL" in the parallel world.
+    std::string SideKey(const std::string& key, bool isR) const {
+        return isParallel_ ? key + (isR ? "R" : "L") : key;
+    }
+    // The hit point gauge of side isR at its hit points.
+    void ShowBatHp(bool isR, float before, float damage, bool animate);
     float nextThrowTime = 1.0f;
     float nextBattingTime = 0.6f;
-    BallData currentBallData;
     int ballCount = 0;
     int limitBallCount = 0;
     EnemyData enemyData;
     int enemyFullHp = 0;
-    std::string hitTiming;
-    bool isHit = false;
-    bool isEnableBatting = false;
     sb::RoutineHandle battingCor;
     sb::Weak<sb::GameObject> strikeExplosion;
     sb::Weak<SimpleAnimation> strikeExplosionController;
@@ -101,13 +106,8 @@ class GameController : public sb::Component {
     sb::Weak<SimpleAnimation> winViewController;
     sb::Weak<sb::GameObject> loseView;
     sb::Weak<SimpleAnimation> loseViewController;
-    std::vector<std::string> hitTimingList;
-    BatData currentBatData;
-    int batHP = 0;
     int comboNum = 0;
     int maxComboNum = 0;
-    float currentSp = 0;
-    bool isSpMax = false;
     std::vector<int> beforeMissionStarList;
     std::vector<int> afterMissionStarList;
     bool isRevenge = false;
@@ -171,6 +171,10 @@ class GameController : public sb::Component {
     void OnAdPlusAtk();
     void OnPlayBallClick();
     void GameStart();
+    void SetUpMatch();
+    void SetUpSides();
+    // Counts, judgements, gauges and the combo of a new match or run.
+    void ResetPlay();
     void Init();
     sb::Routine AppearUfo();
     void OnAppearUfo();
@@ -205,13 +209,16 @@ class GameController : public sb::Component {
     void OnBattingBatBroken();
     void ShowUfoHit();
     sb::Routine EndUfoHit();
-    void FinishBall(const std::string& code);
+    void FinishBall(bool isR, const std::string& code);
 
-    // scoring
-    void DamageBat();
-    void DamageUfo();
-    void ComboJudge();
-    void SpJudgePlus();
+    // scoring, of side isR (the single bat is the right side)
+    BatSide& LaneSide(bool isR);
+    void DamageBat(bool isR = true);
+    void UfoTakesHit(bool isR);
+    void DamageUfo(bool isR);
+    void ComboJudge(bool isR = true);
+    void SpJudgePlus(bool isR = true);
+    void ShowSp(bool isR, bool isPlus);
 
     // end of the match
     void ShowWindowNoMoreBalls();
@@ -223,6 +230,10 @@ class GameController : public sb::Component {
     void ShowWinView();
     void ShowLoseView();
     void ShowScore();
+    // Stores the mission stars won now and not before; "1,3" for the trace.
+    std::string StoreNewStars(const std::function<void(int)>& store);
+    void OutOfBalls();
+    void DestroyUfo();
     void LoseMatch();
     bool EndOnce();
 
@@ -232,36 +243,19 @@ class GameController : public sb::Component {
 
     std::vector<std::pair<std::string, std::string>> names_;
     sb::RoutineHandle loopCor_;
-    bool isFastHit_ = false;  // the swing's ball was early, taken with its timing
     bool canPause_ = false;   // the pause button is up: the back key may pause
     bool selecting_ = false;  // a bat selection is open: the back key may pause there too
     bool ended_ = false;      // the win or lose view has been asked for
     bool scored_ = false;     // the result has been handed over
     bool leaving_ = false;    // the scene is on its way home
-    sb::Event::Id strikeId_ = 0, releaseId_ = 0, batterId_ = 0, ufoId_ = 0, hitBallId_ = 0;
+    sb::Event::Id releaseId_ = 0, ufoId_ = 0;
     sb::Event::Id playBallId_ = 0, viewId_ = 0;
     // ===== parallel world: two bats, two lanes =====
   public:
-    sb::GameObject* batterManager2ndObj = nullptr;
-    sb::GameObject* enemyBallManager2ndObj = nullptr;
-    sb::GameObject* hitBallManager2ndObj = nullptr;
-    BatterManager* batterManager2nd = nullptr;
-    EnemyBallManager* enemyBallManager2nd = nullptr;
-    HitBallManager* hitBallManager2nd = nullptr;
     BatSelectParallel* batSelectParallel = nullptr;
-    BatData currentBatDataR, currentBatDataL;
-    int batHPR = 0, batHPL = 0;
-    bool isEnableBattingR = false, isEnableBattingL = false;
-    bool isHitR = false, isHitL = false;
-    std::string hitTimingR, hitTimingL;
-    std::vector<std::string> hitTimingListR, hitTimingListL;
-    float currentSpR = 0, currentSpL = 0;
-    bool isSpMaxR = false, isSpMaxL = false;
-    BallData currentBallDataR, currentBallDataL;
     bool isSwingR = false;
     bool isFast2ndBall = false;
     bool isEnableHitBall1st = false;
-    bool isEndBallR = false, isEndBallL = false;
     ParallelScoreData psd;
 
   private:
@@ -272,15 +266,6 @@ class GameController : public sb::Component {
     void OnAdPlusHpParallel();
     void OnAdPlusAtkParallel();
     void OnPlayBallClickParallel();
-    void GameStartParallel();
-    void InitParallel();
-    // Both bats from the saved choice, their batters, lanes and hit balls, and a fresh match.
-    void SetUpParallelSides();
-    sb::Routine AppearUfoParallel();
-    void OnAppearUfoParallel();
-    void PlayBallParallel();
-    void OnPlayBallParallel();
-    void StartStatusJudgeParallel();
     sb::Routine StatusJudgeParallel();
     void PitchingStartParallel();
     void BallThrowParallel1();
@@ -290,7 +275,7 @@ class GameController : public sb::Component {
     void BattingParallelR();
     void BattingParallelL();
     void BattingParallel(bool isR);
-    EnemyBallManager* LaneOf(bool isR) const;
+    EnemyBallManager* LaneOf(bool isR);
     void DeleteBallParallel(bool isR);
     void HitBallParallel(bool isR);
     void StrikeParallelR();
@@ -299,29 +284,15 @@ class GameController : public sb::Component {
     void Refrect(bool isR);
     void BatBrokenParallel(bool isR, bool byStrike);
     sb::Routine StrikeBatBrokenParallel(bool isR);
+    void StopAfterBreak(bool isR);
     void ShowUfoHitParallel(bool isR);
     sb::Routine EndUfoHitParallel();
-    void DamageBatParallel(bool isR);
-    void DamageUfoParallel(bool isR);
-    void ComboJudgeParallel(bool isR);
-    void SpJudgePlusParallel(bool isR);
-    void FinishBallParallel(bool isR, const std::string& code);
-    void ShowWindowNoMoreBallsParallel();
-    void OnCloseNoPlusBallParallel();
-    void OnAdPlusBallParallel();
-    void OnPlayPlusBallParallel();
-    void LoseMatchParallel();
-    void OnDestructionUfoParallel();
-    void ShowWinViewParallel();
-    void ShowLoseViewParallel();
-    void ShowScoreParallel();
+    void ShowScoreParallel(bool isWin);
     void ShowParallelScoreBg();
 
     bool isParallel_ = false;
     bool isBrokenParallel_ = false;  // a bat broke: only its clip's end may restart the loop
-    bool isFastR_ = false, isFastL_ = false;
-    sb::Event::Id strikeIdR_ = 0, strikeIdL_ = 0, enableId1_ = 0, enableId2_ = 0;
-    sb::Event::Id release2Id_ = 0, hitBallIdR_ = 0, hitBallIdL_ = 0, batterIdL_ = 0;
+    sb::Event::Id enableId1_ = 0, enableId2_ = 0, release2Id_ = 0;
     sb::Event::Id scoreBgId_ = 0;
     // ===== end of the parallel world =====
     // ----- first-play demonstration of the first match
@@ -364,7 +335,6 @@ class GameController : public sb::Component {
     sb::GameObject* UiTutorialParallelCanvas = nullptr;
     UiTutorialParallel* tutorialParallel = nullptr;
     int numTutorialParallel = 0;  // the parallel tutorial step waiting for a tap: 0 none, 1 to 3
-    void FirstPlayDemoParallel();
     sb::Routine AppearUfoFirstParallel();
     void OnAppearUfoFirstParallel();
     void BallThrowFirstParallel();

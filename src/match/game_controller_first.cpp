@@ -65,22 +65,11 @@ void GameController::DemoImpact(HitBallManager* hitBalls) {
 }
 
 void GameController::FirstPlayDemo() {
-    const GameData& d = *GameManager::Instance()->gameData;
-    const int stage = StageNum();
-    const int bat = BatNum();
     FirstStep("demo");
-    pitcherManager->SetPitcher(stage);
-    currentBatData = OwnedBat(d, bat);
-    batterManager->SetBatter(BatterPos(), bat);
-    batterManager->HideBatter();
-    enemyBallManager->SetBall(stage, currentBatData.CRIlength);
-    hitBallManager->SetBall(bat, false);
-    Init();
-    if (cameraController)
-        uiController->SetScreenSize(cameraController->topLeft, cameraController->bottomRight);
-    StartRoutine(AppearUfoFirst());
+    SetUpMatch();
+    for (BatSide& side : Sides()) side.batter->HideBatter();
+    StartRoutine(isParallel_ ? AppearUfoFirstParallel() : AppearUfoFirst());
 }
-
 sb::Routine GameController::AppearUfoFirst() {
     co_await sb::WaitForSeconds{1.0f};
     ufoManager->SetUfo(StageNum());
@@ -104,13 +93,13 @@ void GameController::OnEndLaugh() {
 
 void GameController::BallThrowFirst() {
     pitcherManager->myEvent.Remove(firstReleaseId_);
-    firstBallId_ = enemyBallManager->myEvent.Add(this, [this] { StrikeFirst(); });
+    firstBallId_ = Side().balls->myEvent.Add(this, [this] { StrikeFirst(); });
     FirstStep("pass_ball");
-    enemyBallManager->ThrowBall(DEMO_BALL);
+    Side().balls->ThrowBall(DEMO_BALL);
 }
 
 void GameController::StrikeFirst() {
-    enemyBallManager->myEvent.Remove(firstBallId_);
+    Side().balls->myEvent.Remove(firstBallId_);
     DeleteBall();
     FirstStep("strike");
     StartRoutine(ShowStrikeExplosionFirstDemo());
@@ -174,15 +163,15 @@ sb::Routine GameController::NextPitching() {
 
 void GameController::NextThrowFirst() {
     pitcherManager->myEvent.Remove(firstReleaseId_);
-    firstBallId_ = enemyBallManager->myEvent.Add(this, [this] { ShowTutorial1(); });
+    firstBallId_ = Side().balls->myEvent.Add(this, [this] { ShowTutorial1(); });
     FirstStep("freeze_ball");
-    enemyBallManager->ThrowBallFirst(DEMO_BALL);
+    Side().balls->ThrowBallFirst(DEMO_BALL);
     ShowTapHint(FirstAnimation);
 }
 
 void GameController::ShowTutorial1() {
     FreezeForTutorial(numTutorial, 1, "tutorial1");
-    enemyBallManager->myEvent.Clear();
+    Side().balls->myEvent.Clear();
     if (tutorialController) tutorialController->ShowTutorial(1);
     if (!UiCanvasMovieFrame) return;
     if (auto* group = UiCanvasMovieFrame->GetComponent<sb::CanvasGroup>())
@@ -206,21 +195,21 @@ void GameController::BattingDemoFirst() {
     gm->NumShowTutorial(std::max(gm->NumShowTutorial(), 1));
     if (FirstAnimation) FirstAnimation->SetActive(false);
     DeleteBall();
-    DemoHit(batterManager, hitBallManager, &GameController::ShowUfoHitFirst);
+    DemoHit(Side().batter, Side().hitBalls, &GameController::ShowUfoHitFirst);
     pitcherManager->Hit(false);
 }
 
 void GameController::ShowUfoHitFirst() {
-    DemoImpact(hitBallManager);
+    DemoImpact(Side().hitBalls);
     pitcherManager->Damage(false);
     StartRoutine(DemoEnd());
 }
 
 sb::Routine GameController::DemoEnd() {
     co_await sb::WaitForSeconds{1.5f};
-    hitBallManager->DeleteBall();
+    Side().hitBalls->DeleteBall();
     pitcherManager->Idle();
-    batterManager->Wait();
+    Side().batter->Wait();
     ShowPauseButton();
     FirstStep("demo_end");
     PlayBall();

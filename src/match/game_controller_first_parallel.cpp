@@ -21,17 +21,6 @@
 
 namespace game {
 
-void GameController::FirstPlayDemoParallel() {
-    FirstStep("demo");
-    pitcherManager->SetPitcherParallel(ParallelStage());
-    SetUpParallelSides();
-    batterManager->HideBatter();
-    batterManager2nd->HideBatter();
-    if (cameraController)
-        uiController->SetScreenSize(cameraController->topLeft, cameraController->bottomRight);
-    StartRoutine(AppearUfoFirstParallel());
-}
-
 sb::Routine GameController::AppearUfoFirstParallel() {
     co_await sb::WaitForSeconds{1.0f};
     ufoManager->SetUfoParallel(ParallelStage());
@@ -53,15 +42,15 @@ void GameController::PitchDemoParallel(void (GameController::*first)(),
 }
 
 void GameController::BallThrowFirstParallel() {
-    sb::Once(this, enemyBallManager->myEvent, [this] { StrikeFirstParallel(); });
+    sb::Once(this, Side(true).balls->myEvent, [this] { StrikeFirstParallel(); });
     FirstStep("pass_ball", "R");
-    enemyBallManager->ThrowBall(DEMO_BALL);
+    Side(true).balls->ThrowBall(DEMO_BALL);
 }
 
 void GameController::BallThrowFirstParallel2() {
-    sb::Once(this, enemyBallManager2nd->myEvent, [this] { StrikeFirstParallel2(); });
+    sb::Once(this, Side(false).balls->myEvent, [this] { StrikeFirstParallel2(); });
     FirstStep("pass_ball", "L");
-    enemyBallManager2nd->ThrowBall(DEMO_BALL);
+    Side(false).balls->ThrowBall(DEMO_BALL);
 }
 
 void GameController::StrikeFirstParallel() {
@@ -85,24 +74,24 @@ sb::Routine GameController::NextPitchingParallel() {
 }
 
 void GameController::NextThrowFirstParallel() {
-    enemyBallManager->myEvent.Clear();
-    sb::Once(this, enemyBallManager->myEvent, [this] { ShowTutorial1Parallel(); });
+    Side(true).balls->myEvent.Clear();
+    sb::Once(this, Side(true).balls->myEvent, [this] { ShowTutorial1Parallel(); });
     FirstStep("freeze_ball", "R");
-    enemyBallManager->ThrowBallFirst(DEMO_BALL);
+    Side(true).balls->ThrowBallFirst(DEMO_BALL);
     ShowTapHint(FirstAnimation);
 }
 
 void GameController::NextThrowFirstParallel2() {
-    enemyBallManager2nd->myEvent.Clear();
-    sb::Once(this, enemyBallManager2nd->myEvent, [this] { ShowTutorial1Parallel2(); });
+    Side(false).balls->myEvent.Clear();
+    sb::Once(this, Side(false).balls->myEvent, [this] { ShowTutorial1Parallel2(); });
     FirstStep("freeze_ball", "L");
-    enemyBallManager2nd->ThrowBallFirst(DEMO_BALL);
+    Side(false).balls->ThrowBallFirst(DEMO_BALL);
 }
 
 void GameController::ShowTutorial1Parallel() {
     // The left ball, released after the right with the same clip, freezes behind it.
     FreezeForTutorial(numTutorialParallel, 1, "tutorial1");
-    enemyBallManager->myEvent.Clear();
+    Side(true).balls->myEvent.Clear();
     if (tutorialParallel) tutorialParallel->ShowTutorial(1);
 }
 
@@ -112,13 +101,13 @@ void GameController::BattingDemoFirstParallel() {
     GameManager::Instance()->NumShowTutorialParallel(1);
     if (FirstAnimation) FirstAnimation->SetActive(false);
     DeleteBallParallel(true);
-    DemoHit(batterManager, hitBallManager, &GameController::ShowUfoHitFirstParallel, "R");
+    DemoHit(Side(true).batter, Side(true).hitBalls, &GameController::ShowUfoHitFirstParallel, "R");
     ShowTapHint(FirstAnimation2);
 }
 
 void GameController::ShowTutorial1Parallel2() {
     FreezeForTutorial(numTutorialParallel, 2, "tutorial2");
-    enemyBallManager2nd->myEvent.Clear();
+    Side(false).balls->myEvent.Clear();
     if (tutorialParallel) tutorialParallel->ShowTutorial(2);
 }
 
@@ -128,26 +117,27 @@ void GameController::BattingDemoFirstParallel2() {
     GameManager::Instance()->NumShowTutorialParallel(2);
     if (FirstAnimation2) FirstAnimation2->SetActive(false);
     DeleteBallParallel(false);
-    DemoHit(batterManager2nd, hitBallManager2nd, &GameController::ShowUfoHitFirstParallel2, "L");
+    DemoHit(Side(false).batter, Side(false).hitBalls, &GameController::ShowUfoHitFirstParallel2,
+            "L");
     pitcherManager->Hit(false);
 }
 
 void GameController::ShowUfoHitFirstParallel() {
-    DemoImpact(hitBallManager);
+    DemoImpact(Side(true).hitBalls);
 }
 
 void GameController::ShowUfoHitFirstParallel2() {
-    DemoImpact(hitBallManager2nd);
+    DemoImpact(Side(false).hitBalls);
     pitcherManager->Damage(false);
     StartRoutine(DemoEndParallel());
 }
 
 sb::Routine GameController::DemoEndParallel() {
     co_await sb::WaitForSeconds{1.5f};
-    hitBallManager->DeleteBall();
+    Side(true).hitBalls->DeleteBall();
     pitcherManager->Idle();
-    batterManager->Wait();
-    batterManager2nd->Wait();
+    Side(true).batter->Wait();
+    Side(false).batter->Wait();
     batSelectParallel->playBallEvent.Clear();
     batSelectParallel->playBallEvent.Add(this, [this] { OnPlayBallClickParallelFirst(); });
     FirstStep("bat_select");
@@ -168,13 +158,13 @@ void GameController::OnPlayBallClickParallelFirst() {
 
 void GameController::GameStartParallelFirst() {
     // The bats chosen in the selection; pitcher and UFO stay where the demonstration left them.
-    SetUpParallelSides();
-    batterManager->Wait();
-    batterManager2nd->Wait();
+    SetUpSides();
+    Side(true).batter->Wait();
+    Side(false).batter->Wait();
     GameManager::Instance()->FirstPlayParallel(1);
     ShowPauseButton();
     FirstStep("match");
-    PlayBallParallel();
+    PlayBall();
 }
 
 void GameController::ShowTutorialParallel3() {
@@ -188,7 +178,7 @@ void GameController::HideTutorialParallel3() {
     GameManager::Instance()->NumShowTutorialParallel(3);
     if (tutorialParallel) tutorialParallel->HideTutorial(3);
     ShowPauseButton();
-    StartStatusJudgeParallel();
+    StartStatusJudge();
 }
 
 }  // namespace game

@@ -33,7 +33,7 @@ int GameController::RunChosenDifficulty() const {
 }
 
 int GameController::RunMaxBatHp() const {
-    return Entry(maxBatHpList, currentBatData.ID);
+    return Entry(maxBatHpList, Side().data.ID);
 }
 
 void GameController::StartRun() {
@@ -92,11 +92,11 @@ void GameController::OpenRunSelection(bool isSlide, bool isTransition, bool isRe
 void GameController::SetRunBat() {
     const GameData& d = *GameManager::Instance()->gameData;
     const int bat = BatNum();
-    currentBatData = BatData();
-    currentBatData.SetBatData(bat, Entry(d.batList, bat) > 0 ? Entry(d.batList, bat) : 1,
-                              Entry(d.batEvolutionList, bat) == 2,
-                              Entry(d.batEvolutionList2, bat) == 2);
-    currentBatData.HP = Entry(d.playingChallengeBatHpList, bat);
+    Side().data = BatData();
+    Side().data.SetBatData(bat, Entry(d.batList, bat) > 0 ? Entry(d.batList, bat) : 1,
+                           Entry(d.batEvolutionList, bat) == 2,
+                           Entry(d.batEvolutionList2, bat) == 2);
+    Side().data.HP = Entry(d.playingChallengeBatHpList, bat);
 }
 
 void GameController::NewRunEnemy() {
@@ -108,18 +108,18 @@ void GameController::NewRunEnemy() {
     enemyFullHp = enemyData.HP;
     GameManager::Instance()->SetPlayingEnemyHp(enemyFullHp);
     sb::trace::Emit("run_stage", {{"stage", currentRevengeStage},
-                                  {"bat", currentBatData.ID},
-                                  {"batHp", batHP},
+                                  {"bat", Side().data.ID},
+                                  {"batHp", Side().hp},
                                   {"ufoHp", enemyFullHp}});
 }
 
 void GameController::RevengeGameStart() {
     pitcherManager->SetPitcher(currentRevengeStage);
     SetRunBat();
-    const int bat = currentBatData.ID;
-    batterManager->SetBatter(BatterPos(), bat);
-    enemyBallManager->SetBall(currentRevengeStage, currentBatData.CRIlength);
-    hitBallManager->SetBall(bat, false);
+    const int bat = Side().data.ID;
+    Side().batter->SetBatter(BatterPos(), bat);
+    Side().balls->SetBall(currentRevengeStage, Side().data.CRIlength);
+    Side().hitBalls->SetBall(bat, false);
     InitRun();
     if (cameraController)
         uiController->SetScreenSize(cameraController->topLeft, cameraController->bottomRight);
@@ -130,19 +130,19 @@ void GameController::RevengeGameStart() {
 void GameController::InitRun() {
     GameManager* gm = GameManager::Instance();
     ballCount = 0;
-    isEnableBatting = false;
-    hitTimingList.clear();
+    Side().isEnableBatting = false;
+    Side().judgements.clear();
     comboNum = 0;
     maxComboNum = 0;
-    currentSp = 0;
-    isSpMax = false;
+    Side().sp = 0;
+    Side().isSpMax = false;
     isFirstThrow = true;
     if (isPlusHp) {
         gm->SetPlayingChallengeBatHpListDefault(true);
         maxBatHpList = gm->gameData->playingChallengeBatHpList;
-        currentBatData.HP = Entry(maxBatHpList, currentBatData.ID);
+        Side().data.HP = Entry(maxBatHpList, Side().data.ID);
     }
-    batHP = currentBatData.HP;
+    Side().hp = Side().data.HP;
     revengeAllBatDamage = 0;
     gm->SetPlayingChallengeAllBatDamageNum(0);
     gm->SetPlayingChallengeStageNum(1);
@@ -150,7 +150,7 @@ void GameController::InitRun() {
     gm->SetPlayingChallengeAllDamageNumReset();
     NewRunEnemy();
     gm->SetPlayingBallCount(0);
-    gm->SetPlayingJudgeList(hitTimingList);
+    gm->SetPlayingJudgeList(Side().judgements);
     gm->SetPlayingComboNum(0);
     gm->SetPlayingMaxCombo(0);
     gm->SetPlayingSp(0);
@@ -176,7 +176,7 @@ void GameController::RunBatBroken() {
     GameManager* gm = GameManager::Instance();
     const int next = rules::NextRunBat(gm->gameData->playingChallengeBatHpList);
     sb::trace::Emit("run_bat_broken",
-                    {{"stage", currentRevengeStage}, {"bat", currentBatData.ID}, {"next", next}});
+                    {{"stage", currentRevengeStage}, {"bat", Side().data.ID}, {"next", next}});
     if (next == 0) {
         HidePauseButton();
         LoseMatch();
@@ -237,18 +237,18 @@ void GameController::OnPlayBallClickChangeBat() {
     ClearRunSelection();
     ShowPauseButton();
     SetRunBat();
-    const int bat = currentBatData.ID;
-    batterManager->DeleteBatter();
-    batterManager->SetBatter(BatterPos(), bat);
-    batterManager->Wait();
-    enemyBallManager->SetBall(currentRevengeStage, currentBatData.CRIlength);
-    hitBallManager->SetBall(bat, isHeavenLastStage);
+    const int bat = Side().data.ID;
+    Side().batter->DeleteBatter();
+    Side().batter->SetBatter(BatterPos(), bat);
+    Side().batter->Wait();
+    Side().balls->SetBall(currentRevengeStage, Side().data.CRIlength);
+    Side().hitBalls->SetBall(bat, isHeavenLastStage);
     const int maxHp = Entry(maxBatHpList, bat);
-    uiController->ChangeBat(maxHp, currentBatData.HP, BatterPos(), bat, isPlusHp, isPlusAtk);
+    uiController->ChangeBat(maxHp, Side().data.HP, BatterPos(), bat, isPlusHp, isPlusAtk);
     uiController->SetActiveHpSpGauge(true);
-    batHP = currentBatData.HP;
+    Side().hp = Side().data.HP;
     sb::trace::Emit("run_bat_change",
-                    {{"stage", currentRevengeStage}, {"bat", bat}, {"batHp", batHP}});
+                    {{"stage", currentRevengeStage}, {"bat", bat}, {"batHp", Side().hp}});
     // The broken bat's last pitch is over: the next one after the usual pause.
     isFirstThrow = false;
     runSelecting_ = false;
@@ -260,10 +260,7 @@ void GameController::RunUfoDestroyed() {
     const bool cleared = currentRevengeStage >= revenge3LastStageNum;
     sb::trace::Emit("run_ufo_destroyed", {{"stage", currentRevengeStage}, {"cleared", cleared}});
     if (cleared) {
-        uiController->HideHud(true);
-        ufoId_ = ufoManager->myEvent.Add(this, [this] { OnDestructionUfo(); });
-        ufoManager->Destruction();
-        HidePauseButton();
+        DestroyUfo();
         return;
     }
     uiController->HideEnemyHpGauge();
@@ -274,7 +271,7 @@ void GameController::RunUfoDestroyed() {
 void GameController::OnDestructionUfoRevenge() {
     ufoManager->myEvent.Remove(ufoId_);
     pitcherManager->Lose();
-    batterManager->Win();
+    Side().batter->Win();
     StartRoutine(GotoNextStage());
 }
 
@@ -289,11 +286,11 @@ void GameController::OnGotoNextStage() {
     batSelectController->onReShowTransitionEvent.Clear();
     uiController->HideBatHpGauge();
     uiController->HideSpGauge();
-    batterManager->DeleteBatter();
+    Side().batter->DeleteBatter();
     ++currentRevengeStage;
     if (bgController) bgController->SetBg(currentRevengeStage);
     pitcherManager->SetPitcher(currentRevengeStage);
-    enemyBallManager->SetBall(currentRevengeStage, currentBatData.CRIlength);
+    Side().balls->SetBall(currentRevengeStage, Side().data.CRIlength);
     HidePauseButton();
     GameManager* gm = GameManager::Instance();
     gm->SetPlayingChallengeStageNum(currentRevengeStage);
@@ -314,20 +311,20 @@ void GameController::OnPlayBallClickNextStage() {
     ShowPauseButton();
     if (SoundManager* sm = SoundManager::Instance()) sm->FadeOutBGM(2);
     SetRunBat();
-    isEnableBatting = false;
-    batHP = currentBatData.HP;
-    enemyBallManager->SetBall(currentRevengeStage, currentBatData.CRIlength);
+    Side().isEnableBatting = false;
+    Side().hp = Side().data.HP;
+    Side().balls->SetBall(currentRevengeStage, Side().data.CRIlength);
     NewRunEnemy();
-    const int bat = currentBatData.ID;
-    batterManager->SetBatter(BatterPos(), bat);
-    if (isSpMax) batterManager->ShowAura();
+    const int bat = Side().data.ID;
+    Side().batter->SetBatter(BatterPos(), bat);
+    if (Side().isSpMax) Side().batter->ShowAura();
     if (!isRevenge3 && currentRevengeStage == 11) {
-        batterManager->Idle();
+        Side().batter->Idle();
         isHeavenLastStage = true;
     } else {
-        batterManager->Wait();
+        Side().batter->Wait();
     }
-    hitBallManager->SetBall(bat, isHeavenLastStage);
+    Side().hitBalls->SetBall(bat, isHeavenLastStage);
     isFirstThrow = true;
     StartRoutine(RevengePlayBall());
 }
@@ -337,12 +334,10 @@ void GameController::ShowScoreRun(bool isWin) {
     const int chosen = RunChosenDifficulty();
     const int ufoDamage = gm->gameData->playingChallengeAllDamageNum;
     const int coins = rules::MatchCoins(enemyData.COIN, ufoDamage, chosen, true, maxComboNum,
-                                        hitTimingList, isWin, limitBallCount);
+                                        Side().judgements, isWin, limitBallCount);
     gm->SetGameDataCoinNum(true, coins);
 
-    std::string stored;
-    for (int star = 1; star <= 2; ++star) {
-        if (afterMissionStarList[star - 1] != 1 || beforeMissionStarList[star - 1] == 1) continue;
+    const std::string stored = StoreNewStars([&](int star) {
         if (isRevenge3) {
             gm->SetGameDataMissionStarRevenge3(gm->gameData->lastStageRevenge3, chosen, star);
             if (star == 1) gm->SetGameDataStageRevenge3Clear();
@@ -350,11 +345,10 @@ void GameController::ShowScoreRun(bool isWin) {
             gm->SetGameDataMissionStar(11, chosen, star);
             if (star == 1) gm->SetGameDataStageClear();
         }
-        stored += (stored.empty() ? "" : ",") + std::to_string(star);
-    }
+    });
     gm->SetPlayingChallengeAfterMissionStarList(afterMissionStarList);
-    rsd = rules::RunScoreData(hitTimingList, ballCount, maxComboNum, ufoDamage, revengeAllBatDamage,
-                              coins, isWin, chosen);
+    rsd = rules::RunScoreData(Side().judgements, ballCount, maxComboNum, ufoDamage,
+                              revengeAllBatDamage, coins, isWin, chosen);
     sb::trace::Emit("run_end", {{"result", isWin ? "win" : "lose"},
                                 {"stage", currentRevengeStage},
                                 {"coins", coins},
