@@ -10,6 +10,7 @@
 #include "match/enemy_ball_manager.h"
 #include "match/game_rules.h"
 #include "match/hit_ball_manager.h"
+#include "match/match_mode.h"
 #include "match/pitcher_manager.h"
 #include "match/ufo_manager.h"
 #include "match_ui/bat_select_controller.h"
@@ -152,11 +153,9 @@ sb::Routine GameController::WaitForGameState() {
         }
     }
     gm->numBackHomeMode = 0;
-    if (gm->gameData->isParallel == 1) {
-        StartParallel();
-        co_return;
-    }
-    StartNormal();
+    mode_ =
+        MatchMode::Choose(*this, *gm->gameData, gm->FirstPlay() == 0, gm->FirstPlayParallel() == 0);
+    mode_->Start();
 }
 
 void GameController::OnDestroy() {
@@ -165,28 +164,24 @@ void GameController::OnDestroy() {
 }
 
 int GameController::StageNum() const {
-    if (isFirstMatch) return 1;
-    const GameData& d = *GameManager::Instance()->gameData;
-    return isRevenge3 ? d.lastStageRevenge3 : d.lastStage;
+    return mode_->Stage();
 }
 
 int GameController::Difficulty() const {
-    const GameData& d = *GameManager::Instance()->gameData;
-    const int stage = StageNum();
-    return At(isRevenge3 ? d.lastDifficultyRevenge3List : d.lastDifficultyList, stage - 1, 1);
+    return mode_->Difficulty();
 }
 
 int GameController::BatNum() const {
-    return isFirstMatch ? 1 : GameManager::Instance()->gameData->lastBat;
+    return mode_->Bat();
 }
 
 int GameController::BatterPos() const {
     return GameManager::Instance()->gameData->lastPos;
 }
 
-void GameController::StartNormal() {
+// What every single-bat mode sets up first.
+void GameController::StartSingle() {
     GameManager* gm = GameManager::Instance();
-    const GameData& d = *gm->gameData;
     gm->SetBatMasterDatas();
     gm->SetEnemyMasterDatas();
     if (sb::Camera* cam = sb::Camera::Main())
@@ -201,14 +196,12 @@ void GameController::StartNormal() {
                     &SoundData::BGM_STAGE7,  &SoundData::BGM_STAGE8, &SoundData::BGM_STAGE9,
                     &SoundData::BGM_STAGE10, &SoundData::BGM_STAGE11};
     gm->AnalyticsStageStart();
+}
 
-    isRevenge3 = d.isRevenge3 == 1;
-    isFirstMatch = gm->FirstPlay() == 0;
+void GameController::StartNormal(bool isDemo) {
+    GameManager* gm = GameManager::Instance();
+    const GameData& d = *gm->gameData;
     const int stage = StageNum();
-    if (isRevenge3 || stage >= 11) {
-        StartRun();
-        return;
-    }
     beforeMissionStarList.clear();
     if (stage >= 1 && stage <= static_cast<int>(d.starList.size())) {
         const auto& byDifficulty = d.starList[stage - 1];
@@ -228,11 +221,10 @@ void GameController::StartNormal() {
     }
 
     gm->SetLastPlayMode(1);
-    isRevenge = false;
-    limitBallCount = rules::LIMIT_BALL_COUNT_NORMAL;
+    limitBallCount = mode_->BallLimit();
     if (bgController) bgController->SetBg(stage);
     afterMissionStarList = {0, 1, 0, 0};
-    if (!isFirstMatch && batSelectController) {
+    if (!isDemo && batSelectController) {
         batSelectController->InitNormalMode(d.batList, d.batEvolutionList, d.batEvolutionList2,
                                             d.lastBat, d.lastPos);
         selecting_ = true;
@@ -292,7 +284,7 @@ void GameController::OnPlayBallClick() {
     batSelectController->EventOnAdPlusAtk.Clear();
     if (SoundManager* sm = SoundManager::Instance()) sm->FadeOutBGM(2);
     GameManager::Instance()->SetPlayingIsBatSelect(0);
-    if (isRevenge)
+    if (Run())
         RevengeGameStart();
     else
         GameStart();
@@ -305,8 +297,8 @@ void GameController::GameStart() {
 
 // The pitcher, the bats with their batters, lanes and hit balls, and a fresh match.
 void GameController::SetUpMatch() {
-    if (isParallel_)
-        pitcherManager->SetPitcherParallel(ParallelStage());
+    if (Parallel())
+        pitcherManager->SetPitcherParallel(StageNum());
     else
         pitcherManager->SetPitcher(StageNum());
     SetUpSides();
@@ -317,14 +309,14 @@ void GameController::SetUpMatch() {
 // The saved bats; the parallel world's second bat takes the second place.
 void GameController::SetUpSides() {
     const GameData& d = *GameManager::Instance()->gameData;
-    const int bats[2] = {isParallel_ ? d.parallelLastBatR : BatNum(), d.parallelLastBatL};
+    const int bats[2] = {Parallel() ? d.parallelLastBatR : BatNum(), d.parallelLastBatL};
     for (int i = 0; i < NumSides(); ++i) {
         sides_[i].data = OwnedBat(d, bats[i]);
-        sides_[i].batter->SetBatter(isParallel_ ? i : BatterPos(), bats[i]);
+        sides_[i].batter->SetBatter(Parallel() ? i : BatterPos(), bats[i]);
     }
     for (BatSide& side : Sides()) {
-        if (isParallel_)
-            side.balls->SetBallParallel(ParallelStage(), side.data.CRIlength);
+        if (Parallel())
+            side.balls->SetBallParallel(StageNum(), side.data.CRIlength);
         else
             side.balls->SetBall(StageNum(), side.data.CRIlength);
     }
@@ -345,12 +337,12 @@ void GameController::Init() {
     enemyData = EnemyData();
     ResetPlay();
     for (BatSide& side : Sides()) side.hp = rules::GymBonus(side.data.HP, d.gymLvHp, isPlusHp);
-    if (isParallel_) {
-        enemyData.SetEnemyDataParallel(ParallelStage(), ParallelDifficulty());
+    if (Parallel()) {
+        enemyData.SetEnemyDataParallel(StageNum(), Difficulty());
         enemyFullHp = enemyData.HP;
         sb::trace::Emit("match_start", {{"mode", "parallel"},
-                                        {"stage", ParallelStage()},
-                                        {"difficulty", ParallelDifficulty()},
+                                        {"stage", StageNum()},
+                                        {"difficulty", Difficulty()},
                                         {"batR", Side(true).data.ID},
                                         {"batL", Side(false).data.ID},
                                         {"batHpR", Side(true).hp},
@@ -377,8 +369,8 @@ void GameController::Init() {
 }
 sb::Routine GameController::AppearUfo() {
     co_await sb::WaitForSeconds{1.0f};
-    if (isParallel_)
-        ufoManager->SetUfoParallel(ParallelStage());
+    if (Parallel())
+        ufoManager->SetUfoParallel(StageNum());
     else
         ufoManager->SetUfo(StageNum());
     ufoId_ = ufoManager->myEvent.Add(this, [this] { OnAppearUfo(); });
@@ -392,23 +384,23 @@ void GameController::OnAppearUfo() {
 }
 
 void GameController::PlayBall() {
-    if (isParallel_) {
-        const int s = ParallelStage();
+    if (Parallel()) {
+        const int s = StageNum();
         uiController->InitParallel(enemyData.HP, Side(true).hp, Side(false).hp, s,
                                    Side(true).data.ID, Side(false).data.ID, false, isPlusHp,
                                    isPlusAtk);
     } else {
-        const int shown = isRevenge ? currentRevengeStage : StageNum();
-        const int maxHp = isRevenge ? std::max(Side().hp, RunMaxBatHp()) : Side().hp;
-        uiController->Init(enemyData.HP, maxHp, shown, BatterPos(), Side().data.ID, isRevenge,
-                           isPlusHp, isPlusAtk);
+        const int shown = Run() ? currentRevengeStage : StageNum();
+        const int maxHp = Run() ? std::max(Side().hp, RunMaxBatHp()) : Side().hp;
+        uiController->Init(enemyData.HP, maxHp, shown, BatterPos(), Side().data.ID, Run(), isPlusHp,
+                           isPlusAtk);
         if (maxHp != Side().hp)
             uiController->SetBatHpGauge(static_cast<float>(Side().hp), 0, 0, false);
-        if (isRevenge && Side().isSpMax) uiController->ShowSpGaugeFullAnimation();
+        if (Run() && Side().isSpMax) uiController->ShowSpGaugeFullAnimation();
     }
     playBallId_ = uiController->EndPlayBallAnimationEvent.Add(this, [this] { OnPlayBall(); });
     uiController->ShowPlayBall();
-    const int shown = isParallel_ ? ParallelStage() : isRevenge ? currentRevengeStage : StageNum();
+    const int shown = Run() ? currentRevengeStage : StageNum();
     const int stage = std::clamp(shown, 1, static_cast<int>(bgmStageList.size()));
     if (SoundManager* sm = SoundManager::Instance()) sm->PlayBGM(*bgmStageList[stage - 1], 2);
 }
@@ -432,7 +424,7 @@ void GameController::Update() {
     if (!isPause) {
         // A tap that closes a tutorial is polled as a swing in the same frame too.
         PollTutorial();
-        if (!isParallel_) {
+        if (!Parallel()) {
             Batting();
         } else if (sb::Input::GetMouseButtonDown(0)) {
             // One press never swings both bats: the left is polled before the right swings.
@@ -481,7 +473,7 @@ void GameController::BackHome() {
     windowController->EventOnHomePause.Clear();
     sb::Time::SetTimeScale(1);
     leaving_ = true;
-    if (isParallel_ && batSelectParallel)
+    if (Parallel() && batSelectParallel)
         batSelectParallel->BackHomeTransition();
     else
         batSelectController->BackHomeTransition();

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "match/bat_side.h"
+#include "match/match_mode.h"
 #include "platform/core/math.h"
 #include "platform/event/event.h"
 #include "platform/scene/component.h"
@@ -54,6 +56,13 @@ struct SoundData;
 // templates "strikeExplosionTemplate":"match/strike_explosion", "winViewTemplate":"match/win_view",
 // "loseViewTemplate":"match/lose_view".
 class GameController : public sb::Component {
+    // Each mode starts the match and shows the result through the controller's own steps.
+    friend class NormalMatch;
+    friend class FirstMatch;
+    friend class ChallengeRun;
+    friend class ParallelMatch;
+    friend class FirstParallelMatch;
+
   public:
     // ----- scene references and managers
     CameraController* cameraController = nullptr;
@@ -85,11 +94,15 @@ class GameController : public sb::Component {
     BatSide sides_[2];
     BatSide& Side(bool isR = true) { return sides_[isR ? 0 : 1]; }
     const BatSide& Side(bool isR = true) const { return sides_[isR ? 0 : 1]; }
-    int NumSides() const { return isParallel_ ? 2 : 1; }
+    // The mode is chosen once the saved state is loaded; until then the match is a single bat's.
+    std::unique_ptr<MatchMode> mode_;
+    int NumSides() const { return mode_ ? mode_->Sides() : 1; }
+    bool Parallel() const { return NumSides() == 2; }
+    bool Run() const { return mode_ && mode_->IsRun(); }
     std::span<BatSide> Sides() { return {sides_, static_cast<size_t>(NumSides())}; }
     // A trace key of side isR: "batHp" alone, "batHpR" or "batHpL" in the parallel world.
     std::string SideKey(const std::string& key, bool isR) const {
-        return isParallel_ ? key + (isR ? "R" : "L") : key;
+        return Parallel() ? key + (isR ? "R" : "L") : key;
     }
     // The hit point gauge of side isR at its hit points.
     void ShowBatHp(bool isR, float before, float damage, bool animate);
@@ -110,14 +123,11 @@ class GameController : public sb::Component {
     int maxComboNum = 0;
     std::vector<int> beforeMissionStarList;
     std::vector<int> afterMissionStarList;
-    bool isRevenge = false;
     bool isFirstThrow = false;
-    bool isRevenge3 = false;
     std::vector<const SoundData*> bgmStageList;
     bool isPause = false;
     bool isPlusHp = false;
     bool isPlusAtk = false;
-    bool isFirstMatch = false;  // the first match after the first launch: stage 1, bat 1
 
     // ===== challenge and revenge runs (game_controller_run*.cpp)
     int currentRevengeStage = 1;
@@ -163,7 +173,8 @@ class GameController : public sb::Component {
   private:
     // start and set-up
     sb::Routine WaitForGameState();
-    void StartNormal();
+    void StartSingle();
+    void StartNormal(bool isDemo);
     void ShowModeNotice(const std::string& key);
     void OnSelectBat();
     void OnSelectBatter();
@@ -230,6 +241,7 @@ class GameController : public sb::Component {
     void ShowWinView();
     void ShowLoseView();
     void ShowScore();
+    void ShowScoreNormal(bool isWin);
     // Stores the mission stars won now and not before; "1,3" for the trace.
     std::string StoreNewStars(const std::function<void(int)>& store);
     void OutOfBalls();
@@ -259,9 +271,7 @@ class GameController : public sb::Component {
     ParallelScoreData psd;
 
   private:
-    int ParallelStage() const;
-    int ParallelDifficulty() const;
-    void StartParallel();
+    void StartParallel(bool isDemo);
     void OnSelectBatParallel();
     void OnAdPlusHpParallel();
     void OnAdPlusAtkParallel();
@@ -290,7 +300,6 @@ class GameController : public sb::Component {
     void ShowScoreParallel(bool isWin);
     void ShowParallelScoreBg();
 
-    bool isParallel_ = false;
     bool isBrokenParallel_ = false;  // a bat broke: only its clip's end may restart the loop
     sb::Event::Id enableId1_ = 0, enableId2_ = 0, release2Id_ = 0;
     sb::Event::Id scoreBgId_ = 0;

@@ -9,6 +9,7 @@
 #include "match/batter_manager.h"
 #include "match/game_controller.h"
 #include "match/game_rules.h"
+#include "match/match_mode.h"
 #include "match/pitcher_manager.h"
 #include "match/ufo_manager.h"
 #include "match_ui/ui_controller.h"
@@ -27,7 +28,7 @@ void GameController::ShowWindowNoMoreBalls() {
     windowController->EventOnAdPlusBall.Add(this, [this] { OnAdPlusBall(); });
     windowController->EventOnPlayPlusBall.Add(this, [this] { OnPlayPlusBall(); });
     sb::trace::Emit("match_no_more_balls", {{"ball", ballCount}});
-    if (isParallel_)
+    if (Parallel())
         windowController->OpenWindowNoMoreBallsParallel();
     else
         windowController->OpenWindowNoMoreBallsNormal();
@@ -50,8 +51,8 @@ void GameController::OnCloseNoPlusBall() {
 void GameController::OnAdPlusBall() {
     windowController->EventOnCloseNoPlusBall.Clear();
     windowController->EventOnAdPlusBall.Clear();
-    limitBallCount += isParallel_ ? rules::LIMIT_BALL_PLUS_PARALLEL : rules::LIMIT_BALL_PLUS_NORMAL;
-    uiController->MaxCountPlus(isParallel_);
+    limitBallCount += mode_->BallsPlus();
+    uiController->MaxCountPlus(Parallel());
     std::vector<sb::TraceField> fields = {{"limit", limitBallCount}};
     for (int i = 0; i < NumSides(); ++i) {
         BatSide& side = sides_[i];
@@ -75,9 +76,7 @@ void GameController::OnPlayPlusBall() {
 
 // No balls left, or the bat with none: a limit reached before the extension offers it once.
 void GameController::OutOfBalls() {
-    const int limit =
-        isParallel_ ? rules::LIMIT_BALL_COUNT_PARALLEL : rules::LIMIT_BALL_COUNT_NORMAL;
-    if (limitBallCount == limit)
+    if (limitBallCount == mode_->BallLimit())
         ShowWindowNoMoreBalls();
     else
         LoseMatch();
@@ -121,7 +120,7 @@ bool GameController::EndOnce() {
 void GameController::ShowWinView() {
     if (!EndOnce()) return;
     if (SoundManager* sm = SoundManager::Instance()) sm->PlaySE(SoundData::SE_GAME_WIN, 0);
-    if (!isParallel_) GameManager::Instance()->AnalyticsStageWin();
+    if (!Parallel()) GameManager::Instance()->AnalyticsStageWin();
     HidePauseButton();
     afterMissionStarList[0] = 1;
     winView = sb::World::Instantiate(winViewTemplate);
@@ -132,7 +131,7 @@ void GameController::ShowWinView() {
 void GameController::ShowLoseView() {
     if (!EndOnce()) return;
     if (SoundManager* sm = SoundManager::Instance()) sm->PlaySE(SoundData::SE_GAME_LOSE, 0);
-    if (!isParallel_) GameManager::Instance()->AnalyticsStageLose();
+    if (!Parallel()) GameManager::Instance()->AnalyticsStageLose();
     HidePauseButton();
     afterMissionStarList[0] = 0;
     uiController->HideHud(false);
@@ -155,17 +154,11 @@ void GameController::ShowScore() {
         loseViewController->myEvent.Remove(viewId_);
         if (sm) sm->PlayBGM(SoundData::BGM_SCORE_LOSE, 2);
     }
-    if (isParallel_) {
-        uiController->SetActiveHpSpGaugeParallel(false);
-        ShowScoreParallel(isWin);
-        return;
-    }
-    uiController->SetActiveHpSpGauge(false);
-    if (isRevenge) {
-        ShowScoreRun(isWin);
-        return;
-    }
+    mode_->ShowScore(isWin);
+}
 
+void GameController::ShowScoreNormal(bool isWin) {
+    uiController->SetActiveHpSpGauge(false);
     GameManager* gm = GameManager::Instance();
     const int coins =
         rules::MatchCoins(enemyData.COIN, enemyFullHp - enemyData.HP, Difficulty(), false,
@@ -199,17 +192,18 @@ std::string GameController::StoreNewStars(const std::function<void(int)>& store)
 }
 
 void GameController::ShowScoreParallel(bool isWin) {
+    uiController->SetActiveHpSpGaugeParallel(false);
     GameManager* gm = GameManager::Instance();
     const GameData& d = *gm->gameData;
-    const int coins = rules::ParallelCoins(
-        enemyData.COIN, enemyFullHp - enemyData.HP, ParallelDifficulty(), ParallelStage(),
-        maxComboNum, Side(true).judgements, Side(false).judgements, isWin, limitBallCount);
+    const int coins = rules::ParallelCoins(enemyData.COIN, enemyFullHp - enemyData.HP, Difficulty(),
+                                           StageNum(), maxComboNum, Side(true).judgements,
+                                           Side(false).judgements, isWin, limitBallCount);
     gm->SetGameDataCoinNum(true, coins);
 
     afterMissionStarList = rules::FinalStarsParallel(afterMissionStarList, ballCount,
                                                      d.parallelLastBatR, d.parallelLastBatL);
     const std::string stored = StoreNewStars([&](int star) {
-        gm->SetGameDataMissionStarParallel(ParallelStage(), ParallelDifficulty(), star);
+        gm->SetGameDataMissionStarParallel(StageNum(), Difficulty(), star);
         if (star == 1) gm->SetGameDataStageClearParallel();
     });
     psd = rules::ParallelScore(Side(true).judgements, Side(false).judgements, coins);

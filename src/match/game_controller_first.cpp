@@ -68,7 +68,7 @@ void GameController::FirstPlayDemo() {
     FirstStep("demo");
     SetUpMatch();
     for (BatSide& side : Sides()) side.batter->HideBatter();
-    StartRoutine(isParallel_ ? AppearUfoFirstParallel() : AppearUfoFirst());
+    StartRoutine(Parallel() ? AppearUfoFirstParallel() : AppearUfoFirst());
 }
 sb::Routine GameController::AppearUfoFirst() {
     co_await sb::WaitForSeconds{1.0f};

@@ -23,7 +23,7 @@ namespace game {
 
 sb::Routine GameController::AppearUfoFirstParallel() {
     co_await sb::WaitForSeconds{1.0f};
-    ufoManager->SetUfoParallel(ParallelStage());
+    ufoManager->SetUfoParallel(StageNum());
     sb::Once(this, ufoManager->myEvent, [this] { OnAppearUfoFirstParallel(); });
     ufoManager->Appear();
 }

@@ -11,6 +11,7 @@
 #include "match/game_controller.h"
 #include "match/game_rules.h"
 #include "match/hit_ball_manager.h"
+#include "match/match_mode.h"
 #include "match/pitcher_manager.h"
 #include "match/ufo_manager.h"
 #include "match_ui/bat_select_controller.h"
@@ -27,32 +28,15 @@
 namespace game {
 
 namespace {
-int At(const std::vector<int>& list, int index, int def) {
-    return index >= 0 && index < static_cast<int>(list.size()) ? list[index] : def;
-}
-
 template <class T>
 T* On(sb::GameObject* o) {
     return o ? o->GetComponent<T>() : nullptr;
 }
 }  // namespace
 
-// The saved stage and difficulty index lists; a damaged record plays stage 1 at difficulty 1.
-int GameController::ParallelStage() const {
-    const int s = GameManager::Instance()->gameData->parallelLastStage;
-    return s >= 1 && s <= 10 ? s : 1;
-}
-
-int GameController::ParallelDifficulty() const {
-    const GameData& d = *GameManager::Instance()->gameData;
-    const int v = At(d.parallelLastDifficultyList, ParallelStage() - 1, 1);
-    return v >= 1 && v <= 4 ? v : 1;
-}
-
-void GameController::StartParallel() {
+void GameController::StartParallel(bool isDemo) {
     GameManager* gm = GameManager::Instance();
     const GameData& d = *gm->gameData;
-    isParallel_ = true;
     gm->SetBatMasterDatas();
     gm->SetEnemyMasterDatas();
     if (sb::Camera* cam = sb::Camera::Main())
@@ -82,12 +66,12 @@ void GameController::StartParallel() {
                     &SoundData::BGM_STAGE5_PARALLEL, &SoundData::BGM_STAGE6_PARALLEL,
                     &SoundData::BGM_STAGE7_PARALLEL, &SoundData::BGM_STAGE8_PARALLEL,
                     &SoundData::BGM_STAGE9_PARALLEL, &SoundData::BGM_STAGE10_PARALLEL};
-    const int s = ParallelStage();
+    const int s = StageNum();
     beforeMissionStarList.clear();
     if (s <= static_cast<int>(d.parallelStarList.size())) {
         const auto& byDifficulty = d.parallelStarList[s - 1];
-        if (ParallelDifficulty() <= static_cast<int>(byDifficulty.size()))
-            beforeMissionStarList = byDifficulty[ParallelDifficulty() - 1];
+        if (Difficulty() <= static_cast<int>(byDifficulty.size()))
+            beforeMissionStarList = byDifficulty[Difficulty() - 1];
     }
     beforeMissionStarList.resize(4, 0);
 
@@ -101,11 +85,10 @@ void GameController::StartParallel() {
     const int left = rules::DefaultLeftBat(d.batList, d.parallelLastBatR, d.parallelLastBatL);
     if (left != d.parallelLastBatL) gm->SetGameDataParallelLastBatL(left);
 
-    isRevenge = false;
     if (bgController) bgController->SetBgParallel(s);
     afterMissionStarList = {0, 0, 0, 0};
-    limitBallCount = rules::LIMIT_BALL_COUNT_PARALLEL;
-    if (gm->FirstPlayParallel() == 0) {
+    limitBallCount = mode_->BallLimit();
+    if (isDemo) {
         batSelectParallel->TransitionOutOnly();
         FirstPlayDemo();
         return;
@@ -199,7 +182,7 @@ void GameController::BallThrowParallel1() {
     const int index =
         rules::ParallelBallIndex(ballCount, static_cast<int>(enemyData.ballDataArr.size()));
     Side(false).ball = index >= 0 ? enemyData.ballDataArr[index] : BallData();
-    if (ParallelStage() == 8) pitcherManager->Pitching2nd(Side(false).ball.animationID);
+    if (StageNum() == 8) pitcherManager->Pitching2nd(Side(false).ball.animationID);
 }
 
 void GameController::BallThrowParallel2() {

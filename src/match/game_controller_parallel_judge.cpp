@@ -33,7 +33,7 @@ void GameController::HitBallParallel(bool isR) {
         if (code == "p" && Side(isR).isSpMax) code = "s";
         HitBallManager* hb = Side(isR).hitBalls;
         hb->myEvent.Clear();
-        const bool isLast = ParallelStage() == 10;
+        const bool isLast = StageNum() == 10;
         if (isLast && (code == "g" || code == "o")) {
             hb->endP10Event.Clear();
             hb->endP10Event.Add(this, [this, isR] { Refrect(isR); });

@@ -25,7 +25,7 @@ void GameController::StartStatusJudge() {
     if (ended_) return;
     // One loop at a time: a restart while one still waits would pitch twice.
     if (loopCor_.Running()) loopCor_.Stop();
-    loopCor_ = StartRoutine(isParallel_ ? StatusJudgeParallel() : StatusJudge());
+    loopCor_ = StartRoutine(Parallel() ? StatusJudgeParallel() : StatusJudge());
 }
 
 sb::Routine GameController::StatusJudge() {
@@ -34,12 +34,12 @@ sb::Routine GameController::StatusJudge() {
     GameManager* gm = GameManager::Instance();
     gm->SetPlayingBallCount(ballCount);
     gm->SetPlayingJudgeList(Side().judgements);
-    if (isRevenge)
+    if (Run())
         gm->SetPlayingChallengeAfterMissionStarList(afterMissionStarList);
     else
         gm->SetPlayingNormalAfterMissionStarList(afterMissionStarList);
     // A run goes straight to the bat change once a bat has broken.
-    if (isFirstThrow || (isRevenge && Side().hp <= 0))
+    if (isFirstThrow || (Run() && Side().hp <= 0))
         isFirstThrow = false;
     else
         co_await sb::WaitForSeconds{nextThrowTime};
@@ -47,13 +47,13 @@ sb::Routine GameController::StatusJudge() {
     damageNumManager->HideDamage();
     uiController->HideBatDamageNum();
     if (Side().hp <= 0) {
-        if (isRevenge)
+        if (Run())
             RunBatBroken();
         else
             LoseMatch();
         co_return;
     }
-    if (enemyData.HP <= 0 && isRevenge) {
+    if (enemyData.HP <= 0 && Run()) {
         RunUfoDestroyed();
         co_return;
     }
@@ -61,7 +61,7 @@ sb::Routine GameController::StatusJudge() {
         DestroyUfo();
         co_return;
     }
-    if (!isRevenge && ballCount >= limitBallCount) {
+    if (!Run() && ballCount >= limitBallCount) {
         OutOfBalls();
         co_return;
     }
@@ -81,7 +81,7 @@ void GameController::PitchingStart() {
     const int index = rules::BallIndex(ballCount, static_cast<int>(enemyData.ballDataArr.size()));
     Side().ball = index >= 0 ? enemyData.ballDataArr[index] : BallData();
     releaseId_ = pitcherManager->myEvent.Add(this, [this] { BallThrow(); });
-    if (isRevenge)
+    if (Run())
         sb::trace::Emit("pitch", {{"ball", ballCount},
                                   {"clip", Side().ball.animationID},
                                   {"stage", currentRevengeStage}});
@@ -167,7 +167,7 @@ void GameController::Strike() {
     battingCor.Stop();
     Side().hitTiming = "t";
     // In a run entry 2 is the combo star, which a strike does not take back.
-    if (!isRevenge) afterMissionStarList[1] = 0;
+    if (!Run()) afterMissionStarList[1] = 0;
     ComboJudge();
     SpJudgePlus();
     pitcherManager->Strike(false);

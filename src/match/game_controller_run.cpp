@@ -11,6 +11,7 @@
 #include "match/game_controller.h"
 #include "match/game_rules.h"
 #include "match/hit_ball_manager.h"
+#include "match/match_mode.h"
 #include "match/pitcher_manager.h"
 #include "match/ufo_manager.h"
 #include "match_ui/bat_select_controller.h"
@@ -39,15 +40,14 @@ int GameController::RunMaxBatHp() const {
 void GameController::StartRun() {
     GameManager* gm = GameManager::Instance();
     const GameData& d = *gm->gameData;
-    isRevenge = true;
     isHeavenLastStage = false;
-    limitBallCount = 0;
+    limitBallCount = mode_->BallLimit();
     const int chosen = RunChosenDifficulty();
-    currentRevengeStage = rules::RunFirstStage(isRevenge3, d.lastStageRevenge3);
-    revenge3LastStageNum = rules::RunLastStage(isRevenge3, currentRevengeStage, chosen);
+    currentRevengeStage = rules::RunFirstStage(mode_->IsRevenge3(), d.lastStageRevenge3);
+    revenge3LastStageNum = rules::RunLastStage(mode_->IsRevenge3(), currentRevengeStage, chosen);
 
     beforeMissionStarList.clear();
-    const auto& stars = isRevenge3 ? d.starRevenge3List : d.starList;
+    const auto& stars = mode_->IsRevenge3() ? d.starRevenge3List : d.starList;
     const int row = StageNum() - 1;
     if (row >= 0 && row < static_cast<int>(stars.size()) &&
         chosen <= static_cast<int>(stars[row].size()))
@@ -57,12 +57,12 @@ void GameController::StartRun() {
     isPlusHp = false;
     isPlusAtk = false;
     // The snapshot's play mode: 2 for the challenge run; a revenge run leaves it as it was.
-    if (!isRevenge3) gm->SetLastPlayMode(2);
+    if (!mode_->IsRevenge3()) gm->SetLastPlayMode(2);
     if (bgController) bgController->SetBg(currentRevengeStage);
     afterMissionStarList = {0, 0};
     gm->SetPlayingChallengeBatHpListDefault(false);
     maxBatHpList = d.playingChallengeBatHpList;
-    sb::trace::Emit("run_start", {{"revenge3", isRevenge3},
+    sb::trace::Emit("run_start", {{"revenge3", mode_->IsRevenge3()},
                                   {"stage", currentRevengeStage},
                                   {"lastStage", revenge3LastStageNum},
                                   {"difficulty", chosen}});
@@ -102,9 +102,10 @@ void GameController::SetRunBat() {
 void GameController::NewRunEnemy() {
     const int chosen = RunChosenDifficulty();
     enemyData = EnemyData();
-    enemyData.SetEnemyData(currentRevengeStage, rules::RunEnemyDifficulty(isRevenge3, chosen));
-    rules::ScaleEnemy(enemyData, rules::RunHpFactor(isRevenge3, chosen),
-                      rules::RunAtkFactor(isRevenge3, chosen));
+    enemyData.SetEnemyData(currentRevengeStage,
+                           rules::RunEnemyDifficulty(mode_->IsRevenge3(), chosen));
+    rules::ScaleEnemy(enemyData, rules::RunHpFactor(mode_->IsRevenge3(), chosen),
+                      rules::RunAtkFactor(mode_->IsRevenge3(), chosen));
     enemyFullHp = enemyData.HP;
     GameManager::Instance()->SetPlayingEnemyHp(enemyFullHp);
     sb::trace::Emit("run_stage", {{"stage", currentRevengeStage},
@@ -318,7 +319,7 @@ void GameController::OnPlayBallClickNextStage() {
     const int bat = Side().data.ID;
     Side().batter->SetBatter(BatterPos(), bat);
     if (Side().isSpMax) Side().batter->ShowAura();
-    if (!isRevenge3 && currentRevengeStage == 11) {
+    if (!mode_->IsRevenge3() && currentRevengeStage == 11) {
         Side().batter->Idle();
         isHeavenLastStage = true;
     } else {
@@ -330,6 +331,7 @@ void GameController::OnPlayBallClickNextStage() {
 }
 
 void GameController::ShowScoreRun(bool isWin) {
+    uiController->SetActiveHpSpGauge(false);
     GameManager* gm = GameManager::Instance();
     const int chosen = RunChosenDifficulty();
     const int ufoDamage = gm->gameData->playingChallengeAllDamageNum;
@@ -338,7 +340,7 @@ void GameController::ShowScoreRun(bool isWin) {
     gm->SetGameDataCoinNum(true, coins);
 
     const std::string stored = StoreNewStars([&](int star) {
-        if (isRevenge3) {
+        if (mode_->IsRevenge3()) {
             gm->SetGameDataMissionStarRevenge3(gm->gameData->lastStageRevenge3, chosen, star);
             if (star == 1) gm->SetGameDataStageRevenge3Clear();
         } else {
@@ -358,7 +360,7 @@ void GameController::ShowScoreRun(bool isWin) {
                                 {"batDamage", revengeAllBatDamage},
                                 {"score", rsd.Score},
                                 {"stars", stored}});
-    if (isRevenge3) {
+    if (mode_->IsRevenge3()) {
         uiController->ShowResultRevenge3(beforeMissionStarList, afterMissionStarList, rsd, isWin);
         return;
     }

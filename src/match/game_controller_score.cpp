@@ -8,6 +8,7 @@
 #include "match/damage_num_manager.h"
 #include "match/game_controller.h"
 #include "match/game_rules.h"
+#include "match/match_mode.h"
 #include "match/pitcher_manager.h"
 #include "match/ufo_manager.h"
 #include "match_ui/ui_controller.h"
@@ -18,7 +19,7 @@ namespace game {
 
 void GameController::ShowBatHp(bool isR, float before, float damage, bool animate) {
     const auto hp = static_cast<float>(Side(isR).hp);
-    if (!isParallel_)
+    if (!Parallel())
         uiController->SetBatHpGauge(hp, before, damage, animate);
     else if (isR)
         uiController->SetBatHpGaugeParallelR(hp, before, damage, animate);
@@ -33,7 +34,7 @@ BatSide& GameController::LaneSide(bool isR) {
 
 void GameController::FinishBall(bool isR, const std::string& code) {
     Side(isR).judgements.push_back(code);
-    if (!isParallel_) {
+    if (!Parallel()) {
         sb::trace::Emit("judge", {{"code", code}, {"ball", ballCount}});
         return;
     }
@@ -50,14 +51,14 @@ void GameController::DamageBat(bool isR) {
     const int before = side.hp;
     side.hp = std::max(0, side.hp - damage);
     GameManager* gm = GameManager::Instance();
-    if (isParallel_) {
+    if (Parallel()) {
         sb::trace::Emit("bat_damage", {{"side", isR ? "R" : "L"},
                                        {"code", side.hitTiming},
                                        {"ball", ball},
                                        {"damage", damage},
                                        {"hp", side.hp}});
     } else {
-        if (isRevenge) {
+        if (Run()) {
             gm->SetPlayingChallengeBatHpList(side.data.ID, side.hp);
             revengeAllBatDamage += damage;
             gm->SetPlayingChallengeAllBatDamageNum(revengeAllBatDamage);
@@ -80,7 +81,7 @@ void GameController::UfoTakesHit(bool isR) {
     }
     ufoManager->Damage();
     // On the parallel world's last stage the left hit comes back as the pitcher's reflection.
-    pitcherManager->Damage(isParallel_ && ParallelStage() == 10 && !isR);
+    pitcherManager->Damage(Parallel() && StageNum() == 10 && !isR);
     DamageUfo(isR);
 }
 
@@ -92,15 +93,15 @@ void GameController::DamageUfo(bool isR) {
     const int x = rules::UfoDamage(code, side.data.CRIpower, atk, comboNum);
     const int before = enemyData.HP;
     enemyData.HP = std::max(0, enemyData.HP - x);
-    if (isParallel_)
+    if (Parallel())
         sb::trace::Emit(
             "ufo_damage",
             {{"side", isR ? "R" : "L"}, {"code", code}, {"damage", x}, {"hp", enemyData.HP}});
     else
         sb::trace::Emit("ufo_damage", {{"code", code}, {"damage", x}, {"hp", enemyData.HP}});
     damageNumManager->ShowUfoDamage(code, x);
-    if (!isParallel_) {
-        if (isRevenge) gm->SetPlayingChallengeAllDamageNum(x);
+    if (!Parallel()) {
+        if (Run()) gm->SetPlayingChallengeAllDamageNum(x);
         gm->SetPlayingEnemyHp(enemyData.HP);
     }
     uiController->SetEnemyHpGauge(static_cast<float>(enemyData.HP), static_cast<float>(before),
@@ -115,21 +116,15 @@ void GameController::ComboJudge(bool isR) {
         ++comboNum;
         if (comboNum > maxComboNum) {
             maxComboNum = comboNum;
-            if (!isParallel_) gm->SetPlayingMaxCombo(maxComboNum);
+            if (!Parallel()) gm->SetPlayingMaxCombo(maxComboNum);
         }
         if (comboNum >= 2) uiController->ShowCombo(comboNum);
-        if (isParallel_) {
-            if (comboNum >= 10) afterMissionStarList[1] = 1;
-        } else if (isRevenge) {
-            if (comboNum >= rules::RunComboStar(isRevenge3)) afterMissionStarList[1] = 1;
-        } else if (comboNum >= 3) {
-            afterMissionStarList[2] = 1;
-        }
+        mode_->ComboStar(comboNum, afterMissionStarList);
     } else {
         comboNum = 0;
         uiController->HideCombo();
     }
-    if (!isParallel_) gm->SetPlayingComboNum(comboNum);
+    if (!Parallel()) gm->SetPlayingComboNum(comboNum);
     sb::trace::Emit("combo", {{"combo", comboNum}, {"max", maxComboNum}});
 }
 
@@ -138,7 +133,7 @@ void GameController::SpJudgePlus(bool isR) {
     BatSide& side = Side(isR);
     const bool wasFull = side.isSpMax;
     side.sp = rules::SpNext(side.sp, wasFull, side.hitTiming, side.data.CRIlength, comboNum,
-                            gm->NumShowTutorial(), isRevenge);
+                            gm->NumShowTutorial(), Run());
     if (wasFull) {
         side.isSpMax = false;
         side.batter->HideAura();
@@ -146,7 +141,7 @@ void GameController::SpJudgePlus(bool isR) {
         side.isSpMax = true;
     }
     if (wasFull || side.hitTiming != "t") ShowSp(isR, !wasFull);
-    if (isParallel_) {
+    if (Parallel()) {
         sb::trace::Emit("gauge",
                         {{"side", isR ? "R" : "L"}, {"sp", side.sp}, {"full", side.isSpMax}});
         return;
@@ -157,7 +152,7 @@ void GameController::SpJudgePlus(bool isR) {
 
 void GameController::ShowSp(bool isR, bool isPlus) {
     const float sp = Side(isR).sp;
-    if (!isParallel_)
+    if (!Parallel())
         uiController->SetSpGauge(sp, isPlus);
     else if (isR)
         uiController->SetSpGaugeParallelR(sp, isPlus);
