@@ -66,18 +66,11 @@ class GameController : public sb::Component {
   public:
     // ----- scene references and managers
     CameraController* cameraController = nullptr;
-    sb::GameObject* pitcherManagerObj = nullptr;
-    sb::GameObject* ufoManagerObj = nullptr;
-    sb::GameObject* bgObj = nullptr;
-    sb::GameObject* damageNumManagerObj = nullptr;
     std::string strikeExplosionTemplate = "match/strike_explosion";
     std::string winViewTemplate = "match/win_view";
     std::string loseViewTemplate = "match/lose_view";
-    sb::GameObject* UiCanvas = nullptr;
     sb::GameObject* BatSelectUi = nullptr;
     sb::GameObject* BatSelectParallelUi = nullptr;
-    sb::GameObject* UiWindow = nullptr;
-    sb::GameObject* UiTutorialCanvas = nullptr;
     sb::GameObject* UiCanvasMovieFrame = nullptr;
 
     PitcherManager* pitcherManager = nullptr;
@@ -180,6 +173,7 @@ class GameController : public sb::Component {
     void OnSelectBatter();
     void OnAdPlusHp();
     void OnAdPlusAtk();
+    static void TakeOffer(sb::Event& offer, bool& taken);
     void OnPlayBallClick();
     void GameStart();
     void SetUpMatch();
@@ -273,9 +267,7 @@ class GameController : public sb::Component {
   private:
     void StartParallel(bool isDemo);
     void OnSelectBatParallel();
-    void OnAdPlusHpParallel();
-    void OnAdPlusAtkParallel();
-    void OnPlayBallClickParallel();
+    void OnPlayBallClickParallel(bool afterDemo);
     sb::Routine StatusJudgeParallel();
     void PitchingStartParallel();
     void BallThrowParallel1();
@@ -341,26 +333,20 @@ class GameController : public sb::Component {
     sb::Event::Id firstUfoId_ = 0, firstReleaseId_ = 0, firstBallId_ = 0;
 
     // ----- first-play demonstration of the first parallel match
-    sb::GameObject* UiTutorialParallelCanvas = nullptr;
     UiTutorialParallel* tutorialParallel = nullptr;
     int numTutorialParallel = 0;  // the parallel tutorial step waiting for a tap: 0 none, 1 to 3
     sb::Routine AppearUfoFirstParallel();
     void OnAppearUfoFirstParallel();
-    void BallThrowFirstParallel();
-    void BallThrowFirstParallel2();
-    void StrikeFirstParallel();
-    void StrikeFirstParallel2();
     sb::Routine NextPitchingParallel();
-    void NextThrowFirstParallel();
-    void NextThrowFirstParallel2();
-    void ShowTutorial1Parallel();
-    void ShowTutorial1Parallel2();
-    void BattingDemoFirstParallel();
-    void BattingDemoFirstParallel2();
-    void ShowUfoHitFirstParallel();
-    void ShowUfoHitFirstParallel2();
+    // The demonstration of side isR: its ball passes, strikes, freezes under its tutorial, is hit
+    // on the tap and reaches the UFO.
+    void DemoPass(bool isR);
+    void DemoStrike(bool isR);
+    void DemoFreeze(bool isR);
+    void DemoTutorial(bool isR);
+    void DemoSwing(bool isR);
+    void DemoImpactParallel(bool isR);
     sb::Routine DemoEndParallel();
-    void OnPlayBallClickParallelFirst();
     void GameStartParallelFirst();
     void ShowTutorialParallel3();
     void HideTutorialParallel3();
@@ -375,12 +361,12 @@ class GameController : public sb::Component {
     // Freezes the match for tutorial `step`; `waiting` is the counter its tap clears.
     void FreezeForTutorial(int& waiting, int step, const char* trace);
     // The batter comes in and swings a perfect hit; onImpact runs once when it strikes the UFO.
-    void DemoHit(BatterManager* batter, HitBallManager* hitBalls,
-                 void (GameController::*onImpact)(), const char* side = nullptr);
+    void DemoHit(BatterManager* batter, HitBallManager* hitBalls, std::function<void()> onImpact,
+                 const char* side = nullptr);
     // The UFO's reaction to a demonstration hit: sound and shake, no hit points lost.
     void DemoImpact(HitBallManager* hitBalls);
-    // Pitches the two demonstration balls of a parallel pitch, each release to its handler.
-    void PitchDemoParallel(void (GameController::*first)(), void (GameController::*second)());
+    // Pitches the two demonstration balls of a parallel pitch, passing or frozen.
+    void PitchDemoParallel(bool isFrozen);
 };
 
 }  // namespace game

@@ -3,6 +3,8 @@
 // stage-1 match with two more tutorials.
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 #include "audio/sound_data.h"
 #include "audio/sound_manager.h"
@@ -48,11 +50,11 @@ void GameController::FreezeForTutorial(int& waiting, int step, const char* trace
 }
 
 void GameController::DemoHit(BatterManager* batter, HitBallManager* hitBalls,
-                             void (GameController::*onImpact)(), const char* side) {
+                             std::function<void()> onImpact, const char* side) {
     batter->ShowBatter();
     batter->Batting();
     hitBalls->myEvent.Clear();
-    sb::Once(this, hitBalls->myEvent, [this, onImpact] { (this->*onImpact)(); });
+    sb::Once(this, hitBalls->myEvent, std::move(onImpact));
     FirstStep("demo_hit", side);
     hitBalls->HitBall("p");
 }
@@ -195,7 +197,7 @@ void GameController::BattingDemoFirst() {
     gm->NumShowTutorial(std::max(gm->NumShowTutorial(), 1));
     if (FirstAnimation) FirstAnimation->SetActive(false);
     DeleteBall();
-    DemoHit(Side().batter, Side().hitBalls, &GameController::ShowUfoHitFirst);
+    DemoHit(Side().batter, Side().hitBalls, [this] { ShowUfoHitFirst(); });
     pitcherManager->Hit(false);
 }
 
@@ -245,19 +247,21 @@ void GameController::HideTutorial3() {
 bool GameController::PollTutorial() {
     if ((numTutorial == 0 && numTutorialParallel == 0) || !sb::Input::GetMouseButtonDown(0))
         return false;
-    using Step = void (GameController::*)();
-    static constexpr Step kNormal[3] = {&GameController::BattingDemoFirst,
-                                        &GameController::HideTutorial2,
-                                        &GameController::HideTutorial3};
-    static constexpr Step kParallel[3] = {&GameController::BattingDemoFirstParallel,
-                                          &GameController::BattingDemoFirstParallel2,
-                                          &GameController::HideTutorialParallel3};
+    static constexpr void (GameController::*kNormal[3])() = {&GameController::BattingDemoFirst,
+                                                             &GameController::HideTutorial2,
+                                                             &GameController::HideTutorial3};
     // One step a frame, the first match's first.
-    int& waiting = numTutorial != 0 ? numTutorial : numTutorialParallel;
-    const Step* steps = numTutorial != 0 ? kNormal : kParallel;
+    const bool isNormal = numTutorial != 0;
+    int& waiting = isNormal ? numTutorial : numTutorialParallel;
     const int step = waiting;
     waiting = 0;
-    if (step >= 1 && step <= 3) (this->*steps[step - 1])();
+    if (step < 1 || step > 3) return true;
+    if (isNormal)
+        (this->*kNormal[step - 1])();
+    else if (step == 3)
+        HideTutorialParallel3();
+    else
+        DemoSwing(step == 1);
     return true;
 }
 

@@ -78,9 +78,11 @@ void GameController::StartParallel(bool isDemo) {
     isPlusHp = false;
     isPlusAtk = false;
     batSelectParallel->batSelectEvent.Add(this, [this] { OnSelectBatParallel(); });
-    batSelectParallel->EventOnAdPlusHp.Add(this, [this] { OnAdPlusHpParallel(); });
-    batSelectParallel->EventOnAdPlusAtk.Add(this, [this] { OnAdPlusAtkParallel(); });
-    batSelectParallel->playBallEvent.Add(this, [this] { OnPlayBallClickParallel(); });
+    batSelectParallel->EventOnAdPlusHp.Add(
+        this, [this] { TakeOffer(batSelectParallel->EventOnAdPlusHp, isPlusHp); });
+    batSelectParallel->EventOnAdPlusAtk.Add(
+        this, [this] { TakeOffer(batSelectParallel->EventOnAdPlusAtk, isPlusAtk); });
+    batSelectParallel->playBallEvent.Add(this, [this] { OnPlayBallClickParallel(false); });
 
     const int left = rules::DefaultLeftBat(d.batList, d.parallelLastBatR, d.parallelLastBatL);
     if (left != d.parallelLastBatL) gm->SetGameDataParallelLastBatL(left);
@@ -104,22 +106,16 @@ void GameController::OnSelectBatParallel() {
     gm->SetGameDataParallelLastBatL(batSelectParallel->selectBatNumL);
 }
 
-void GameController::OnAdPlusHpParallel() {
-    batSelectParallel->EventOnAdPlusHp.Clear();
-    isPlusHp = true;
-}
-
-void GameController::OnAdPlusAtkParallel() {
-    batSelectParallel->EventOnAdPlusAtk.Clear();
-    isPlusAtk = true;
-}
-
-void GameController::OnPlayBallClickParallel() {
+// The demonstration's selection goes on where the demonstration left pitcher and UFO.
+void GameController::OnPlayBallClickParallel(bool afterDemo) {
     selecting_ = false;
     batSelectParallel->batSelectEvent.Clear();
     batSelectParallel->playBallEvent.Clear();
     if (SoundManager* sm = SoundManager::Instance()) sm->FadeOutBGM(2);
-    GameStart();
+    if (afterDemo)
+        GameStartParallelFirst();
+    else
+        GameStart();
 }
 
 sb::Routine GameController::StatusJudgeParallel() {
