@@ -30,7 +30,7 @@ struct BatSide {
     bool isEndBall = false;  // the side's ball of this pitch is over
     std::string hitTiming;
     std::vector<std::string> judgements;
-    sb::Event::Id strikeId = 0, hitBallId = 0, batterId = 0;
+    sb::Event::Id strikeId = 0;  // withdrawn when the ball is taken away
 
     // A fresh match: no judgements, an empty gauge, no swing allowed yet.
     void Reset() {

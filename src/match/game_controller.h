@@ -152,7 +152,6 @@ class GameController : public sb::Component {
     void ShowRevengeScoreBg();
     int RunChosenDifficulty() const;
     int RunMaxBatHp() const;
-    sb::Event::Id runScoreBgId_ = 0;
     bool runSelecting_ = false;  // a broken bat's selection is open: the loop waits
                                  // ===== end of the runs
 
@@ -254,8 +253,7 @@ class GameController : public sb::Component {
     bool ended_ = false;      // the win or lose view has been asked for
     bool scored_ = false;     // the result has been handed over
     bool leaving_ = false;    // the scene is on its way home
-    sb::Event::Id releaseId_ = 0, ufoId_ = 0;
-    sb::Event::Id playBallId_ = 0, viewId_ = 0;
+
     // ===== parallel world: two bats, two lanes =====
   public:
     BatSelectParallel* batSelectParallel = nullptr;
@@ -293,8 +291,7 @@ class GameController : public sb::Component {
     void ShowParallelScoreBg();
 
     bool isBrokenParallel_ = false;  // a bat broke: only its clip's end may restart the loop
-    sb::Event::Id enableId1_ = 0, enableId2_ = 0, release2Id_ = 0;
-    sb::Event::Id scoreBgId_ = 0;
+    sb::Event::Id release2Id_ = 0;   // withdrawn when the right bat breaks first
     // ===== end of the parallel world =====
     // ----- first-play demonstration of the first match
     int numTutorial = 0;  // the tutorial step waiting for a tap: 0 none, 1 to 3
@@ -330,7 +327,6 @@ class GameController : public sb::Component {
     sb::GameObject* SpawnExplosion(sb::Weak<sb::GameObject>& obj, sb::Weak<SimpleAnimation>& anim,
                                    float x, float y, void (GameController::*hide)());
     void RemoveExplosion(sb::Weak<sb::GameObject>& obj, sb::Weak<SimpleAnimation>& anim);
-    sb::Event::Id firstUfoId_ = 0, firstReleaseId_ = 0, firstBallId_ = 0;
 
     // ----- first-play demonstration of the first parallel match
     UiTutorialParallel* tutorialParallel = nullptr;

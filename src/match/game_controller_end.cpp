@@ -15,6 +15,7 @@
 #include "match_ui/ui_controller.h"
 #include "match_ui/ui_game_window_controller.h"
 #include "platform/core/trace.h"
+#include "platform/event/once.h"
 #include "platform/scene/world.h"
 #include "platform/time/time.h"
 #include "state/game_manager.h"
@@ -93,14 +94,13 @@ void GameController::LoseMatch() {
 
 void GameController::DestroyUfo() {
     uiController->HideHud(true);
-    ufoId_ = ufoManager->myEvent.Add(this, [this] { OnDestructionUfo(); });
+    sb::Once(this, ufoManager->myEvent, [this] { OnDestructionUfo(); });
     ufoManager->Destruction();
     HidePauseButton();
     if (SoundManager* sm = SoundManager::Instance()) sm->StopBGM();
 }
 
 void GameController::OnDestructionUfo() {
-    ufoManager->myEvent.Remove(ufoId_);
     pitcherManager->Lose();
     for (BatSide& side : Sides()) side.batter->Win();
     ShowWinView();
@@ -125,7 +125,7 @@ void GameController::ShowWinView() {
     afterMissionStarList[0] = 1;
     winView = sb::World::Instantiate(winViewTemplate);
     winViewController = winView ? winView->GetComponent<SimpleAnimation>() : nullptr;
-    if (winViewController) viewId_ = winViewController->myEvent.Add(this, [this] { ShowScore(); });
+    if (winViewController) sb::Once(this, winViewController->myEvent, [this] { ShowScore(); });
 }
 
 void GameController::ShowLoseView() {
@@ -137,8 +137,7 @@ void GameController::ShowLoseView() {
     uiController->HideHud(false);
     loseView = sb::World::Instantiate(loseViewTemplate);
     loseViewController = loseView ? loseView->GetComponent<SimpleAnimation>() : nullptr;
-    if (loseViewController)
-        viewId_ = loseViewController->myEvent.Add(this, [this] { ShowScore(); });
+    if (loseViewController) sb::Once(this, loseViewController->myEvent, [this] { ShowScore(); });
 }
 
 void GameController::ShowScore() {
@@ -147,11 +146,9 @@ void GameController::ShowScore() {
     SoundManager* sm = SoundManager::Instance();
     bool isWin = false;
     if (winView && winViewController) {
-        winViewController->myEvent.Remove(viewId_);
         if (sm) sm->PlayBGM(SoundData::BGM_SCORE_WIN, 2);
         isWin = true;
     } else if (loseView && loseViewController) {
-        loseViewController->myEvent.Remove(viewId_);
         if (sm) sm->PlayBGM(SoundData::BGM_SCORE_LOSE, 2);
     }
     mode_->ShowScore(isWin);
@@ -213,13 +210,11 @@ void GameController::ShowScoreParallel(bool isWin) {
                                   {"ballCount", ballCount},
                                   {"maxComboNum", maxComboNum},
                                   {"stars", stored}});
-    scoreBgId_ =
-        uiController->EventShowParallelModeScoreBG.Add(this, [this] { ShowParallelScoreBg(); });
+    sb::Once(this, uiController->EventShowParallelModeScoreBG, [this] { ShowParallelScoreBg(); });
     uiController->ShowResultParallel(beforeMissionStarList, afterMissionStarList, psd, isWin);
 }
 
 void GameController::ShowParallelScoreBg() {
-    uiController->EventShowParallelModeScoreBG.Remove(scoreBgId_);
     if (winView && winViewController) winViewController->PlayAnimation("Parallel");
     if (loseView && loseViewController) loseViewController->PlayAnimation("Parallel");
     sb::trace::Emit("match_result", {{"mode", "parallel"}});

@@ -75,12 +75,11 @@ void GameController::FirstPlayDemo() {
 sb::Routine GameController::AppearUfoFirst() {
     co_await sb::WaitForSeconds{1.0f};
     ufoManager->SetUfo(StageNum());
-    firstUfoId_ = ufoManager->myEvent.Add(this, [this] { OnAppearUfoFirst(); });
+    sb::Once(this, ufoManager->myEvent, [this] { OnAppearUfoFirst(); });
     ufoManager->Appear();
 }
 
 void GameController::OnAppearUfoFirst() {
-    ufoManager->myEvent.Remove(firstUfoId_);
     pitcherManager->ShowPitcher();
     pitcherManager->EventOnFirstAnimationLaughEnd.Add(this, [this] { OnEndLaugh(); });
     FirstStep("laugh");
@@ -89,19 +88,17 @@ void GameController::OnAppearUfoFirst() {
 
 void GameController::OnEndLaugh() {
     pitcherManager->EventOnFirstAnimationLaughEnd.Clear();
-    firstReleaseId_ = pitcherManager->myEvent.Add(this, [this] { BallThrowFirst(); });
+    sb::Once(this, pitcherManager->myEvent, [this] { BallThrowFirst(); });
     pitcherManager->Pitching("");
 }
 
 void GameController::BallThrowFirst() {
-    pitcherManager->myEvent.Remove(firstReleaseId_);
-    firstBallId_ = Side().balls->myEvent.Add(this, [this] { StrikeFirst(); });
+    sb::Once(this, Side().balls->myEvent, [this] { StrikeFirst(); });
     FirstStep("pass_ball");
     Side().balls->ThrowBall(DEMO_BALL);
 }
 
 void GameController::StrikeFirst() {
-    Side().balls->myEvent.Remove(firstBallId_);
     DeleteBall();
     FirstStep("strike");
     StartRoutine(ShowStrikeExplosionFirstDemo());
@@ -159,13 +156,12 @@ void GameController::HideStrikeExplosionFirstDemo2() {
 
 sb::Routine GameController::NextPitching() {
     co_await sb::WaitForSeconds{1.5f};
-    firstReleaseId_ = pitcherManager->myEvent.Add(this, [this] { NextThrowFirst(); });
+    sb::Once(this, pitcherManager->myEvent, [this] { NextThrowFirst(); });
     pitcherManager->Pitching("");
 }
 
 void GameController::NextThrowFirst() {
-    pitcherManager->myEvent.Remove(firstReleaseId_);
-    firstBallId_ = Side().balls->myEvent.Add(this, [this] { ShowTutorial1(); });
+    sb::Once(this, Side().balls->myEvent, [this] { ShowTutorial1(); });
     FirstStep("freeze_ball");
     Side().balls->ThrowBallFirst(DEMO_BALL);
     ShowTapHint(FirstAnimation);

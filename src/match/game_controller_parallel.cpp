@@ -19,6 +19,7 @@
 #include "match_ui/ui_controller.h"
 #include "platform/core/log.h"
 #include "platform/core/trace.h"
+#include "platform/event/once.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/scene/scene.h"
@@ -156,7 +157,7 @@ sb::Routine GameController::StatusJudgeParallel() {
 
 void GameController::PitchingStartParallel() {
     GameManager::Instance()->PlusNumBallForInterstitial();
-    releaseId_ = pitcherManager->myEvent.Add(this, [this] { BallThrowParallel1(); });
+    sb::Once(this, pitcherManager->myEvent, [this] { BallThrowParallel1(); });
     isFast2ndBall = false;
     isEnableHitBall1st = false;
     const int index =
@@ -168,12 +169,12 @@ void GameController::PitchingStartParallel() {
 
 void GameController::BallThrowParallel1() {
     Side(true).isEnableBatting = true;
-    pitcherManager->myEvent.Remove(releaseId_);
-    Side(true).strikeId = Side(true).balls->myEvent.Add(this, [this] { StrikeParallelR(); });
-    enableId1_ = Side(true).balls->EventIsEnableHit.Add(this, [this] { Ball1stEnableHit(); });
+    Side(true).strikeId = sb::Once(this, Side(true).balls->myEvent, [this] { StrikeParallelR(); });
+    sb::Once(this, Side(true).balls->EventIsEnableHit, [this] { Ball1stEnableHit(); });
     Side(true).balls->ThrowBall(Side(true).ball.animationID);
     Side(true).batter->Ready();
-    release2Id_ = pitcherManager->EventThrow2ndBall.Add(this, [this] { BallThrowParallel2(); });
+    release2Id_ =
+        sb::Once(this, pitcherManager->EventThrow2ndBall, [this] { BallThrowParallel2(); });
     ++ballCount;
     const int index =
         rules::ParallelBallIndex(ballCount, static_cast<int>(enemyData.ballDataArr.size()));
@@ -184,9 +185,9 @@ void GameController::BallThrowParallel1() {
 void GameController::BallThrowParallel2() {
     uiController->SetBallNum(ballCount);
     Side(false).isEnableBatting = true;
-    pitcherManager->EventThrow2ndBall.Remove(release2Id_);
-    Side(false).strikeId = Side(false).balls->myEvent.Add(this, [this] { StrikeParallelL(); });
-    enableId2_ = Side(false).balls->EventIsEnableHit.Add(this, [this] { Ball2ndEnableHit(); });
+    Side(false).strikeId =
+        sb::Once(this, Side(false).balls->myEvent, [this] { StrikeParallelL(); });
+    sb::Once(this, Side(false).balls->EventIsEnableHit, [this] { Ball2ndEnableHit(); });
     Side(false).balls->ThrowBall(Side(false).ball.animationID);
     Side(false).batter->Ready();
     sb::trace::Emit("pitch", {{"ball", ballCount}, {"clip", Side(false).ball.animationID}});

@@ -15,6 +15,7 @@
 #include "match/ufo_manager.h"
 #include "match_ui/ui_controller.h"
 #include "platform/core/trace.h"
+#include "platform/event/once.h"
 #include "platform/system/random.h"
 #include "state/game_manager.h"
 
@@ -41,8 +42,7 @@ void GameController::HitBallParallel(bool isR) {
                             : EnemyBallManager::BETTER_OK_P10_L);
             pitcherManager->Reflect(!isR);
         } else {
-            Side(isR).hitBallId = hb->myEvent.Add(this, [this, isR] {
-                Side(isR).hitBalls->myEvent.Remove(Side(isR).hitBallId);
+            sb::Once(this, hb->myEvent, [this, isR] {
                 Side(isR).isEndBall = true;
                 ShowUfoHitParallel(isR);
             });
@@ -141,8 +141,7 @@ void GameController::BatBrokenParallel(bool isR, bool byStrike) {
         return;
     }
     BatterManager* batter = Side(isR).batter;
-    Side(isR).batterId = batter->myEvent.Add(this, [this, isR] {
-        Side(isR).batter->myEvent.Remove(Side(isR).batterId);
+    sb::Once(this, batter->myEvent, [this, isR] {
         if (isR) {
             pitcherManager->EventThrow2ndBall.Remove(release2Id_);
             DeleteBallParallel(false);
@@ -171,10 +170,7 @@ void GameController::StopAfterBreak(bool isR) {
 sb::Routine GameController::StrikeBatBrokenParallel(bool isR) {
     co_await sb::WaitForSeconds{0.5f};
     BatterManager* batter = Side(isR).batter;
-    Side(isR).batterId = batter->myEvent.Add(this, [this, isR] {
-        Side(isR).batter->myEvent.Remove(Side(isR).batterId);
-        StartStatusJudge();
-    });
+    sb::Once(this, batter->myEvent, [this, isR] { StartStatusJudge(); });
     StopAfterBreak(isR);
     batter->StrikeBroken();
 }

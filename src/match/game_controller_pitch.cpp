@@ -13,6 +13,7 @@
 #include "match/ufo_manager.h"
 #include "match_ui/ui_controller.h"
 #include "platform/core/trace.h"
+#include "platform/event/once.h"
 #include "platform/input/input.h"
 #include "platform/scene/world.h"
 #include "state/game_manager.h"
@@ -80,7 +81,7 @@ void GameController::PitchingStart() {
     GameManager::Instance()->PlusNumBallForInterstitial();
     const int index = rules::BallIndex(ballCount, static_cast<int>(enemyData.ballDataArr.size()));
     Side().ball = index >= 0 ? enemyData.ballDataArr[index] : BallData();
-    releaseId_ = pitcherManager->myEvent.Add(this, [this] { BallThrow(); });
+    sb::Once(this, pitcherManager->myEvent, [this] { BallThrow(); });
     if (Run())
         sb::trace::Emit("pitch", {{"ball", ballCount},
                                   {"clip", Side().ball.animationID},
@@ -92,8 +93,7 @@ void GameController::PitchingStart() {
 
 void GameController::BallThrow() {
     Side().isEnableBatting = true;
-    pitcherManager->myEvent.Remove(releaseId_);
-    Side().strikeId = Side().balls->myEvent.Add(this, [this] { Strike(); });
+    Side().strikeId = sb::Once(this, Side().balls->myEvent, [this] { Strike(); });
     Side().balls->ThrowBall(Side().ball.animationID);
     Side().batter->Ready();
 }
@@ -126,14 +126,14 @@ void GameController::HitBall() {
     if (Side().hp <= 0) {
         Side().hitTiming = "b";
         FinishBall(true, Side().hitTiming);
-        Side().batterId = Side().batter->myEvent.Add(this, [this] { OnBattingBatBroken(); });
+        sb::Once(this, Side().batter->myEvent, [this] { OnBattingBatBroken(); });
         Side().batter->BattingBroken();
     } else {
         Side().isHit = true;
         battingCor.Stop();
         if (Side().hitTiming == "p" && Side().isSpMax) Side().hitTiming = "s";
         Side().hitBalls->myEvent.Clear();
-        Side().hitBallId = Side().hitBalls->myEvent.Add(this, [this] { ShowUfoHit(); });
+        sb::Once(this, Side().hitBalls->myEvent, [this] { ShowUfoHit(); });
         Side().hitBalls->HitBall(Side().hitTiming);
         FinishBall(true, Side().hitTiming);
         uiController->ShowJudge(Side().hitTiming, Side().isFast);
@@ -144,7 +144,6 @@ void GameController::HitBall() {
 }
 
 void GameController::ShowUfoHit() {
-    Side().hitBalls->myEvent.Remove(Side().hitBallId);
     UfoTakesHit(true);
     StartRoutine(EndUfoHit());
 }
@@ -162,7 +161,6 @@ void GameController::DeleteBall() {
 }
 
 void GameController::Strike() {
-    Side().balls->myEvent.Remove(Side().strikeId);
     DeleteBall();
     battingCor.Stop();
     Side().hitTiming = "t";
@@ -212,17 +210,15 @@ void GameController::HideStrikeExplosion(sb::GameObject* explosion) {
 
 sb::Routine GameController::StrikeBatBroken() {
     co_await sb::WaitForSeconds{0.5f};
-    Side().batterId = Side().batter->myEvent.Add(this, [this] { OnStrikeBatBroken(); });
+    sb::Once(this, Side().batter->myEvent, [this] { OnStrikeBatBroken(); });
     Side().batter->StrikeBroken();
 }
 
 void GameController::OnStrikeBatBroken() {
-    Side().batter->myEvent.Remove(Side().batterId);
     StartStatusJudge();
 }
 
 void GameController::OnBattingBatBroken() {
-    Side().batter->myEvent.Remove(Side().batterId);
     StartStatusJudge();
 }
 

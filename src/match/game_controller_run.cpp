@@ -17,6 +17,7 @@
 #include "match_ui/bat_select_controller.h"
 #include "match_ui/ui_controller.h"
 #include "platform/core/trace.h"
+#include "platform/event/once.h"
 #include "state/game_manager.h"
 #include "widgets/camera_controller.h"
 #include "widgets/simple_animation.h"
@@ -167,7 +168,7 @@ sb::Routine GameController::RevengePlayBall() {
         co_return;
     }
     uiController->HideHud(true);
-    ufoId_ = ufoManager->myEvent.Add(this, [this] { OnAppearUfo(); });
+    sb::Once(this, ufoManager->myEvent, [this] { OnAppearUfo(); });
     ufoManager->Appear();
 }
 
@@ -265,12 +266,11 @@ void GameController::RunUfoDestroyed() {
         return;
     }
     uiController->HideEnemyHpGauge();
-    ufoId_ = ufoManager->myEvent.Add(this, [this] { OnDestructionUfoRevenge(); });
+    sb::Once(this, ufoManager->myEvent, [this] { OnDestructionUfoRevenge(); });
     ufoManager->Destruction();
 }
 
 void GameController::OnDestructionUfoRevenge() {
-    ufoManager->myEvent.Remove(ufoId_);
     pitcherManager->Lose();
     Side().batter->Win();
     StartRoutine(GotoNextStage());
@@ -364,13 +364,11 @@ void GameController::ShowScoreRun(bool isWin) {
         uiController->ShowResultRevenge3(beforeMissionStarList, afterMissionStarList, rsd, isWin);
         return;
     }
-    runScoreBgId_ =
-        uiController->EventShowRevengeModeScoreBG.Add(this, [this] { ShowRevengeScoreBg(); });
+    sb::Once(this, uiController->EventShowRevengeModeScoreBG, [this] { ShowRevengeScoreBg(); });
     uiController->ShowResultRevenge(beforeMissionStarList, afterMissionStarList, rsd, isWin);
 }
 
 void GameController::ShowRevengeScoreBg() {
-    uiController->EventShowRevengeModeScoreBG.Remove(runScoreBgId_);
     if (winView && winViewController)
         winViewController->PlayAnimation("Revenge");
     else if (loseView && loseViewController)

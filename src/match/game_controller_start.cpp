@@ -23,6 +23,7 @@
 #include "match_ui/ui_tutorial_parallel.h"
 #include "platform/core/log.h"
 #include "platform/core/trace.h"
+#include "platform/event/once.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/scene/scene.h"
@@ -230,12 +231,11 @@ sb::Routine GameController::AppearUfo() {
         ufoManager->SetUfoParallel(StageNum());
     else
         ufoManager->SetUfo(StageNum());
-    ufoId_ = ufoManager->myEvent.Add(this, [this] { OnAppearUfo(); });
+    sb::Once(this, ufoManager->myEvent, [this] { OnAppearUfo(); });
     ufoManager->Appear();
     ShowPauseButton();
 }
 void GameController::OnAppearUfo() {
-    ufoManager->myEvent.Remove(ufoId_);
     pitcherManager->ShowPitcher();
     PlayBall();
 }
@@ -255,14 +255,13 @@ void GameController::PlayBall() {
             uiController->SetBatHpGauge(static_cast<float>(Side().hp), 0, 0, false);
         if (Run() && Side().isSpMax) uiController->ShowSpGaugeFullAnimation();
     }
-    playBallId_ = uiController->EndPlayBallAnimationEvent.Add(this, [this] { OnPlayBall(); });
+    sb::Once(this, uiController->EndPlayBallAnimationEvent, [this] { OnPlayBall(); });
     uiController->ShowPlayBall();
     const int shown = Run() ? currentRevengeStage : StageNum();
     const int stage = std::clamp(shown, 1, static_cast<int>(bgmStageList.size()));
     if (SoundManager* sm = SoundManager::Instance()) sm->PlayBGM(*bgmStageList[stage - 1], 2);
 }
 void GameController::OnPlayBall() {
-    uiController->EndPlayBallAnimationEvent.Remove(playBallId_);
     pitcherManager->Idle();
     for (BatSide& side : Sides()) side.batter->Wait();
     StartStatusJudge();
