@@ -3,12 +3,14 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "state/bat_master_data.h"
 #include "state/enemy_master_data.h"
 #include "state/game_data.h"
 #include "state/mission_master_data.h"
+#include "state/saved_key.h"
 #include "state/singleton_component.h"
 #include "state/sweat_master_data.h"
 
@@ -141,6 +143,15 @@ class GameManager : public SingletonComponent<GameManager> {
     // The saved language (0 to 4) read straight from the store; the device's when none is
     // saved or the saved one is out of range.
     static int SavedLanguage();
+
+    // A saved field and its key change together, stored as the table of saved keys says.
+    template <class T, class V>
+    void SetSaved(T GameData::*field, V&& value) {
+        (*gameData).*field = std::forward<V>(value);
+        WriteSaved(field);
+    }
+    // Saves a field as it stands (a list changed in place).
+    void WriteSaved(SavedField field);
 
     void SetGameDataLastBat(int batNum);
     void SetGameDataLastPos(int posNum);
