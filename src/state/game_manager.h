@@ -264,10 +264,9 @@ class GameManager : public SingletonComponent<GameManager> {
   private:
     // A bat's hit points at its saved level and power-ups, with the gym bonus.
     int RunBatHp(int batIndex, int* ownHp);
-    // A flag or tutorial step outside [lo, hi] reads as `repair`.
-    int ReadFlag(const char* key, int def, int lo, int hi, int repair, int& cache);
-    static int ReadSavedInt(const char* key, int def, int lo, int hi, int repair);
-    void WriteFlag(const char* key, int v, int& cache);
+    // One of the flags kept here, read from the store and repaired, or written there.
+    int ReadFlag(int GameManager::*field);
+    void WriteFlag(int GameManager::*field, int v);
     template <class F>
     void LoadTable(const char* address, bool& requested, bool& loaded, F parse);
 

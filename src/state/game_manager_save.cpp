@@ -288,9 +288,17 @@ void Load(const SavedKey& k, GameData& d, GameManager& gm) {
 
 }  // namespace
 
-int GameManager::ReadSavedInt(const char* key, int def, int lo, int hi, int repair) {
-    int v = Prefs::GetInt(key, def);
-    return v < lo || v > hi ? Repaired<int>(key, v, repair) : v;
+int GameManager::ReadFlag(int GameManager::*field) {
+    const SavedKey& k = *SavedKeyOf(field);
+    const bool seen = k.repair == Repair::kStepsSeen && ReadFlag(k.gate) == 1;
+    const int v = Prefs::GetInt(k.key, k.def);
+    this->*field = v < k.lo || v > k.hi ? Repaired(k.key, v, seen ? k.hi : k.def) : v;
+    return this->*field;
+}
+
+void GameManager::WriteFlag(int GameManager::*field, int v) {
+    this->*field = v;
+    WriteSaved(field);
 }
 
 int GameManager::SavedLanguage() {
@@ -309,7 +317,8 @@ void GameManager::SaveDataLoad() {
         sb::log::Warn("[GameManager] saved state loaded before the mission tables");
     gameData = std::make_unique<GameData>();
     GameData& d = *gameData;
-    for (const SavedKey& k : SavedKeys()) Load(k, d, *this);
+    for (const SavedKey& k : SavedKeys())
+        if (!std::holds_alternative<int GameManager::*>(k.field)) Load(k, d, *this);
 
     MathStarAllNum();
     d.parallelStarAllNum = SaveCodec::CountOnes(d.parallelStarList);
@@ -322,6 +331,11 @@ void GameManager::WriteSaved(SavedField field) {
     const SavedKey* k = SavedKeyOf(field);
     if (!k) {
         sb::log::Error("[GameManager] a field without a saved key was to be saved");
+        return;
+    }
+    // The flags kept here are written before the record is loaded, too.
+    if (auto* own = std::get_if<int GameManager::*>(&field)) {
+        Prefs::SetInt(k->key, this->**own);
         return;
     }
     const GameData& d = *gameData;

@@ -63,6 +63,22 @@ SavedKey Missions(const char* key, std::vector<int> D::*field, int (*rows)(const
             .length = rows};
 }
 
+// A flag GameManager keeps.
+SavedKey ManagerFlag(const char* key, int GM::*field) {
+    return {.key = key, .field = field, .stored = S::kInt, .repair = R::kDefault, .lo = 0, .hi = 1};
+}
+// A tutorial step: after the first match a damaged step counts as every tutorial seen.
+SavedKey Step(const char* key, int GM::*field, int def, int hi, int GM::*firstPlayed) {
+    return {.key = key,
+            .field = field,
+            .stored = S::kInt,
+            .repair = R::kStepsSeen,
+            .def = def,
+            .lo = 0,
+            .hi = hi,
+            .gate = firstPlayed};
+}
+
 int DeviceLanguage() {
     return sb::SystemInfo::LanguageNumber(sb::SystemInfo::Language());
 }
@@ -161,6 +177,13 @@ const std::vector<SavedKey> kKeys = {
     Count("dayGotDailyReward", &D::dayGotDailyReward),
     Text("dateGotDailyReward", &D::dateGotDailyReward, R::kDatePast),
     Text("dateNextDailyReward", &D::dateNextDailyReward, R::kDateNow),
+
+    ManagerFlag("firstPlay", &GM::firstPlay),
+    Step("numShowTutorial", &GM::numShowTutorial, 0, 3, &GM::firstPlay),
+    ManagerFlag("allClear", &GM::allClear),
+    Step("numShowTutorialMap", &GM::numShowTutorialMap, 1, 2, &GM::firstPlay),
+    ManagerFlag("firstPlayParallel", &GM::firstPlayParallel),
+    Step("numShowTutorialParallel", &GM::numShowTutorialParallel, 0, 3, &GM::firstPlayParallel),
 };
 
 }  // namespace

@@ -41,13 +41,15 @@ enum class Repair {
     kRevengeStages,  // stage states, none kept open; a gate whose stage is cleared opens
     kBatLevels,      // 0 to 10, the first bat and bats 11 and 12 owned, thirteen in all
     kPowerUps,       // 0 to 2, completed to thirteen bats
+    kStepsSeen,      // a step outside [lo, hi]: all seen (hi) once `gate` reads 1, else the default
 };
 
 using SavedField = std::variant<int GameData::*, float GameData::*, std::string GameData::*,
                                 std::vector<std::string> GameData::*, std::vector<int> GameData::*,
-                                StarTree GameData::*>;
+                                StarTree GameData::*, int GameManager::*>;
 
-// One saved key and the GameData field that mirrors it.
+// One saved key and the field that mirrors it: GameData's, or for the flags GameManager reads from
+// the store each time they are asked for, GameManager's.
 struct SavedKey {
     const char* key;
     SavedField field;
@@ -59,11 +61,12 @@ struct SavedKey {
     int (*defaultOf)() = nullptr;                 // a default the device decides
     int (*length)(const GameManager&) = nullptr;  // kDigits: how many entries
     const std::vector<int>* digits = nullptr;     // kStars: stars of each stage
+    int GameManager::*gate = nullptr;             // kStepsSeen: the flag of the first match
 
     int Default() const { return defaultOf ? defaultOf() : def; }
 };
 
-// Every saved key of GameData, in the order the saved state is loaded.
+// Every saved key; GameData's in the order the saved state is loaded.
 std::span<const SavedKey> SavedKeys();
 // The key a field is saved under; null for a field that is not saved.
 const SavedKey* SavedKeyOf(SavedField field);
