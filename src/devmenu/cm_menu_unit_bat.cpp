@@ -3,11 +3,9 @@
 #include <string>
 
 #include "devmenu/dev_menu_record.h"
-#include "platform/prefs/prefs.h"
 #include "platform/scene/bind.h"
 #include "platform/ui/button.h"
 #include "state/game_manager.h"
-#include "state/save_codec.h"
 
 namespace game {
 namespace {
@@ -20,10 +18,11 @@ int At(const std::vector<int>& list, int i) {
 }
 
 // Locks one bat's power-up and saves the list.
-void Lock(std::vector<int>& list, int index, const char* key) {
+void Lock(GameManager& gm, std::vector<int> GameData::*field, int index) {
+    auto& list = (*gm.gameData).*field;
     if (index < 0 || index >= static_cast<int>(list.size())) return;
     list[index] = 0;
-    sb::Prefs::SetString(key, SaveCodec::JoinIntList(list));
+    gm.WriteSaved(field);
 }
 
 }  // namespace
@@ -55,17 +54,16 @@ void CMMenuUnitBat::SetUnit(int bNum) {
 void CMMenuUnitBat::OnSet(int num) {
     GameManager* gm = DevMenuRecord::Manager();
     if (!gm || !gm->gameData || num < 1 || num > kChoices) return;
-    GameData& d = *gm->gameData;
     const int i = batNum - 1;
     gm->SetGameDataBatList(batNum, num >= kP1 + 1 ? 10 : num - 1);
     if (num >= kP1 + 1)
         gm->SetGameDataBatEvolutionList(batNum);
     else
-        Lock(d.batEvolutionList, i, "batEvolutionList");
+        Lock(*gm, &GameData::batEvolutionList, i);
     if (num == kP2 + 1)
         gm->SetGameDataBatEvolutionList2(batNum);
     else
-        Lock(d.batEvolutionList2, i, "batEvolutionList2");
+        Lock(*gm, &GameData::batEvolutionList2, i);
     SetUnit(batNum);
 }
 

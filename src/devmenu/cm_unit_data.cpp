@@ -48,8 +48,7 @@ void CMUnitData::OnCoin() {
     if (!gm || !gm->gameData || !unitCoin_) return;
     // A negative entry would leave coins the rest of the game never expects.
     const int n = std::clamp(unitCoin_->numInput, 0, kCoinMax);
-    gm->gameData->coin = n;
-    sb::Prefs::SetInt("coin", n);
+    gm->SetSaved(&GameData::coin, n);
 }
 
 void CMUnitData::OnStamina() {

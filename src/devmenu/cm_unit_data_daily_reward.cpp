@@ -4,7 +4,6 @@
 
 #include "devmenu/cm_unit_data_daily_reward_unit.h"
 #include "devmenu/dev_menu_record.h"
-#include "platform/prefs/prefs.h"
 #include "platform/scene/bind.h"
 #include "platform/system/clock.h"
 #include "state/game_manager.h"
@@ -53,16 +52,13 @@ void CMUnitDataDailyReward::SetUnit() {
 void CMUnitDataDailyReward::OnSetState(int num) {
     GameManager* gm = DevMenuRecord::Manager();
     if (!gm || !gm->gameData || num < 1 || num > kDays || !ListUnit[num - 1]) return;
-    GameData& d = *gm->gameData;
     const std::string& state = ListUnit[num - 1]->State;
-    d.dayGotDailyReward = state == CMUnitDataDailyRewardUnit::STATE_GOT ? num : num - 1;
-    sb::Prefs::SetInt("dayGotDailyReward", d.dayGotDailyReward);
+    gm->SetSaved(&GameData::dayGotDailyReward,
+                 state == CMUnitDataDailyRewardUnit::STATE_GOT ? num : num - 1);
     if (state == CMUnitDataDailyRewardUnit::STATE_TODAY) {
         const double now = sb::Clock::Now();
-        d.dateGotDailyReward = sb::Clock::FormatIso(now - kDay);
-        sb::Prefs::SetString("dateGotDailyReward", d.dateGotDailyReward);
-        d.dateNextDailyReward = sb::Clock::FormatIso(now);
-        sb::Prefs::SetString("dateNextDailyReward", d.dateNextDailyReward);
+        gm->SetSaved(&GameData::dateGotDailyReward, sb::Clock::FormatIso(now - kDay));
+        gm->SetSaved(&GameData::dateNextDailyReward, sb::Clock::FormatIso(now));
     }
     SetUnit();
 }

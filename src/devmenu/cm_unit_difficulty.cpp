@@ -3,7 +3,6 @@
 #include <string>
 
 #include "devmenu/dev_menu_record.h"
-#include "platform/prefs/prefs.h"
 #include "platform/render/text_table.h"
 #include "platform/scene/bind.h"
 #include "platform/scene/settings.h"
@@ -80,11 +79,11 @@ void CMUnitDifficulty::SetStar(int numStage, int numDifficulty) {
 }
 
 void CMUnitDifficulty::SaveStarLists() const {
-    GameData& d = *DevMenuRecord::Manager()->gameData;
-    const auto& tree = parallel_ ? d.parallelStarList : d.starList;
-    (parallel_ ? d.parallelStarAllNum : d.starAllNum) = SaveCodec::CountOnes(tree);
-    sb::Prefs::SetString(parallel_ ? "parallelStarList" : "starList",
-                         SaveCodec::FormatStarTree(tree));
+    GameManager* gm = DevMenuRecord::Manager();
+    GameData& d = *gm->gameData;
+    const auto field = parallel_ ? &GameData::parallelStarList : &GameData::starList;
+    (parallel_ ? d.parallelStarAllNum : d.starAllNum) = SaveCodec::CountOnes(d.*field);
+    gm->WriteSaved(field);
 }
 
 void CMUnitDifficulty::SetGameDataMissionIncentiveForStar() const {
@@ -98,12 +97,12 @@ void CMUnitDifficulty::SetGameDataMissionIncentiveForStar() const {
 void CMUnitDifficulty::ClearStage() const {
     GameManager* gm = DevMenuRecord::Manager();
     GameData& d = *gm->gameData;
-    auto& stages = parallel_ ? d.parallelStageList : d.stageList;
+    const auto field = parallel_ ? &GameData::parallelStageList : &GameData::stageList;
+    auto& stages = d.*field;
     const int i = stageNum - 1;
     if (i >= 0 && i < static_cast<int>(stages.size()) && stages[i] < difficultyNum) {
         stages[i] = difficultyNum;
-        sb::Prefs::SetString(parallel_ ? "parallelStageList" : "stageList",
-                             SaveCodec::JoinIntList(stages));
+        gm->WriteSaved(field);
     }
     // The selection moves in memory only; the map keeps the one it saved.
     if (parallel_) {

@@ -5,8 +5,8 @@
 
 namespace game {
 
-// In-memory mirror of every saved key. Each field is stored under a key of the same name;
-// only GameManager writes it, and always together with its key.
+// In-memory mirror of every saved key. Each field is stored under a key of the same name, as the
+// table in state/saved_key.cpp says; only GameManager writes it, always together with its key.
 struct GameData {
     int coin = 0;
     int stamina = 10;

@@ -152,53 +152,41 @@ std::string GameManager::TakeHomeNotice() {
     return "";
 }
 
-int GameManager::ReadFlag(const char* key, int def, int lo, int hi, int repair, int& cache) {
-    cache = ReadSavedInt(key, def, lo, hi, repair);
-    return cache;
-}
-
-void GameManager::WriteFlag(const char* key, int v, int& cache) {
-    cache = v;
-    sb::Prefs::SetInt(key, v);
-}
-
 int GameManager::FirstPlay() {
-    return ReadFlag("firstPlay", 0, 0, 1, 0, firstPlay);
+    return ReadFlag(&GameManager::firstPlay);
 }
 void GameManager::FirstPlay(int v) {
-    WriteFlag("firstPlay", v, firstPlay);
+    WriteFlag(&GameManager::firstPlay, v);
 }
 int GameManager::NumShowTutorial() {
-    // A damaged step after the first match counts as every tutorial seen.
-    return ReadFlag("numShowTutorial", 0, 0, 3, FirstPlay() == 1 ? 3 : 0, numShowTutorial);
+    return ReadFlag(&GameManager::numShowTutorial);
 }
 void GameManager::NumShowTutorial(int v) {
-    WriteFlag("numShowTutorial", v, numShowTutorial);
+    WriteFlag(&GameManager::numShowTutorial, v);
 }
 int GameManager::AllClear() {
-    return ReadFlag("allClear", 0, 0, 1, 0, allClear);
+    return ReadFlag(&GameManager::allClear);
 }
 void GameManager::AllClear(int v) {
-    WriteFlag("allClear", v, allClear);
+    WriteFlag(&GameManager::allClear, v);
 }
 int GameManager::NumShowTutorialMap() {
-    return ReadFlag("numShowTutorialMap", 1, 0, 2, FirstPlay() == 1 ? 2 : 1, numShowTutorialMap);
+    return ReadFlag(&GameManager::numShowTutorialMap);
 }
 void GameManager::NumShowTutorialMap(int v) {
-    WriteFlag("numShowTutorialMap", v, numShowTutorialMap);
+    WriteFlag(&GameManager::numShowTutorialMap, v);
 }
 int GameManager::FirstPlayParallel() {
-    return ReadFlag("firstPlayParallel", 0, 0, 1, 0, firstPlayParallel);
+    return ReadFlag(&GameManager::firstPlayParallel);
 }
 void GameManager::FirstPlayParallel(int v) {
-    WriteFlag("firstPlayParallel", v, firstPlayParallel);
+    WriteFlag(&GameManager::firstPlayParallel, v);
 }
 int GameManager::NumShowTutorialParallel() {
-    return ReadFlag("numShowTutorialParallel", 0, 0, 3, FirstPlayParallel() == 1 ? 3 : 0,
-                    numShowTutorialParallel);
+    return ReadFlag(&GameManager::numShowTutorialParallel);
 }
 void GameManager::NumShowTutorialParallel(int v) {
-    WriteFlag("numShowTutorialParallel", v, numShowTutorialParallel);
+    WriteFlag(&GameManager::numShowTutorialParallel, v);
 }
 
 }  // namespace game

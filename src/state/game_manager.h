@@ -3,12 +3,14 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "state/bat_master_data.h"
 #include "state/enemy_master_data.h"
 #include "state/game_data.h"
 #include "state/mission_master_data.h"
+#include "state/saved_key.h"
 #include "state/singleton_component.h"
 #include "state/sweat_master_data.h"
 
@@ -142,6 +144,15 @@ class GameManager : public SingletonComponent<GameManager> {
     // saved or the saved one is out of range.
     static int SavedLanguage();
 
+    // A saved field and its key change together, stored as the table of saved keys says.
+    template <class T, class V>
+    void SetSaved(T GameData::*field, V&& value) {
+        (*gameData).*field = std::forward<V>(value);
+        WriteSaved(field);
+    }
+    // Saves a field as it stands (a list changed in place).
+    void WriteSaved(SavedField field);
+
     void SetGameDataLastBat(int batNum);
     void SetGameDataLastPos(int posNum);
     void SetGameDataCoinNum(bool isGet, int cNum);
@@ -253,10 +264,9 @@ class GameManager : public SingletonComponent<GameManager> {
   private:
     // A bat's hit points at its saved level and power-ups, with the gym bonus.
     int RunBatHp(int batIndex, int* ownHp);
-    // A flag or tutorial step outside [lo, hi] reads as `repair`.
-    int ReadFlag(const char* key, int def, int lo, int hi, int repair, int& cache);
-    static int ReadSavedInt(const char* key, int def, int lo, int hi, int repair);
-    void WriteFlag(const char* key, int v, int& cache);
+    // One of the flags kept here, read from the store and repaired, or written there.
+    int ReadFlag(int GameManager::*field);
+    void WriteFlag(int GameManager::*field, int v);
     template <class F>
     void LoadTable(const char* address, bool& requested, bool& loaded, F parse);
 

@@ -4,7 +4,6 @@
 #include <cstdint>
 
 #include "platform/core/log.h"
-#include "platform/prefs/prefs.h"
 #include "state/bat_data.h"
 #include "state/game_manager.h"
 #include "state/save_codec.h"
@@ -13,14 +12,8 @@ namespace game {
 
 namespace {
 
-using sb::Prefs;
-
 constexpr int kLocked = 9;
 constexpr int kOpen = 0;
-
-void WriteList(const char* key, const std::vector<int>& list) {
-    Prefs::SetString(key, SaveCodec::JoinIntList(list));
-}
 
 // Numbers from saved state or callers index the lists; a number outside gives no change.
 template <class L>
@@ -74,20 +67,18 @@ int TenPercentUp(int hp) {
 // ----- last choices
 
 void GameManager::SetGameDataLastStage(int lastStageNum) {
-    gameData->lastStage = lastStageNum;
-    Prefs::SetInt("lastStage", lastStageNum);
+    SetSaved(&GameData::lastStage, lastStageNum);
 }
 
 void GameManager::SetGameDataLastDifficulty(int difficultyNum) {
     auto& list = gameData->lastDifficultyList;
     if (!InRange(list, gameData->lastStage - 1, "SetGameDataLastDifficulty")) return;
     list[gameData->lastStage - 1] = difficultyNum;
-    WriteList("lastDifficultyList", list);
+    WriteSaved(&GameData::lastDifficultyList);
 }
 
 void GameManager::SetGameDataLastStageRevenge3(int lastStageRevenge3Num) {
-    gameData->lastStageRevenge3 = lastStageRevenge3Num;
-    Prefs::SetInt("lastStageRevenge3", lastStageRevenge3Num);
+    SetSaved(&GameData::lastStageRevenge3, lastStageRevenge3Num);
 }
 
 void GameManager::SetGameDataLastDifficultyRevenge3(int difficultyRevenge3Num) {
@@ -95,17 +86,15 @@ void GameManager::SetGameDataLastDifficultyRevenge3(int difficultyRevenge3Num) {
     if (!InRange(list, gameData->lastStageRevenge3 - 1, "SetGameDataLastDifficultyRevenge3"))
         return;
     list[gameData->lastStageRevenge3 - 1] = difficultyRevenge3Num;
-    WriteList("lastDifficultyRevenge3List", list);
+    WriteSaved(&GameData::lastDifficultyRevenge3List);
 }
 
 void GameManager::SetGameDataIsRevenge3(int isRevenge3) {
-    gameData->isRevenge3 = isRevenge3;
-    Prefs::SetInt("isRevenge3", isRevenge3);
+    SetSaved(&GameData::isRevenge3, isRevenge3);
 }
 
 void GameManager::SetGameDataLastStageParallel(int lastStageNum) {
-    gameData->parallelLastStage = lastStageNum;
-    Prefs::SetInt("parallelLastStage", lastStageNum);
+    SetSaved(&GameData::parallelLastStage, lastStageNum);
 }
 
 void GameManager::SetGameDataLastDifficultyParallel(int difficultyNum) {
@@ -113,7 +102,7 @@ void GameManager::SetGameDataLastDifficultyParallel(int difficultyNum) {
     if (!InRange(list, gameData->parallelLastStage - 1, "SetGameDataLastDifficultyParallel"))
         return;
     list[gameData->parallelLastStage - 1] = difficultyNum;
-    WriteList("parallelLastDifficultyList", list);
+    WriteSaved(&GameData::parallelLastDifficultyList);
 }
 
 // ----- stages
@@ -125,7 +114,7 @@ void GameManager::SetGameDataStageClear() {
 void GameManager::SetGameDataStageClear(int stageNum) {
     ClearStage(gameData->stageList, gameData->lastDifficultyList, stageNum,
                "SetGameDataStageClear");
-    WriteList("stageList", gameData->stageList);
+    WriteSaved(&GameData::stageList);
 }
 
 void GameManager::SetGameDataStageOpen() {
@@ -136,7 +125,7 @@ void GameManager::SetGameDataStageOpen() {
         // Clearing stage 10 also opens the way to the parallel world.
         if (gameData->lastStage == 10 && list.size() > 11 && list[11] == kLocked) list[11] = kOpen;
     }
-    WriteList("stageList", list);
+    WriteSaved(&GameData::stageList);
 }
 
 void GameManager::SetGameDataStageRevenge3Open() {
@@ -148,26 +137,26 @@ void GameManager::SetGameDataStageRevenge3Open() {
             stages[s] != kLocked)
             rev[g - 1] = kOpen;
     }
-    WriteList("stageRevenge3List", rev);
+    WriteSaved(&GameData::stageRevenge3List);
 }
 
 void GameManager::SetGameDataStageRevenge3Clear() {
     ClearStage(gameData->stageRevenge3List, gameData->lastDifficultyRevenge3List,
                gameData->lastStageRevenge3, "SetGameDataStageRevenge3Clear");
-    WriteList("stageRevenge3List", gameData->stageRevenge3List);
+    WriteSaved(&GameData::stageRevenge3List);
 }
 
 void GameManager::SetGameDataStageOpenParallel() {
     auto& list = gameData->parallelStageList;
     const int j = gameData->parallelLastStage;
     if (InRange(list, j, "SetGameDataStageOpenParallel") && list[j] == kLocked) list[j] = kOpen;
-    WriteList("parallelStageList", list);
+    WriteSaved(&GameData::parallelStageList);
 }
 
 void GameManager::SetGameDataStageClearParallel() {
     ClearStage(gameData->parallelStageList, gameData->parallelLastDifficultyList,
                gameData->parallelLastStage, "SetGameDataStageClearParallel");
-    WriteList("parallelStageList", gameData->parallelStageList);
+    WriteSaved(&GameData::parallelStageList);
 }
 
 // ----- stars and missions
@@ -178,7 +167,7 @@ void GameManager::SetGameDataMissionStar(int stageNum, int difficulty, int missi
     if (!cell) return;
     *cell = 1;
     MathStarAllNum();
-    Prefs::SetString("starList", SaveCodec::FormatStarTree(gameData->starList));
+    WriteSaved(&GameData::starList);
     SetGameDataMissionIncentiveForStar();
 }
 
@@ -189,7 +178,7 @@ void GameManager::SetGameDataMissionStarRevenge3(int stageRevenge3Num, int diffi
     if (!cell) return;
     *cell = 1;
     MathStarAllNum();
-    Prefs::SetString("starRevenge3List", SaveCodec::FormatStarTree(gameData->starRevenge3List));
+    WriteSaved(&GameData::starRevenge3List);
     SetGameDataMissionIncentiveForStar();
 }
 
@@ -199,7 +188,7 @@ void GameManager::SetGameDataMissionStarParallel(int stageNum, int difficulty, i
     if (!cell) return;
     *cell = 1;
     gameData->parallelStarAllNum = SaveCodec::CountOnes(gameData->parallelStarList);
-    Prefs::SetString("parallelStarList", SaveCodec::FormatStarTree(gameData->parallelStarList));
+    WriteSaved(&GameData::parallelStarList);
     SetGameDataMissionIncentiveForStarParallel();
 }
 
@@ -210,27 +199,27 @@ void GameManager::MathStarAllNum() {
 
 void GameManager::SetGameDataMissionIncentiveForStar() {
     UnlockMissions(gameData->missionList, MissionMasterDatas, gameData->starAllNum);
-    Prefs::SetString("missionList", SaveCodec::FormatDigits(gameData->missionList));
+    WriteSaved(&GameData::missionList);
 }
 
 void GameManager::SetGameDataMissionIncentiveForStarParallel() {
     UnlockMissions(gameData->parallelMissionList, MissionMasterDatasParallel,
                    gameData->parallelStarAllNum);
-    Prefs::SetString("parallelMissionList", SaveCodec::FormatDigits(gameData->parallelMissionList));
+    WriteSaved(&GameData::parallelMissionList);
 }
 
 void GameManager::SetGameDataMissionIncentiveGetDone(int missionNum) {
     auto& list = gameData->missionList;
     if (!InRange(list, missionNum, "SetGameDataMissionIncentiveGetDone")) return;
     list[missionNum] = 2;
-    Prefs::SetString("missionList", SaveCodec::FormatDigits(list));
+    WriteSaved(&GameData::missionList);
 }
 
 void GameManager::SetGameDataMissionIncentiveGetDoneParallel(int missionNum) {
     auto& list = gameData->parallelMissionList;
     if (!InRange(list, missionNum, "SetGameDataMissionIncentiveGetDoneParallel")) return;
     list[missionNum] = 2;
-    Prefs::SetString("parallelMissionList", SaveCodec::FormatDigits(list));
+    WriteSaved(&GameData::parallelMissionList);
 }
 
 // ----- bats and power-ups
@@ -239,31 +228,31 @@ void GameManager::SetGameDataBatList(int batNum, int batLv) {
     auto& list = gameData->batList;
     if (!InRange(list, batNum - 1, "SetGameDataBatList")) return;
     list[batNum - 1] = batLv;
-    WriteList("batList", list);
+    WriteSaved(&GameData::batList);
 }
 
 void GameManager::SetGameDataBatEvolutionEnable(int value) {
     EnableGroup(gameData->batEvolutionList, value);
-    WriteList("batEvolutionList", gameData->batEvolutionList);
+    WriteSaved(&GameData::batEvolutionList);
 }
 
 void GameManager::SetGameDataBatEvolutionEnable2(int value) {
     EnableGroup(gameData->batEvolutionList2, value);
-    WriteList("batEvolutionList2", gameData->batEvolutionList2);
+    WriteSaved(&GameData::batEvolutionList2);
 }
 
 void GameManager::SetGameDataBatEvolutionList(int batNum) {
     auto& list = gameData->batEvolutionList;
     if (!InRange(list, batNum - 1, "SetGameDataBatEvolutionList")) return;
     list[batNum - 1] = 2;
-    WriteList("batEvolutionList", list);
+    WriteSaved(&GameData::batEvolutionList);
 }
 
 void GameManager::SetGameDataBatEvolutionList2(int batNum) {
     auto& list = gameData->batEvolutionList2;
     if (!InRange(list, batNum - 1, "SetGameDataBatEvolutionList2")) return;
     list[batNum - 1] = 2;
-    WriteList("batEvolutionList2", list);
+    WriteSaved(&GameData::batEvolutionList2);
 }
 
 // ----- challenge and revenge runs
@@ -294,8 +283,7 @@ void GameManager::SetPlayingChallengeBatHpListDefault(bool isPlusHp) {
         if (hp > 0 && isPlusHp) hp += TenPercentUp(own);
         list.push_back(hp);
     }
-    gameData->playingChallengeBatHpList = list;
-    WriteList("playingChallengeBatHpList", list);
+    SetSaved(&GameData::playingChallengeBatHpList, list);
 }
 
 std::vector<int> GameManager::SetPlayingChallengeBatHpListPlusHpOnTheWay() {
@@ -322,51 +310,44 @@ void GameManager::SetPlayingChallengeBatHpList(int batNum, int batHp) {
     auto& list = gameData->playingChallengeBatHpList;
     if (!InRange(list, batNum - 1, "SetPlayingChallengeBatHpList")) return;
     list[batNum - 1] = batHp;
-    WriteList("playingChallengeBatHpList", list);
+    WriteSaved(&GameData::playingChallengeBatHpList);
 }
 
 void GameManager::SetPlayingChallengeBatHpListDirect(const std::vector<int>& batHpList) {
-    gameData->playingChallengeBatHpList = batHpList;
-    WriteList("playingChallengeBatHpList", batHpList);
+    SetSaved(&GameData::playingChallengeBatHpList, batHpList);
 }
 
 void GameManager::SetPlayingChallengeStageNum(int stageNum) {
-    gameData->playingChallengeStageNum = stageNum;
-    Prefs::SetInt("playingChallengeStageNum", stageNum);
+    SetSaved(&GameData::playingChallengeStageNum, stageNum);
 }
 
 void GameManager::SetPlayingChallengeIsContinue(int continueNum) {
-    gameData->playingChallengeIsContinue = continueNum;
-    Prefs::SetInt("playingChallengeIsContinue", continueNum);
+    SetSaved(&GameData::playingChallengeIsContinue, continueNum);
 }
 
 void GameManager::SetPlayingChallengeAllDamageNum(int damage) {
     const std::int64_t sum = std::int64_t{gameData->playingChallengeAllDamageNum} + damage;
     gameData->playingChallengeAllDamageNum =
         static_cast<int>(std::clamp<std::int64_t>(sum, INT_MIN, INT_MAX));
-    Prefs::SetInt("playingChallengeAllDamageNum", gameData->playingChallengeAllDamageNum);
+    WriteSaved(&GameData::playingChallengeAllDamageNum);
 }
 
 void GameManager::SetPlayingChallengeAllDamageNumReset() {
-    gameData->playingChallengeAllDamageNum = 0;
-    Prefs::SetInt("playingChallengeAllDamageNum", 0);
+    SetSaved(&GameData::playingChallengeAllDamageNum, 0);
 }
 
 void GameManager::SetPlayingChallengeAllBatDamageNum(int damage) {
-    gameData->playingChallengeAllBatDamageNum = damage;
-    Prefs::SetInt("playingChallengeAllBatDamageNum", damage);
+    SetSaved(&GameData::playingChallengeAllBatDamageNum, damage);
 }
 
 void GameManager::SetPlayingNormalAfterMissionStarList(
     const std::vector<int>& afterMissionStarList) {
-    gameData->playingNormalAfterMissionStarList = afterMissionStarList;
-    WriteList("playingNormalAfterMissionStarList", afterMissionStarList);
+    SetSaved(&GameData::playingNormalAfterMissionStarList, afterMissionStarList);
 }
 
 void GameManager::SetPlayingChallengeAfterMissionStarList(
     const std::vector<int>& afterMissionStarList) {
-    gameData->playingChallengeAfterMissionStarList = afterMissionStarList;
-    WriteList("playingChallengeAfterMissionStarList", afterMissionStarList);
+    SetSaved(&GameData::playingChallengeAfterMissionStarList, afterMissionStarList);
 }
 
 void GameManager::SetGameDataHighScore(int value) {
@@ -375,7 +356,7 @@ void GameManager::SetGameDataHighScore(int value) {
     auto& list = gameData->highScoreList;
     if (!InRange(list, diffs[gameData->lastStage - 1] - 1, "SetGameDataHighScore")) return;
     list[diffs[gameData->lastStage - 1] - 1] = value;
-    WriteList("highScoreList", list);
+    WriteSaved(&GameData::highScoreList);
 }
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "platform/system/system_info.h"
 #include "state/game_manager.h"
 #include "state/save_codec.h"
+#include "state/saved_key.h"
 
 namespace game {
 
@@ -18,12 +19,8 @@ namespace {
 
 using sb::Prefs;
 
-const std::vector<int> kStarDigitsNormal = {4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 2};
-const std::vector<int> kStarDigitsRevenge = {2, 2, 2};
-const std::vector<int> kStarDigitsParallel = {4, 4, 4, 4, 4, 4, 4, 4, 4, 4};
 constexpr int kDifficulties = 4;
 constexpr int kBats = 13;
-constexpr int kMaxLevel = 100;
 
 int Saturate(std::int64_t v) {
     return static_cast<int>(std::clamp<std::int64_t>(v, INT_MIN, INT_MAX));
@@ -41,19 +38,31 @@ T Repaired(const std::string& key, T value, T repair) {
     return repair;
 }
 
-// A whole number within [lo, hi]; one outside becomes the nearest end (or `def` for flags).
-int ReadClamped(const std::string& key, int def, int lo, int hi) {
-    int v = Prefs::GetInt(key, def);
-    return v < lo ? Repaired(key, v, lo) : v > hi ? Repaired(key, v, hi) : v;
+int ReadNumber(const SavedKey& k) {
+    const int def = k.Default();
+    if (k.repair == Repair::kNotRead) return def;
+    int v = Prefs::GetInt(k.key, def);
+    switch (k.repair) {
+        case Repair::kNearest:
+            return v < k.lo ? Repaired(k.key, v, k.lo) : v > k.hi ? Repaired(k.key, v, k.hi) : v;
+        case Repair::kDefault:
+            return v < k.lo || v > k.hi ? Repaired(k.key, v, def) : v;
+        case Repair::kZeroSaved:
+            if (v < 0) {
+                v = Repaired(k.key, v, 0);
+                Prefs::SetInt(k.key, 0);
+            }
+            return v;
+        default:
+            return v;
+    }
 }
 
-int ReadSavedFlag(const std::string& key, int def) {
-    int v = Prefs::GetInt(key, def);
-    return v == 0 || v == 1 ? v : Repaired(key, v, def);
-}
-
-int ReadCount(const std::string& key, int def) {
-    return ReadClamped(key, def, 0, INT_MAX);
+float ReadGauge(const SavedKey& k) {
+    const float def = static_cast<float>(k.def);
+    float v = Prefs::GetFloat(k.key, def);
+    if (!std::isfinite(v) || v < static_cast<float>(k.lo)) v = Repaired(k.key, v, def);
+    return v;
 }
 
 std::vector<int> ReadList(const std::string& key, const std::string& def) {
@@ -95,32 +104,22 @@ void KeepStageStates(std::vector<int>& list, const std::string& key, bool firstO
     }
 }
 
-// Bat levels: 0 not owned, 1 to 10; the first bat is owned from the start.
-void KeepBatLevels(std::vector<int>& list) {
+// Bat levels: 0 not owned, 1 to the top level; the first bat is owned from the start, and
+// bats 11 and 12 are always owned.
+void KeepBatLevels(std::vector<int>& list, const SavedKey& k) {
     for (int& v : list)
-        if (v > 10) {
-            Malformed("batList", "has a level above 10");
-            v = 10;
+        if (v > k.hi) {
+            Malformed(k.key, "has a level above " + std::to_string(k.hi));
+            v = k.hi;
         }
-    KeepInRange(list, 0, 10, 0, "batList");
+    KeepInRange(list, k.lo, k.hi, k.def, k.key);
     if (!list.empty() && list[0] < 1) {
-        Malformed("batList", "has the first bat not owned");
+        Malformed(k.key, "has the first bat not owned");
         list[0] = 1;
     }
-}
-
-int ReadInRange(const std::string& key, int def, int lo, int hi) {
-    int v = Prefs::GetInt(key, def);
-    return v < lo || v > hi ? Repaired(key, v, def) : v;
-}
-
-int ReadNonNegative(const std::string& key, int def) {
-    int v = Prefs::GetInt(key, def);
-    if (v < 0) {
-        v = Repaired(key, v, 0);
-        Prefs::SetInt(key, 0);
-    }
-    return v;
+    if (list.size() < kBats) list.resize(kBats, 0);
+    for (int i : {10, 11})
+        if (list[i] == 0) list[i] = 1;
 }
 
 std::string NowText() {
@@ -151,10 +150,21 @@ std::string ReadDate(const std::string& key) {
     return text;
 }
 
-StarTree ReadStars(const std::string& key, const std::vector<int>& digits, int& ones) {
-    ones = 0;
+std::string ReadText(const SavedKey& k) {
+    switch (k.repair) {
+        case Repair::kDateNow:
+            return ReadDate(k.key);
+        case Repair::kDatePast:
+            return ReadClaimDate(k.key);
+        default:
+            return Prefs::GetString(k.key, k.text);
+    }
+}
+
+StarTree ReadStars(const std::string& key, const std::vector<int>& digits) {
     if (!Prefs::HasKey(key)) return SaveCodec::EmptyStarTree(kDifficulties, digits);
     bool bad = false;
+    int ones = 0;
     auto tree =
         SaveCodec::ParseStarTree(Prefs::GetString(key, ""), kDifficulties, digits, ones, &bad);
     if (bad) Malformed(key, "is short or has a non-digit; missing stars read as 0");
@@ -168,42 +178,36 @@ StarTree ReadStars(const std::string& key, const std::vector<int>& digits, int& 
     return tree;
 }
 
-std::vector<int> ReadMissions(const std::string& key, int rows) {
-    std::string text = Prefs::GetString(key, "");
+// A short list is completed with 0 and saved so.
+std::vector<int> ReadDigits(const SavedKey& k, int rows) {
+    std::string text = Prefs::GetString(k.key, "");
     std::string completed;
     bool bad = false;
     auto list = SaveCodec::ParseDigits(text, rows, completed, &bad);
-    if (static_cast<int>(text.size()) < rows) Prefs::SetString(key, completed);
-    if (bad) Malformed(key, "has a non-digit; that mission reads as locked");
-    KeepInRange(list, 0, 2, 0, key);  // 0 locked, 1 reward available, 2 taken
-    return list;
-}
-
-std::vector<int> ReadHighScores(const std::string& key) {
-    auto list = ReadList(key, "0,0,0,0");
-    list.resize(4, 0);
-    for (int& v : list) v = std::min(v, GameManager::kCapped);
-    KeepInRange(list, 0, GameManager::kCapped, 0, key);
+    if (static_cast<int>(text.size()) < rows) Prefs::SetString(k.key, completed);
+    if (bad) Malformed(k.key, "has a non-digit; that mission reads as locked");
+    KeepInRange(list, k.lo, k.hi, k.def, k.key);
     return list;
 }
 
 // Bats 11 and 12 have both power-ups from the start; bat 13's first follows bat 6's.
-void CompleteEvolution(std::vector<int>& list, const std::string& key) {
-    KeepInRange(list, 0, 2, 0, key);  // 0 locked, 1 available, 2 done
+void CompleteEvolution(std::vector<int>& list, const SavedKey& k) {
+    KeepInRange(list, k.lo, k.hi, k.def, k.key);
     if (list.size() < 10) list.resize(10, 0);
     if (list.size() >= kBats) return;
     while (list.size() < 12) list.push_back(1);
     list.push_back(list[5] > 0 ? 1 : 0);
 }
 
-void CompleteStageList(std::vector<int>& list) {
+// The map has eleven stages and the gate to the parallel world.
+void CompleteStageList(std::vector<int>& list, const std::string& key) {
     if (list.size() == 11) {
         list.push_back(9);
     } else if (list.size() >= 13) {
         list.resize(11);
         list.push_back(9);
     } else if (list.size() < 11) {
-        Malformed("stageList", "is short; later stages are completed as locked");
+        Malformed(key, "is short; later stages are completed as locked");
         const size_t stored = list.size();
         const bool lastCleared = stored > 0 && list[stored - 1] >= 1 && list[stored - 1] <= 4;
         list.resize(12, 9);
@@ -213,20 +217,95 @@ void CompleteStageList(std::vector<int>& list) {
     } else {
         return;
     }
-    Prefs::SetString("stageList", SaveCodec::JoinIntList(list));
+    Prefs::SetString(key, SaveCodec::JoinIntList(list));
+}
+
+void RepairList(std::vector<int>& list, const SavedKey& k) {
+    switch (k.repair) {
+        case Repair::kEntries:
+            KeepInRange(list, k.lo, k.hi, k.def, k.key);
+            break;
+        case Repair::kScores:
+            list.resize(4, k.def);
+            for (int& v : list) v = std::min(v, k.hi);
+            KeepInRange(list, k.lo, k.hi, k.def, k.key);
+            break;
+        case Repair::kStageStates:
+            KeepStageStates(list, k.key);
+            break;
+        case Repair::kStageMap:
+            KeepStageStates(list, k.key);
+            CompleteStageList(list, k.key);
+            break;
+        case Repair::kRevengeStages:
+            KeepStageStates(list, k.key, false);
+            break;
+        case Repair::kBatLevels:
+            KeepBatLevels(list, k);
+            break;
+        case Repair::kPowerUps:
+            CompleteEvolution(list, k);
+            break;
+        default:
+            break;
+    }
+}
+
+// Reads one key into its field, repaired.
+void Load(const SavedKey& k, GameData& d, GameManager& gm) {
+    switch (k.stored) {
+        case Stored::kInt:
+            d.*std::get<int GameData::*>(k.field) = ReadNumber(k);
+            break;
+        case Stored::kFloat:
+            d.*std::get<float GameData::*>(k.field) = ReadGauge(k);
+            break;
+        case Stored::kText:
+            d.*std::get<std::string GameData::*>(k.field) = ReadText(k);
+            break;
+        case Stored::kTexts:
+            d.*std::get<std::vector<std::string> GameData::*>(k.field) =
+                SaveCodec::SplitTexts(Prefs::GetString(k.key, k.text), ',');
+            break;
+        case Stored::kList:
+        case Stored::kFixedList: {
+            auto& list = d.*std::get<std::vector<int> GameData::*>(k.field);
+            list = k.stored == Stored::kFixedList ? ReadFixedList(k.key, k.text)
+                                                  : ReadList(k.key, k.text);
+            RepairList(list, k);
+            // A gate opens once its stage is cleared, also for a record saved before it was.
+            if (k.repair == Repair::kRevengeStages) gm.SetGameDataStageRevenge3Open();
+            break;
+        }
+        case Stored::kDigits:
+            d.*std::get<std::vector<int> GameData::*>(k.field) = ReadDigits(k, k.length(gm));
+            break;
+        case Stored::kStars:
+            d.*std::get<StarTree GameData::*>(k.field) = ReadStars(k.key, *k.digits);
+            break;
+    }
 }
 
 }  // namespace
 
-int GameManager::ReadSavedInt(const char* key, int def, int lo, int hi, int repair) {
-    int v = Prefs::GetInt(key, def);
-    return v < lo || v > hi ? Repaired<int>(key, v, repair) : v;
+int GameManager::ReadFlag(int GameManager::*field) {
+    const SavedKey& k = *SavedKeyOf(field);
+    const bool seen = k.repair == Repair::kStepsSeen && ReadFlag(k.gate) == 1;
+    const int v = Prefs::GetInt(k.key, k.def);
+    this->*field = v < k.lo || v > k.hi ? Repaired(k.key, v, seen ? k.hi : k.def) : v;
+    return this->*field;
+}
+
+void GameManager::WriteFlag(int GameManager::*field, int v) {
+    this->*field = v;
+    WriteSaved(field);
 }
 
 int GameManager::SavedLanguage() {
-    const int device = sb::SystemInfo::LanguageNumber(sb::SystemInfo::Language());
-    const int saved = Prefs::GetInt("language", device);
-    return saved < 0 || saved > 4 ? device : saved;
+    const SavedKey& k = *SavedKeyOf(&GameData::language);
+    const int device = k.Default();
+    const int saved = Prefs::GetInt(k.key, device);
+    return saved < k.lo || saved > k.hi ? device : saved;
 }
 
 void GameManager::UseSavedLanguageUntilLoaded() {
@@ -238,286 +317,205 @@ void GameManager::SaveDataLoad() {
         sb::log::Warn("[GameManager] saved state loaded before the mission tables");
     gameData = std::make_unique<GameData>();
     GameData& d = *gameData;
+    for (const SavedKey& k : SavedKeys())
+        if (!std::holds_alternative<int GameManager::*>(k.field)) Load(k, d, *this);
 
-    d.coin = ReadNonNegative("coin", 0);
-    d.stamina = ReadNonNegative("stamina", 10);
-    d.staminaMax = ReadClamped("staminaMax", 10, 1, kCapped);
-
-    d.stageList = ReadList("stageList", "0,9,9,9,9,9,9,9,9,9,9,9");
-    KeepStageStates(d.stageList, "stageList");
-    CompleteStageList(d.stageList);
-
-    d.stageRevenge3List = ReadFixedList("stageRevenge3List", "9,9,9");
-    KeepStageStates(d.stageRevenge3List, "stageRevenge3List", false);
-    SetGameDataStageRevenge3Open();
-    d.isRevenge3 = ReadSavedFlag("isRevenge3", 0);
-
-    d.batList = ReadList("batList", "1,0,0,0,0,0,0,0,0,0");
-    KeepBatLevels(d.batList);
-    if (d.batList.size() < kBats) d.batList.resize(kBats, 0);
-    for (int i : {10, 11})
-        if (d.batList[i] == 0) d.batList[i] = 1;
-
-    d.batEvolutionList = ReadList("batEvolutionList", "0,0,0,0,0,0,0,0,0,0");
-    CompleteEvolution(d.batEvolutionList, "batEvolutionList");
-
-    int ones = 0;
-    d.starList = ReadStars("starList", kStarDigitsNormal, ones);
-    d.starAllNum = ones;
-    d.starRevenge3List = ReadStars("starRevenge3List", kStarDigitsRevenge, ones);
-    d.starAllNum += ones;
-
-    d.missionList = ReadMissions("missionList", static_cast<int>(MissionMasterDatas.size()));
-    d.highScoreList = ReadHighScores("highScoreList");
-
-    d.lastStage = ReadInRange("lastStage", 1, 1, 12);  // 12: the gate to the parallel world
-    d.lastStageRevenge3 = ReadInRange("lastStageRevenge3", 1, 1, 3);
-    d.lastDifficultyList = ReadFixedList("lastDifficultyList", "1,1,1,1,1,1,1,1,1,1,1");
-    KeepInRange(d.lastDifficultyList, 1, 4, 1, "lastDifficultyList");
-    d.lastDifficultyRevenge3List = ReadFixedList("lastDifficultyRevenge3List", "1,1,1");
-    KeepInRange(d.lastDifficultyRevenge3List, 1, 4, 1, "lastDifficultyRevenge3List");
-    d.lastPos = ReadInRange("lastPos", 0, 0, 1);
-    d.lastBat = ReadInRange("lastBat", 1, 1, kBats);
-    // The home shows one minutes digit: a countdown beyond the period cannot be shown.
-    d.staminaRestTime = ReadInRange("staminaRestTime", StaminaRecoveryTime, 0, StaminaRecoveryTime);
-    d.lastTime = ReadDate("lastTime");
-    d.bgm = ReadSavedFlag("bgm", 1);
-    d.se = ReadSavedFlag("se", 1);
-
-    const int systemLanguage = sb::SystemInfo::LanguageNumber(sb::SystemInfo::Language());
-    d.language = ReadInRange("language", systemLanguage, 0, 4);
+    MathStarAllNum();
+    d.parallelStarAllNum = SaveCodec::CountOnes(d.parallelStarList);
     // Keyed labels and plain text images speak the record's language from now on.
     sb::SetLanguage(d.language);
-
-    d.lastPlayMode = 0;
-
-    d.playingBallCount = ReadCount("playingBallCount", 0);
-    d.playingJudgeList = SaveCodec::SplitTexts(Prefs::GetString("playingJudgeList", "p,s"), ',');
-    d.playingComboNum = ReadCount("playingComboNum", 0);
-    d.playingMaxCombo = ReadCount("playingMaxCombo", 0);
-    d.playingEnemyHp = ReadCount("playingEnemyHp", 0);
-    d.playingSp = Prefs::GetFloat("playingSp", 0);
-    if (!std::isfinite(d.playingSp) || d.playingSp < 0)
-        d.playingSp = Repaired("playingSp", d.playingSp, 0.0f);
-    d.playingIsBatSelect = ReadSavedFlag("playingIsBatSelect", 0);
-    d.playingNormalBatHp = ReadCount("playingNormalBatHp", 0);
-    d.playingNormalAfterMissionStarList = ReadList("playingNormalAfterMissionStarList", "0,1,0,0");
-    KeepInRange(d.playingNormalAfterMissionStarList, 0, 1, 0, "playingNormalAfterMissionStarList");
-    d.playingChallengeBatHpList = ReadList("playingChallengeBatHpList", "0,0,0,0,0,0,0,0,0,0");
-    d.playingChallengeStageNum = ReadCount("playingChallengeStageNum", 0);
-    d.playingChallengeIsContinue = ReadSavedFlag("playingChallengeIsContinue", 0);
-    d.playingChallengeAllDamageNum = ReadCount("playingChallengeAllDamageNum", 0);
-    d.playingChallengeAfterMissionStarList =
-        ReadList("playingChallengeAfterMissionStarList", "0,0");
-    KeepInRange(d.playingChallengeAfterMissionStarList, 0, 1, 0,
-                "playingChallengeAfterMissionStarList");
-    d.playingChallengeAllBatDamageNum = ReadCount("playingChallengeAllBatDamageNum", 0);
-
-    d.isReview = ReadSavedFlag("isReview", 0);
-    d.rankRecordId1 = Prefs::GetString("rankRecordId1", "");
-    d.rankRecordId2 = Prefs::GetString("rankRecordId2", "");
-    d.rankRecordId3 = Prefs::GetString("rankRecordId3", "");
-    d.rankRecordId4 = Prefs::GetString("rankRecordId4", "");
-    d.nickName = Prefs::GetString("nickName", "");
-    d.isGymNew = ReadSavedFlag("isGymNew", 0);
-
-    d.sweat = ReadNonNegative("sweat", 10);
-    d.gymLvHp = ReadClamped("gymLvHp", 0, 0, kMaxLevel);
-    d.gymLvAtk = ReadClamped("gymLvAtk", 0, 0, kMaxLevel);
-    d.gymLvTime = ReadClamped("gymLvTime", 0, 0, kMaxLevel);
-    d.gymLvGym = ReadClamped("gymLvGym", 1, 0, kMaxLevel);
-    d.sweatRestTime = ReadClamped("sweatRestTime", SweatGetTime, 0, SweatGetTime);
-    d.sweatBonusRestTime = ReadClamped("sweatBonusRestTime", SweatBonusTime, 0, SweatBonusTime);
-    d.lastTimeSweatGet = ReadDate("lastTimeSweatGet");
-    d.lastTimeSweatBonus = ReadDate("lastTimeSweatBonus");
-
-    d.isParallel = ReadSavedFlag("isParallel", 0);
-    d.parallelStageList = ReadFixedList("parallelStageList", "0,9,9,9,9,9,9,9,9,9");
-    KeepStageStates(d.parallelStageList, "parallelStageList");
-    d.parallelStarList = ReadStars("parallelStarList", kStarDigitsParallel, ones);
-    d.parallelStarAllNum = ones;
-    d.parallelMissionList =
-        ReadMissions("parallelMissionList", static_cast<int>(MissionMasterDatasParallel.size()));
-    d.parallelHighScoreList = ReadHighScores("parallelHighScoreList");
-    d.parallelLastStage = ReadInRange("parallelLastStage", 1, 0, 10);
-    d.parallelLastDifficultyList =
-        ReadFixedList("parallelLastDifficultyList", "1,1,1,1,1,1,1,1,1,1,1");
-    KeepInRange(d.parallelLastDifficultyList, 1, 4, 1, "parallelLastDifficultyList");
-    d.parallelLastBatR = ReadInRange("parallelLastBatR", 1, 1, kBats);
-    d.parallelLastBatL = ReadInRange("parallelLastBatL", 1, 1, kBats);
-
-    d.batEvolutionList2 = ReadList("batEvolutionList2", "0,0,0,0,0,0,0,0,0,0");
-    CompleteEvolution(d.batEvolutionList2, "batEvolutionList2");
-
     numBall_forAdInterstitial = 0;
-
-    d.dayGotDailyReward = ReadCount("dayGotDailyReward", 0);
-    d.dateGotDailyReward = ReadClaimDate("dateGotDailyReward");
-    d.dateNextDailyReward = ReadDate("dateNextDailyReward");
 }
 
-// ----- simple setters: the field and its key change together
+void GameManager::WriteSaved(SavedField field) {
+    const SavedKey* k = SavedKeyOf(field);
+    if (!k) {
+        sb::log::Error("[GameManager] a field without a saved key was to be saved");
+        return;
+    }
+    // The flags kept here are written before the record is loaded, too.
+    if (auto* own = std::get_if<int GameManager::*>(&field)) {
+        Prefs::SetInt(k->key, this->**own);
+        return;
+    }
+    const GameData& d = *gameData;
+    switch (k->stored) {
+        case Stored::kInt:
+            Prefs::SetInt(k->key, d.*std::get<int GameData::*>(field));
+            break;
+        case Stored::kFloat:
+            Prefs::SetFloat(k->key, d.*std::get<float GameData::*>(field));
+            break;
+        case Stored::kText:
+            Prefs::SetString(k->key, d.*std::get<std::string GameData::*>(field));
+            break;
+        case Stored::kTexts:
+            Prefs::SetString(k->key, SaveCodec::JoinTexts(
+                                         d.*std::get<std::vector<std::string> GameData::*>(field)));
+            break;
+        case Stored::kList:
+        case Stored::kFixedList:
+            Prefs::SetString(
+                k->key, SaveCodec::JoinIntList(d.*std::get<std::vector<int> GameData::*>(field)));
+            break;
+        case Stored::kDigits:
+            Prefs::SetString(
+                k->key, SaveCodec::FormatDigits(d.*std::get<std::vector<int> GameData::*>(field)));
+            break;
+        case Stored::kStars:
+            Prefs::SetString(k->key,
+                             SaveCodec::FormatStarTree(d.*std::get<StarTree GameData::*>(field)));
+            break;
+    }
+}
 
-#define SB_SET_INT(field, value)                \
-    do {                                        \
-        gameData->field = (value);              \
-        Prefs::SetInt(#field, gameData->field); \
-    } while (0)
-#define SB_SET_TEXT(field, value)                  \
-    do {                                           \
-        gameData->field = (value);                 \
-        Prefs::SetString(#field, gameData->field); \
-    } while (0)
+// ----- simple setters
 
 void GameManager::SetGameDataLastBat(int batNum) {
-    SB_SET_INT(lastBat, batNum);
+    SetSaved(&GameData::lastBat, batNum);
 }
 void GameManager::SetGameDataLastPos(int posNum) {
-    SB_SET_INT(lastPos, posNum);
+    SetSaved(&GameData::lastPos, posNum);
 }
 
 void GameManager::SetGameDataCoinNum(bool isGet, int cNum) {
     const std::int64_t c = gameData->coin;
-    SB_SET_INT(coin, isGet ? Saturate(c + cNum) : std::max(Saturate(c - cNum), 0));
+    SetSaved(&GameData::coin, isGet ? Saturate(c + cNum) : std::max(Saturate(c - cNum), 0));
 }
 
 void GameManager::SetGameDataStamina(int value, bool isGet) {
     const std::int64_t s = gameData->stamina;
-    SB_SET_INT(stamina, std::max(Saturate(isGet ? s + value : s - value), 0));
+    SetSaved(&GameData::stamina, std::max(Saturate(isGet ? s + value : s - value), 0));
 }
 
 void GameManager::SetGameDataStaminaDirect(int value) {
-    SB_SET_INT(stamina, std::max(value, 0));
+    SetSaved(&GameData::stamina, std::max(value, 0));
 }
 
 void GameManager::SetGameDataStaminaMax(int value) {
-    SB_SET_INT(staminaMax, Saturate(std::int64_t{gameData->staminaMax} + value));
-    SB_SET_INT(stamina, Saturate(std::int64_t{gameData->stamina} + value));
+    SetSaved(&GameData::staminaMax, Saturate(std::int64_t{gameData->staminaMax} + value));
+    SetSaved(&GameData::stamina, Saturate(std::int64_t{gameData->stamina} + value));
 }
 
 void GameManager::SetGameDataStaminaRestTime(int value) {
-    SB_SET_INT(staminaRestTime, value);
+    SetSaved(&GameData::staminaRestTime, value);
 }
 void GameManager::SetGameDataLastTime(const std::string& value) {
-    SB_SET_TEXT(lastTime, value);
+    SetSaved(&GameData::lastTime, value);
 }
 void GameManager::SetLastPlayMode(int playMode) {
-    SB_SET_INT(lastPlayMode, playMode);
+    SetSaved(&GameData::lastPlayMode, playMode);
 }
 void GameManager::SetPlayingBallCount(int ballCount) {
-    SB_SET_INT(playingBallCount, ballCount);
+    SetSaved(&GameData::playingBallCount, ballCount);
 }
 
 void GameManager::SetPlayingJudgeList(const std::vector<std::string>& timinglist) {
-    gameData->playingJudgeList = timinglist;
-    Prefs::SetString("playingJudgeList", SaveCodec::JoinTexts(timinglist));
+    SetSaved(&GameData::playingJudgeList, timinglist);
 }
 
 void GameManager::SetPlayingComboNum(int comboNum) {
-    SB_SET_INT(playingComboNum, comboNum);
+    SetSaved(&GameData::playingComboNum, comboNum);
 }
 void GameManager::SetPlayingMaxCombo(int comboNum) {
-    SB_SET_INT(playingMaxCombo, comboNum);
+    SetSaved(&GameData::playingMaxCombo, comboNum);
 }
 void GameManager::SetPlayingEnemyHp(int enemyHp) {
-    SB_SET_INT(playingEnemyHp, enemyHp);
+    SetSaved(&GameData::playingEnemyHp, enemyHp);
 }
 
 void GameManager::SetPlayingSp(float sp) {
-    gameData->playingSp = sp;
-    Prefs::SetFloat("playingSp", sp);
+    SetSaved(&GameData::playingSp, sp);
 }
 
 void GameManager::SetPlayingIsBatSelect(int isBatSelect) {
-    SB_SET_INT(playingIsBatSelect, isBatSelect);
+    SetSaved(&GameData::playingIsBatSelect, isBatSelect);
 }
 void GameManager::SetPlayingNormalBatHp(int batHp) {
-    SB_SET_INT(playingNormalBatHp, batHp);
+    SetSaved(&GameData::playingNormalBatHp, batHp);
 }
 void GameManager::SetGameDataBgm(bool isMute) {
-    SB_SET_INT(bgm, isMute ? 0 : 1);
+    SetSaved(&GameData::bgm, isMute ? 0 : 1);
 }
 void GameManager::SetGameDataSe(bool isMute) {
-    SB_SET_INT(se, isMute ? 0 : 1);
+    SetSaved(&GameData::se, isMute ? 0 : 1);
 }
 void GameManager::SetGameDataLanguage(int languageNum) {
-    SB_SET_INT(language, languageNum);
+    SetSaved(&GameData::language, languageNum);
     sb::SetLanguage(languageNum);
 }
 void GameManager::SetGameDataIsReview() {
-    SB_SET_INT(isReview, 1);
+    SetSaved(&GameData::isReview, 1);
 }
 void GameManager::SetGameDataRankRecordId1(const std::string& id) {
-    SB_SET_TEXT(rankRecordId1, id);
+    SetSaved(&GameData::rankRecordId1, id);
 }
 void GameManager::SetGameDataRankRecordId2(const std::string& id) {
-    SB_SET_TEXT(rankRecordId2, id);
+    SetSaved(&GameData::rankRecordId2, id);
 }
 void GameManager::SetGameDataRankRecordId3(const std::string& id) {
-    SB_SET_TEXT(rankRecordId3, id);
+    SetSaved(&GameData::rankRecordId3, id);
 }
 void GameManager::SetGameDataRankRecordId4(const std::string& id) {
-    SB_SET_TEXT(rankRecordId4, id);
+    SetSaved(&GameData::rankRecordId4, id);
 }
 void GameManager::SetGameDataNickName(const std::string& nName) {
-    SB_SET_TEXT(nickName, nName);
+    SetSaved(&GameData::nickName, nName);
 }
 void GameManager::SetGameDataIsGymNew() {
-    SB_SET_INT(isGymNew, 1);
+    SetSaved(&GameData::isGymNew, 1);
 }
 
 void GameManager::SetGameDataSweatNum(int value, bool isGet) {
     const std::int64_t s = gameData->sweat;
-    SB_SET_INT(sweat, isGet ? static_cast<int>(std::min<std::int64_t>(s + value, kCapped))
-                            : std::max(Saturate(s - value), 0));
+    SetSaved(&GameData::sweat, isGet ? static_cast<int>(std::min<std::int64_t>(s + value, kCapped))
+                                     : std::max(Saturate(s - value), 0));
 }
 
 void GameManager::SetGameDataSweatDirect(int value) {
-    SB_SET_INT(sweat, value);
+    SetSaved(&GameData::sweat, value);
 }
 void GameManager::SetGameDataGymLvHp(int lv) {
-    SB_SET_INT(gymLvHp, lv);
+    SetSaved(&GameData::gymLvHp, lv);
 }
 void GameManager::SetGameDataGymLvAtk(int lv) {
-    SB_SET_INT(gymLvAtk, lv);
+    SetSaved(&GameData::gymLvAtk, lv);
 }
 void GameManager::SetGameDataGymLvTime(int lv) {
-    SB_SET_INT(gymLvTime, lv);
+    SetSaved(&GameData::gymLvTime, lv);
 }
 void GameManager::SetGameDataGymLvGym(int lv) {
-    SB_SET_INT(gymLvGym, lv);
+    SetSaved(&GameData::gymLvGym, lv);
 }
 void GameManager::SetGameDataSweatRestTime(int value) {
-    SB_SET_INT(sweatRestTime, value);
+    SetSaved(&GameData::sweatRestTime, value);
 }
 void GameManager::SetGameDataSweatBonusRestTime(int value) {
-    SB_SET_INT(sweatBonusRestTime, value);
+    SetSaved(&GameData::sweatBonusRestTime, value);
 }
 void GameManager::SetGameDataLastTimeSweatGet(const std::string& value) {
-    SB_SET_TEXT(lastTimeSweatGet, value);
+    SetSaved(&GameData::lastTimeSweatGet, value);
 }
 void GameManager::SetGameDataLastTimeSweatBonus(const std::string& value) {
-    SB_SET_TEXT(lastTimeSweatBonus, value);
+    SetSaved(&GameData::lastTimeSweatBonus, value);
 }
 void GameManager::SetGameDataIsParallel(int isParallel) {
-    SB_SET_INT(isParallel, isParallel);
+    SetSaved(&GameData::isParallel, isParallel);
 }
 void GameManager::SetGameDataParallelLastBatR(int batId) {
-    SB_SET_INT(parallelLastBatR, batId);
+    SetSaved(&GameData::parallelLastBatR, batId);
 }
 void GameManager::SetGameDataParallelLastBatL(int batId) {
-    SB_SET_INT(parallelLastBatL, batId);
+    SetSaved(&GameData::parallelLastBatL, batId);
 }
 
 void GameManager::SetGameDataDayGotDailyReward() {
     const double now = sb::Clock::Now();
-    SB_SET_INT(dayGotDailyReward, Saturate(std::int64_t{gameData->dayGotDailyReward} + 1));
-    SB_SET_TEXT(dateGotDailyReward, sb::Clock::FormatIso(now));
-    SB_SET_TEXT(dateNextDailyReward, sb::Clock::FormatIso(sb::Clock::NextLocalMidnight(now)));
+    SetSaved(&GameData::dayGotDailyReward, Saturate(std::int64_t{gameData->dayGotDailyReward} + 1));
+    SetSaved(&GameData::dateGotDailyReward, sb::Clock::FormatIso(now));
+    SetSaved(&GameData::dateNextDailyReward,
+             sb::Clock::FormatIso(sb::Clock::NextLocalMidnight(now)));
 }
-
-#undef SB_SET_INT
-#undef SB_SET_TEXT
 
 int GameManager::GetSweatBonus() const {
     return gameData->gymLvGym * SweatBonusTime / 10;

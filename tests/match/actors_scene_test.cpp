@@ -1,77 +1,45 @@
 // The actors' fixture scene played by the program, headless, as a player would.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/fixture_components.h"
-#include "platform/core/log.h"
-#include "platform/core/paths.h"
-#include "runner/runner.h"
+#include "common/headless_run.h"
 
 namespace game::test {
 namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
-using Trace = std::vector<json>;
 
-class ActorsSceneTest : public ::testing::Test {
+class ActorsSceneTest : public HeadlessRun {
   protected:
-    void SetUp() override {
-        sb::log::SetQuiet(true);
-        sb::paths::SetAssetRoots({SKYBAT_ASSET_DIR, SKYBAT_GEN_ASSET_DIR});
-        dir = fs::temp_directory_path() /
-              ("skybat_actors_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir / "data");
-    }
-    void TearDown() override {
-        fs::remove_all(dir);
-        sb::log::SetQuiet(false);
-    }
+    ActorsSceneTest() : HeadlessRun("actors") {}
 
     Trace Run(int frames, const std::string& script,
               std::vector<std::pair<std::int64_t, std::string>> shots = {}) {
-        sb::RunOptions o;
-        o.headless = true;
-        o.frames = frames;
+        sb::RunOptions o = Options(frames, script);
         o.scene = "fixtures/match_actors";
-        o.dataDir = (dir / "data").string();
-        o.trace = (dir / "trace.jsonl").string();
         // One window size for every run: the renderer of the process keeps its first size.
         o.width = 270;
         o.height = 480;
         o.screenshots = std::move(shots);
-        o.input = (dir / "input.txt").string();
-        std::ofstream(o.input) << script;
-        EXPECT_EQ(sb::Run(o, [] { RegisterFixtureComponents(); }), 0);
-        Trace t;
-        std::ifstream in(o.trace);
-        for (std::string line; std::getline(in, line);) t.push_back(json::parse(line));
-        return t;
+        EXPECT_EQ(Play(o, [] { RegisterFixtureComponents(); }), 0);
+        return trace;
     }
     // The trace's events of one kind (and, given, one field value), in order.
     static Trace Of(const Trace& t, const std::string& event, const std::string& key = "",
                     const std::string& value = "") {
-        Trace out;
-        for (const json& e : t)
-            if (e["event"] == event && (key.empty() || (e.contains(key) && e[key] == value)))
-                out.push_back(e);
-        return out;
+        return Lines(t, event, key.empty() ? json::object() : json{{key, value}});
     }
     static std::int64_t FrameOf(const Trace& t, const std::string& event, const std::string& key,
                                 const std::string& value) {
-        Trace m = Of(t, event, key, value);
-        return m.empty() ? -1 : m.front()["frame"].get<std::int64_t>();
+        return HeadlessRun::FrameOf(t, event, {{key, value}});
     }
-
-    fs::path dir;
 };
 
 TEST_F(ActorsSceneTest, TapOnTheSweetSpotIsPerfectAndTheHitReachesTheUfo) {

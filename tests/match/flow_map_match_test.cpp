@@ -12,23 +12,13 @@ class FlowTest : public MatchRunTest {
   protected:
     Trace RunFromTitle(int frames, const std::string& script,
                        const std::vector<std::pair<std::int64_t, std::string>>& shots) {
-        sb::RunOptions o;
-        o.headless = true;
-        o.frames = frames;
-        o.clock = "2026-12-26T09:00:00";
-        o.dataDir = (dir / "data").string();
-        o.trace = (dir / "trace.jsonl").string();
+        sb::RunOptions o = Options(frames, script);
+        o.clock = kRunClock;
         o.width = 270;
         o.height = 480;
         for (const auto& [f, name] : shots) o.screenshots.push_back({f, (dir / name).string()});
-        o.input = (dir / "input.txt").string();
-        std::ofstream(o.input) << script;
-        EXPECT_EQ(sb::Run(o), 0);
-        Trace t;
-        std::ifstream in(o.trace);
-        for (std::string line; std::getline(in, line);)
-            if (!line.empty()) t.push_back(nlohmann::json::parse(line));
-        return t;
+        EXPECT_EQ(Play(o), 0);
+        return trace;
     }
 };
 

@@ -1,87 +1,45 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "audio/sound_data.h"
 #include "common/fixture_components.h"
-#include "platform/core/log.h"
-#include "platform/core/paths.h"
-#include "platform/prefs/prefs.h"
-#include "platform/system/system_info.h"
-#include "runner/runner.h"
+#include "common/headless_run.h"
 
 namespace game::test {
 namespace {
 
-using Trace = std::vector<nlohmann::json>;
-
 // The result fixture scenes played by the program, headless, as a player's runs.
-class ResultRunTest : public ::testing::Test {
+class ResultRunTest : public HeadlessRun {
   protected:
-    void SetUp() override {
-        sb::log::SetQuiet(true);
-        sb::paths::SetAssetRoots({SKYBAT_ASSET_DIR, SKYBAT_GEN_ASSET_DIR});
-        dir = std::filesystem::temp_directory_path() /
-              ("skybat_result_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir / "data");
-        sb::SystemInfo::SetLocaleOverride("en_US");
-    }
-    void TearDown() override {
-        sb::SystemInfo::SetLocaleOverride("");
-        std::filesystem::remove_all(dir);
-        sb::log::SetQuiet(false);
-    }
-
-    void SetSavedInt(const std::string& key, int v) {
-        sb::Prefs::Open((dir / "data").string());
-        sb::Prefs::SetInt(key, v);
-        sb::Prefs::Close();
-    }
+    ResultRunTest() : HeadlessRun("result", "en_US") {}
 
     Trace Run(const std::string& scene, int frames, const std::string& script,
               const std::string& ads = "",
               std::vector<std::pair<std::int64_t, std::string>> shots = {}) {
-        sb::RunOptions o;
-        o.headless = true;
-        o.frames = frames;
+        sb::RunOptions o = Options(frames, script);
         o.scene = scene;
-        o.clock = "2026-12-26T09:00:00";
-        o.dataDir = (dir / "data").string();
-        o.trace = (dir / "trace.jsonl").string();
+        o.clock = kRunClock;
         o.ads = ads;
         o.width = 270;
         o.height = 480;
         o.screenshots = std::move(shots);
-        o.input = (dir / "input.txt").string();
-        std::ofstream(o.input) << script;
-        EXPECT_EQ(sb::Run(o, [] { game::RegisterFixtureComponents(); }), 0) << scene;
-        Trace t;
-        std::ifstream in(o.trace);
-        for (std::string line; std::getline(in, line);)
-            if (!line.empty()) t.push_back(nlohmann::json::parse(line));
-        return t;
+        EXPECT_EQ(Play(o, [] { game::RegisterFixtureComponents(); }), 0) << scene;
+        return trace;
     }
     static int Count(const Trace& t, const std::string& event, const std::string& key,
                      const std::string& value) {
-        int n = 0;
-        for (const auto& l : t) n += l["event"] == event && l.value(key, "") == value;
-        return n;
+        return HeadlessRun::Count(t, event, {{key, value}});
     }
     static std::vector<std::string> Errors(const Trace& t) {
         std::vector<std::string> out;
-        for (const auto& l : t)
-            if (l["event"] == "error") out.push_back(l.dump());
+        for (const auto& l : Lines(t, "error")) out.push_back(l.dump());
         return out;
     }
-
-    std::filesystem::path dir;
 };
 
 TEST_F(ResultRunTest, InterstitialAfterFifteenPitchesEndsOnTheMapForEveryOutcome) {
@@ -108,7 +66,7 @@ TEST_F(ResultRunTest, InterstitialAfterFifteenPitchesEndsOnTheMapForEveryOutcome
 }
 
 TEST_F(ResultRunTest, WithoutFifteenPitchesTheMapLoadsAtOnceAndHomeTwiceLeavesOnce) {
-    SetSavedInt("firstPlay", 1);
+    Save({{"firstPlay", 1}});
     Trace t = Run("fixtures/result_normal_lose", 700,
                   "130 click MatchCanvas/ResultMissionNormal/ButtonNext\n"
                   "420 click MatchCanvas/ResultScore/ButtonHome\n"
@@ -120,7 +78,7 @@ TEST_F(ResultRunTest, WithoutFifteenPitchesTheMapLoadsAtOnceAndHomeTwiceLeavesOn
 }
 
 TEST_F(ResultRunTest, WonLostAndChallengeResultsRunCleanToTheirLastScreen) {
-    SetSavedInt("firstPlay", 1);
+    Save({{"firstPlay", 1}});
     const auto shot = [&](const char* name) { return (dir / name).string(); };
     Trace won = Run("fixtures/result_normal_win", 420,
                     "130 click MatchCanvas/ResultMissionNormal/ButtonNext\n", "",

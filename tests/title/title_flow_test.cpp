@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -8,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/headless_run.h"
 #include "platform/cloud/cloud.h"
 #include "platform/core/log.h"
 #include "platform/core/paths.h"
@@ -20,8 +20,6 @@
 
 namespace game::test {
 namespace {
-
-using Trace = std::vector<nlohmann::json>;
 
 // Holds back one master table until a given frame, as a slow device would.
 class SlowTable : public sb::FrameSystem {
@@ -41,78 +39,23 @@ class SlowTable : public sb::FrameSystem {
 };
 
 // The program run in this process on the shipped title scene, headless, with a trace.
-class TitleFlowTest : public ::testing::Test {
+class TitleFlowTest : public HeadlessRun {
   protected:
-    void SetUp() override {
-        sb::log::SetQuiet(true);
-        sb::paths::SetAssetRoots({SKYBAT_ASSET_DIR, SKYBAT_GEN_ASSET_DIR});
-        dir = std::filesystem::temp_directory_path() /
-              ("skybat_title_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir / "data");
-        sb::SystemInfo::SetLocaleOverride("en_US");
-    }
+    TitleFlowTest() : HeadlessRun("title", "en_US") {}
     void TearDown() override {
         GameManager::SetTextSource(nullptr);
-        sb::SystemInfo::SetLocaleOverride("");
-        std::filesystem::remove_all(dir);
-        sb::log::SetQuiet(false);
-    }
-
-    void SetSavedInt(const std::string& key, int v) {
-        sb::Prefs::Open((dir / "data").string());
-        sb::Prefs::SetInt(key, v);
-        sb::Prefs::Close();
+        HeadlessRun::TearDown();
     }
 
     Trace Run(int frames, const std::string& script = "", std::function<void()> extra = {},
               const std::string& assets = "") {
-        sb::RunOptions o;
+        sb::RunOptions o = Options(frames, script);
         o.assets = assets;
-        o.headless = true;
-        o.frames = frames;
-        o.dataDir = (dir / "data").string();
-        o.trace = (dir / "trace.jsonl").string();
         o.width = 270;
         o.height = 480;
-        if (!script.empty()) {
-            o.input = (dir / "input.txt").string();
-            std::ofstream(o.input) << script;
-        }
-        EXPECT_EQ(sb::Run(o, extra), 0);
-        Trace t;
-        std::ifstream in(o.trace);
-        for (std::string line; std::getline(in, line);)
-            if (!line.empty()) t.push_back(nlohmann::json::parse(line));
-        return t;
+        EXPECT_EQ(Play(o, extra), 0);
+        return trace;
     }
-
-    // Frame of the first line with this event whose fields include `fields`; -1 when none.
-    static int FrameOf(const Trace& t, const std::string& event,
-                       const nlohmann::json& fields = {}) {
-        for (const auto& l : t) {
-            if (l["event"] != event) continue;
-            bool match = true;
-            for (auto it = fields.begin(); fields.is_object() && it != fields.end(); ++it)
-                if (!l.contains(it.key()) || l[it.key()] != it.value()) match = false;
-            if (match) return l["frame"].get<int>();
-        }
-        return -1;
-    }
-    static int Count(const Trace& t, const std::string& event, const nlohmann::json& fields) {
-        int n = 0;
-        for (const auto& l : t) {
-            if (l["event"] != event) continue;
-            bool match = true;
-            for (auto it = fields.begin(); it != fields.end(); ++it)
-                if (!l.contains(it.key()) || l[it.key()] != it.value()) match = false;
-            n += match;
-        }
-        return n;
-    }
-
-    std::filesystem::path dir;
 };
 
 TEST_F(TitleFlowTest, FirstLaunchPlaysTheOpeningOffersSkipAfterLoadingAndGoesIntoTheMatch) {
@@ -152,7 +95,7 @@ TEST_F(TitleFlowTest, AMapOrMatchSceneThatCannotLoadOpensTheErrorWindow) {
         std::filesystem::remove_all(dir / "data");
         std::filesystem::create_directories(dir / "content/scenes");
         std::ofstream(dir / "content/scenes" / (std::string(c.scene) + ".json")) << c.content;
-        if (!c.firstLaunch) SetSavedInt("firstPlay", 1);
+        if (!c.firstLaunch) Save({{"firstPlay", 1}});
         Trace t = Run(c.firstLaunch ? 720 : 200, c.firstLaunch ? "120 click KX_ButtonSkip\n" : "",
                       {}, (dir / "content").string());
         int load = FrameOf(t, "title", {{"step", "load_scene"}, {"name", c.scene}});
@@ -164,7 +107,7 @@ TEST_F(TitleFlowTest, AMapOrMatchSceneThatCannotLoadOpensTheErrorWindow) {
 }
 
 TEST_F(TitleFlowTest, LaterLaunchGoesHomeAboutOneSecondAfterLoading) {
-    SetSavedInt("firstPlay", 1);
+    Save({{"firstPlay", 1}});
     Trace t = Run(200);
     int loaded = FrameOf(t, "title", {{"step", "loaded"}});
     ASSERT_GE(loaded, 0);
@@ -199,7 +142,7 @@ TEST_F(TitleFlowTest, ARequiredUpdateHoldsTheGameAtTheTitleAndNoAnswerNeverDoes)
         SCOPED_TRACE(c.what);
         std::filesystem::remove_all(dir / "data");
         std::filesystem::create_directories(dir / "data");
-        if (!c.firstLaunch) SetSavedInt("firstPlay", 1);
+        if (!c.firstLaunch) Save({{"firstPlay", 1}});
         if (!c.required.empty()) {
             sb::Cloud::Open((dir / "data").string());
             sb::CloudObject v("AppVersion", SKYBAT_VERSION_RECORD_ID);
@@ -224,7 +167,7 @@ TEST_F(TitleFlowTest, ARequiredUpdateHoldsTheGameAtTheTitleAndNoAnswerNeverDoes)
 
 TEST_F(TitleFlowTest,
        ATableThatCannotLoadKeepsTheTitleWaitingWithTheErrorWindowAtTheTwentiethTick) {
-    SetSavedInt("firstPlay", 1);
+    Save({{"firstPlay", 1}});
     Trace t = Run(1260, "", [] {
         GameManager::SetTextSource([](const std::string& address, auto done) {
             if (address == "Csv/enemyMasterData.csv") return done(false, "");

@@ -1,47 +1,37 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <nlohmann/json.hpp>
-#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "common/fixture_components.h"
-#include "platform/core/log.h"
-#include "platform/core/paths.h"
-#include "runner/runner.h"
+#include "common/headless_run.h"
 
+namespace game::test {
 namespace {
+
+class WidgetFixtureRun : public HeadlessRun {
+  protected:
+    WidgetFixtureRun() : HeadlessRun("widgets") {}
+};
 
 // The widgets' fixture scene as a player's run: the stamina counter credits an absence in the
 // background, and nothing in the scene logs a failure.
-TEST(WidgetFixtureRun, StaminaCreditsTheAbsenceAndTheSceneRunsClean) {
-    sb::log::SetQuiet(true);
+TEST_F(WidgetFixtureRun, StaminaCreditsTheAbsenceAndTheSceneRunsClean) {
     namespace fs = std::filesystem;
-    const fs::path dir =
-        fs::temp_directory_path() / ("skybat_widgets_" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    sb::paths::SetAssetRoots({SKYBAT_ASSET_DIR, SKYBAT_GEN_ASSET_DIR});
-    std::ofstream(dir / "in.txt") << "40 pause\n41 clock +1000\n42 resume\n60 click "
-                                     "Canvas/Toggle/ToggleOn\n70 click Canvas/Fukidashi/ButtonAd\n";
-    sb::RunOptions o;
-    o.headless = true;
-    o.frames = 120;
+    sb::RunOptions o = Options(120,
+                               "40 pause\n41 clock +1000\n42 resume\n60 click "
+                               "Canvas/Toggle/ToggleOn\n70 click Canvas/Fukidashi/ButtonAd\n");
     o.scene = "fixtures/shared_widgets";
-    o.clock = "2026-12-26T09:00:00";
-    o.dataDir = (dir / "data").string();
-    o.input = (dir / "in.txt").string();
-    o.trace = (dir / "trace.jsonl").string();
+    o.clock = kRunClock;
     o.screenshots = {{100, (dir / "shot.png").string()}};
-    ASSERT_EQ(sb::Run(o, [] { game::RegisterFixtureComponents(); }), 0);
+    ASSERT_EQ(Play(o, [] { game::RegisterFixtureComponents(); }), 0);
 
-    std::ifstream in(dir / "trace.jsonl");
-    std::string line;
     std::vector<std::pair<long long, int>> stamina;  // frame, value
     std::vector<std::string> errors;
-    while (std::getline(in, line)) {
-        auto j = nlohmann::json::parse(line);
-        if (j["event"] == "error") errors.push_back(line);
+    for (const auto& j : trace) {
+        if (j["event"] == "error") errors.push_back(j.dump());
         if (j["event"] == "pref" && j["key"] == "stamina")
             stamina.emplace_back(j["frame"].get<long long>(), j["value"].get<int>());
     }
@@ -52,7 +42,7 @@ TEST(WidgetFixtureRun, StaminaCreditsTheAbsenceAndTheSceneRunsClean) {
     EXPECT_EQ(stamina.back().first, 42);
     EXPECT_EQ(stamina.back().second, 4);
     EXPECT_TRUE(fs::exists(dir / "shot.png"));
-    fs::remove_all(dir);
 }
 
 }  // namespace
+}  // namespace game::test

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/fixture_components.h"
+#include "common/headless_run.h"
 #include "platform/core/log.h"
 #include "platform/core/paths.h"
 #include "platform/loop/internal/engine.h"
@@ -20,59 +21,33 @@
 namespace game::test {
 
 // A headless run of a fixture scene as a player plays it: a script of taps, its trace read back.
-class FixtureRun : public ::testing::Test {
+class FixtureRun : public HeadlessRun {
   protected:
-    void SetUp() override {
-        sb::log::SetQuiet(true);
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = std::filesystem::temp_directory_path() /
-              ("skybat_" + std::string(info->name()) + "_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        sb::paths::SetAssetRoots({SKYBAT_ASSET_DIR, SKYBAT_GEN_ASSET_DIR});
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
+    FixtureRun() : HeadlessRun("home") {}
 
     std::string assets;  // a content folder in front of the built-in one, when set
 
     // Runs `scene` with `script` on the test's data folder; the trace lands in `trace`.
     int Play(const std::string& scene, const std::string& script, int frames,
-             const std::string& clock = "2026-12-26T09:00:00", const std::string& ads = "",
+             const std::string& clock = kRunClock, const std::string& ads = "",
              std::vector<std::pair<std::int64_t, std::string>> shots = {}) {
-        std::ofstream(dir / "in.txt") << script;
-        sb::RunOptions o;
-        o.headless = true;
-        o.frames = frames;
+        sb::RunOptions o = Options(frames, script);
         o.scene = scene;
         o.clock = clock;
         o.ads = ads;
-        o.dataDir = (data.empty() ? dir / "data" : data).string();
+        if (!data.empty()) o.dataDir = data.string();
         o.assets = assets;
-        o.input = (dir / "in.txt").string();
-        o.trace = (dir / "trace.jsonl").string();
         for (auto& [frame, name] : shots) o.screenshots.emplace_back(frame, (dir / name).string());
-        const int rc = sb::Run(o, [] { RegisterFixtureComponents(); });
-        trace.clear();
-        std::ifstream in(dir / "trace.jsonl");
-        for (std::string line; std::getline(in, line);)
-            trace.push_back(nlohmann::json::parse(line));
-        return rc;
+        return HeadlessRun::Play(o, [] { RegisterFixtureComponents(); });
     }
     // Every "pref" write of `key`, in order.
     std::vector<nlohmann::json> Writes(const std::string& key) const {
         std::vector<nlohmann::json> out;
-        for (const auto& j : trace)
-            if (j["event"] == "pref" && j["key"] == key) out.push_back(j["value"]);
+        for (const auto& j : Lines(trace, "pref", {{"key", key}})) out.push_back(j["value"]);
         return out;
     }
     std::vector<nlohmann::json> Events(const std::string& event) const {
-        std::vector<nlohmann::json> out;
-        for (const auto& j : trace)
-            if (j["event"] == event) out.push_back(j);
-        return out;
-    }
-    void ExpectNoErrors() const {
-        for (const auto& j : Events("error")) ADD_FAILURE() << j.dump();
+        return Lines(trace, event);
     }
 
     // The master tables as the game reads them (before a run, which resets the engine).
@@ -90,9 +65,7 @@ class FixtureRun : public ::testing::Test {
         return gm;
     }
 
-    std::filesystem::path dir;
     std::filesystem::path data;  // the run's data folder; empty: dir/data
-    std::vector<nlohmann::json> trace;
 };
 
 }  // namespace game::test

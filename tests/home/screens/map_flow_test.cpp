@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "audio/sound_manager.h"
+#include "common/headless_run.h"
 #include "home/screens/map_scroll_controller.h"
 #include "platform/core/log.h"
 #include "platform/core/paths.h"
@@ -23,8 +23,6 @@
 namespace game::test {
 namespace {
 
-using Trace = std::vector<nlohmann::json>;
-
 // Looks at the running game after every frame, as a player's eye would.
 class Probe : public sb::FrameSystem {
   public:
@@ -36,92 +34,38 @@ class Probe : public sb::FrameSystem {
 
 // The program on its shipped scenes, headless, from a saved state: the title goes home once it
 // has loaded, and the map screen is played from there.
-class MapFlowTest : public ::testing::Test {
+class MapFlowTest : public HeadlessRun {
   protected:
+    MapFlowTest() : HeadlessRun("map", "en_US") {}
     void SetUp() override {
-        sb::log::SetQuiet(true);
-        sb::paths::SetAssetRoots({SKYBAT_ASSET_DIR, SKYBAT_GEN_ASSET_DIR});
-        dir = std::filesystem::temp_directory_path() /
-              ("skybat_map_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir / "data");
+        HeadlessRun::SetUp();
         shots = std::filesystem::path(SKYBAT_BIN).parent_path() / "screenshots";
         std::filesystem::create_directories(shots);
-        sb::SystemInfo::SetLocaleOverride("en_US");
-    }
-    void TearDown() override {
-        sb::SystemInfo::SetLocaleOverride("");
-        std::filesystem::remove_all(dir);
-        sb::log::SetQuiet(false);
     }
 
     void Save(const std::map<std::string, std::string>& texts,
               const std::map<std::string, int>& ints) {
-        sb::Prefs::Open((dir / "data").string());
-        sb::Prefs::SetInt("firstPlay", 1);
-        for (const auto& [k, v] : texts) sb::Prefs::SetString(k, v);
-        for (const auto& [k, v] : ints) sb::Prefs::SetInt(k, v);
-        sb::Prefs::Close();
-    }
-    int Saved(const std::string& key) {
-        sb::Prefs::Open((dir / "data").string());
-        int v = sb::Prefs::GetInt(key, -1);
-        sb::Prefs::Close();
-        return v;
-    }
-    std::string SavedText(const std::string& key) {
-        sb::Prefs::Open((dir / "data").string());
-        std::string v = sb::Prefs::GetString(key, "");
-        sb::Prefs::Close();
-        return v;
+        HeadlessRun::Save({{"firstPlay", 1}}, {texts.begin(), texts.end()});
+        HeadlessRun::Save({ints.begin(), ints.end()});
     }
 
     Trace Run(int frames, const std::string& script,
               std::vector<std::pair<std::int64_t, std::string>> screenshots = {}) {
-        sb::RunOptions o;
-        o.headless = true;
-        o.frames = frames;
-        o.dataDir = (dir / "data").string();
-        o.trace = (dir / "trace.jsonl").string();
-        o.clock = "2026-12-26T09:00:00";
-        o.input = (dir / "input.txt").string();
-        std::ofstream(o.input) << script;
+        sb::RunOptions o = Options(frames, script);
+        o.clock = kRunClock;
         for (auto& [f, name] : screenshots) o.screenshots.push_back({f, (shots / name).string()});
-        EXPECT_EQ(sb::Run(o, [this] { sb::Engine::AddSystem(&probe); }), 0);
+        EXPECT_EQ(Play(o, [this] { sb::Engine::AddSystem(&probe); }), 0);
         sb::Engine::RemoveSystem(&probe);
-        Trace t;
-        std::ifstream in(o.trace);
-        for (std::string line; std::getline(in, line);)
-            if (!line.empty()) t.push_back(nlohmann::json::parse(line));
         for (auto& [f, name] : screenshots)
             EXPECT_GT(std::filesystem::file_size(shots / name), 1000u) << name;
-        return t;
-    }
-    static std::vector<nlohmann::json> Lines(
-        const Trace& t, const std::string& event,
-        const nlohmann::json& fields = nlohmann::json::object()) {
-        std::vector<nlohmann::json> out;
-        for (const auto& l : t) {
-            if (l["event"] != event) continue;
-            bool match = true;
-            for (auto it = fields.begin(); it != fields.end(); ++it)
-                if (!l.contains(it.key()) || l[it.key()] != it.value()) match = false;
-            if (match) out.push_back(l);
-        }
-        return out;
-    }
-    static int FrameOf(const Trace& t, const std::string& event,
-                       const nlohmann::json& fields = nlohmann::json::object()) {
-        auto l = Lines(t, event, fields);
-        return l.empty() ? -1 : l.front()["frame"].get<int>();
+        return trace;
     }
     static bool Shown(const std::string& path) {
         sb::GameObject* o = sb::World::Find(path);
         return o && o->activeInHierarchy();
     }
 
-    std::filesystem::path dir, shots;
+    std::filesystem::path shots;
     Probe probe;
 };
 
@@ -166,7 +110,7 @@ TEST_F(MapFlowTest, APickedStageScrollsIntoViewItsTabSetsTheCostAndPlayPaysAndGo
     // The screen goes black (0.5 s), then the match is held back 1.5 s more.
     int game = FrameOf(t, "scene", {{"name", "GameScene"}});
     EXPECT_NEAR(game - (map + 171), 120, 3);
-    EXPECT_EQ(Saved("stamina"), 3);
+    EXPECT_EQ(SavedInt("stamina"), 3);
 }
 
 TEST_F(MapFlowTest, WithTooLittleStaminaPlayIsRefusedAndTheAdvertisementBubbleShows) {
@@ -195,8 +139,8 @@ TEST_F(MapFlowTest, ANewlyOpenedStageUnlocksOnceWithItsCompanionAndLeavesTheMapO
     Trace t = Run(420, AfterArrival(260, kTapStage2), {{180, "map_unlock.png"}});
     auto clips = Lines(t, "anim", {{"object", "openAnimation"}, {"method", "EndAnimation"}});
     EXPECT_EQ(clips.size(), 2u);  // stage 4 and revenge node 1
-    EXPECT_EQ(SavedText("stageList"), "1,1,1,0,9,9,9,9,9,9,9,9");
-    EXPECT_EQ(SavedText("stageRevenge3List"), "0,9,9");
+    EXPECT_EQ(SavedString("stageList"), "1,1,1,0,9,9,9,9,9,9,9,9");
+    EXPECT_EQ(SavedString("stageRevenge3List"), "0,9,9");
     // The map answers again once the sequence is over.
     EXPECT_EQ(FrameOf(t, "pref", {{"key", "lastStage"}, {"value", 2}}),
               FrameOf(t, "scene", {{"name", "MapScene"}}) + 261);
