@@ -170,7 +170,7 @@ AFTER_EVENT = {
 
 def shots_from_trace(out, shape, name):
     import json
-    wanted = AFTER_EVENT.get(name)
+    wanted = dict(AFTER_EVENT.get(name, {}))
     if not wanted:
         return {}
     shots = {}
