@@ -116,6 +116,10 @@ def footer():
     kids = [
         wipe,
         stretched("bar", SPR + "footer_bar"),
+        # Over the bar's plain foot and past the screen's bottom: where the screen's height is
+        # not a whole number of pixels per unit, the stretched bar stops short of the last rows.
+        obj("apron", [rt((0, 8), (0, 0), amin=(0, 0), amax=(1, 0)),
+                      {"type": "Image", "color": "#22305E", "raycastTarget": False}]),
         tab_button("ButtonBattle", SPR + "tab", SPR + "icon_map", "home_shell.tab_map", (TAB_X["Battle"], 0)),
         tab_image("ButtonBattleOn", SPR + "tab_on", SPR + "icon_map", "home_shell.tab_map", (TAB_X["Battle"], 0)),
         tab_button("ButtonWeapon", SPR + "tab", SPR + "icon_bat", "home_shell.tab_bats", (TAB_X["Weapon"], 0)),
