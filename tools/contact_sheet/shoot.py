@@ -60,7 +60,9 @@ SCREENS = {
     "bats": ("TitleScene", dict(HOME, lastStage=6), CLEARED, 300,
              after(60, "click " + FOOTER + "ButtonWeapon"), {280: "bats"}),
     "gym": ("TitleScene", dict(HOME, lastStage=6), CLEARED, 300,
-            after(60, "click " + FOOTER + "ButtonGym"), {280: "gym"}),
+            after(60, "click " + FOOTER + "ButtonGym") +
+            "on home_window window=WindowGym action=open +30 click UiWindow/WindowGym/ButtonClose\n",
+            {280: "gym"}),
     "gym_help": ("TitleScene", dict(HOME, lastStage=6), CLEARED, 360,
                  after(60, "click " + FOOTER + "ButtonGym") +
                  after(160, "click Canvas/GymUi/ButtonHelp"), {340: "gym_help"}),
