@@ -40,8 +40,8 @@ def after(frames, verb):
 
 # name: (first scene, saved integers, saved texts, frames, script, {frame: picture})
 SCREENS = {
-    "title": ("TitleScene", {}, {}, 40, "", {30: "title"}),
-    "opening": ("TitleScene", {}, {}, 900, "", {300: "opening_a", 800: "opening_b"}),
+    "title": ("TitleScene", dict(HOME, lastStage=6), CLEARED, 30, "", {12: "title"}),
+    "opening": ("TitleScene", {}, {}, 1300, "", {30: "opening_a", 800: "opening_b", 1250: "opening_c"}),
     "home": ("TitleScene", dict(HOME, lastStage=6), CLEARED, 260, "", {250: "home"}),
     "map_detail": ("TitleScene", dict(HOME, lastStage=6), CLEARED, 260,
                    after(60, "tap 27 156"), {250: "map_detail"}),
