@@ -6,11 +6,17 @@
 
 #include "platform/scene/component.h"
 
+namespace sb {
+class SpriteRenderer;
+}
+
 namespace game {
 
-// The match background: the stage's picture on its own sprite renderer.
+// The match background: the stage's picture on its own sprite renderer, and behind it on the
+// child "Margin" the sky and field that taller and wider screens show around the picture.
 //
-// Settings: "BG1" .. "BG11", "pBG1" .. "pBG11": sprite addresses.
+// Settings: "BG1" .. "BG11", "pBG1" .. "pBG11", "BGMargin1" .. "BGMargin11",
+//           "pBGMargin1" .. "pBGMargin11": sprite addresses.
 class BackgroundController : public sb::Component {
   public:
     std::vector<std::string> bgList;
@@ -22,8 +28,9 @@ class BackgroundController : public sb::Component {
     void SetBgParallel(int stageNum);
 
   private:
-    void Put(const std::string& sprite);
-    std::array<std::string, 11> bg_{}, pbg_{};
+    void Put(const std::string& sprite, const std::string& margin);
+    std::array<std::string, 11> bg_{}, pbg_{}, margin_{}, pmargin_{};
+    sb::SpriteRenderer* marginRenderer_ = nullptr;
 };
 
 }  // namespace game

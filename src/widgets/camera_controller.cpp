@@ -22,15 +22,12 @@ CameraController::Fit CameraController::Compute(float screenWidth, float screenH
     const float a = screenHeight / screenWidth;
     const float r = height / width;
     f.orthographicSize = height * 0.5f / pixelPerUnit;
+    // The whole screen is drawn: wider screens keep the reference height and show more width,
+    // taller ones keep its width and show more height. Scenes paint past the reference edges.
     if (r > a) {
-        // Wider than the reference: keep all of its height, leave the sides empty.
         f.isTablet = r - a >= 0.1f;
-        const float w = width / (height / screenHeight * screenWidth);
-        f.viewport = {(1 - w) / 2, 0, w, 1};
     } else {
-        f.isTablet = false;
         f.orthographicSize = a / r * f.orthographicSize;
-        f.viewport = {0, 0, 1, 1};
     }
     return f;
 }

@@ -10,8 +10,8 @@ class Camera;
 
 namespace game {
 
-// Fits the scene's camera to the screen every frame: the 270 x 480 reference stays whole,
-// wider screens are pillarboxed, taller ones show more height.
+// Fits the scene's camera to the screen every frame: the 270 x 480 reference stays whole and
+// centred, wider screens show more width, taller ones more height.
 //
 // Settings: {"cam":"path" (default: the camera on this object), "width":270, "height":480,
 //            "pixelPerUnit":1}

@@ -222,7 +222,7 @@ TEST_F(ContentTest, DamageNumbersAndBackgrounds) {
             EXPECT_TRUE(a.children.count(c)) << tname;
     }
     auto bgs = Names("background");
-    ASSERT_EQ(bgs.size(), 22u);
+    ASSERT_EQ(bgs.size(), 44u);  // the pictures and their margins, of both worlds
     for (auto& [key, sprite] : bgs) EXPECT_TRUE(SpriteExists(sprite)) << key;
     Read("match/background");
 }

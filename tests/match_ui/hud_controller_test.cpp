@@ -220,8 +220,8 @@ TEST_F(HudControllerTest, PauseButtonRaisesOncePerPause) {
     EXPECT_EQ(button->onClick.Count(), 0);
 }
 
-// Screens wider than the field are pillarboxed and the canvas matches height there: the pause
-// button stays over the 270-unit field, not in the bar beside it.
+// On screens wider than the reference the canvas matches height: the pause button keeps to the
+// 270 units in the middle, in their corner.
 TEST_F(HudControllerTest, PauseButtonStaysOverTheFieldOnEveryShape) {
     struct Case {
         int w, h;

@@ -16,7 +16,6 @@ struct CameraCase {
     const char* what;
     float w, h;
     bool tablet;
-    float viewportWidth;
     float halfHeight;
     // The case's name, where the test's output would print its bytes.
     friend void PrintTo(const CameraCase& c, std::ostream* os) { *os << c.what; }
@@ -24,25 +23,26 @@ struct CameraCase {
 
 class CameraTable : public ::testing::TestWithParam<CameraCase> {};
 
+// Every shape is drawn edge to edge (no bars); the reference stays whole inside it.
 TEST_P(CameraTable, FitsTheReferenceScreen) {
     const CameraCase& c = GetParam();
     const auto f = CameraController::Compute(c.w, c.h, 270, 480, 1);
     EXPECT_EQ(f.isTablet, c.tablet);
-    EXPECT_NEAR(f.viewport.w, c.viewportWidth, 1e-4);
-    EXPECT_NEAR(f.viewport.x, (1 - c.viewportWidth) / 2, 1e-4);
+    EXPECT_FLOAT_EQ(f.viewport.x, 0);
     EXPECT_FLOAT_EQ(f.viewport.y, 0);
+    EXPECT_FLOAT_EQ(f.viewport.w, 1);
     EXPECT_FLOAT_EQ(f.viewport.h, 1);
     EXPECT_NEAR(f.orthographicSize, c.halfHeight, 1e-3);
+    EXPECT_GE(f.orthographicSize * 2 * c.w / c.h, 270 - 1e-3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, CameraTable,
-                         ::testing::Values(CameraCase{"tablet 4:3", 1536, 2048, true, 0.75f, 240},
-                                           CameraCase{"phone 16:9", 1080, 1920, false, 1, 240},
-                                           CameraCase{"tall phone", 1080, 2400, false, 1, 300},
-                                           CameraCase{"tablet 16:10", 800, 1280, true, 0.9f, 240},
-                                           CameraCase{"pillarboxed phone", 1000, 1700, false,
-                                                      0.95625f, 240},
-                                           CameraCase{"window", 540, 960, false, 1, 240}),
+                         ::testing::Values(CameraCase{"tablet 4:3", 1536, 2048, true, 240},
+                                           CameraCase{"phone 16:9", 1080, 1920, false, 240},
+                                           CameraCase{"tall phone", 1080, 2400, false, 300},
+                                           CameraCase{"tablet 16:10", 800, 1280, true, 240},
+                                           CameraCase{"wide phone", 1000, 1700, false, 240},
+                                           CameraCase{"window", 540, 960, false, 240}),
                          [](const auto& info) {
                              std::string n = info.param.what;
                              for (char& ch : n)
@@ -76,8 +76,8 @@ TEST_F(CameraControllerTest, FollowsTheScreenAndReportsTheVisibleCorners) {
     Frames(1);
     EXPECT_TRUE(cc->isTablet);
     EXPECT_FLOAT_EQ(cam->orthographicSize(), 240);
-    EXPECT_NEAR(cam->rect().w, 0.75f, 1e-4);
-    EXPECT_NEAR(cam->rect().x, 0.125f, 1e-4);
+    EXPECT_NEAR(cc->topLeft.x, -180, 1e-3);
+    EXPECT_NEAR(cc->bottomRight.x, 180, 1e-3);
 }
 
 TEST_F(CameraControllerTest, TabletCanvasMatchesHeightOnlyOnTablets) {

@@ -748,8 +748,11 @@ void BuildHolders(Content& out) {
     for (int i = 1; i <= 11; ++i) {
         bg["BG" + N(i)] = "match/bg_n" + N(i);
         bg["pBG" + N(i)] = "match/bg_p" + N(i);
+        bg["BGMargin" + N(i)] = "match/bg_n" + N(i) + "_margin";
+        bg["pBGMargin" + N(i)] = "match/bg_p" + N(i) + "_margin";
     }
-    json o = Obj("Background", {0, 0, 5}, {Sprite("match/bg_n1", -20), bg});
+    json o = Obj("Background", {0, 0, 5}, {Sprite("match/bg_n1", -20), bg},
+                 {Obj("Margin", {0, 0}, {Sprite("match/bg_n1_margin", -21)})});
     out.templates["match/background"] = o;
 }
 

@@ -207,6 +207,35 @@ void Background(const std::string& key, const Look& l, bool parallel, Sprites& o
         "stroke-width=\"1.5\" stroke-opacity=\"0.8\"/>");
     s.Path("M123,406 L147,406 L147,414 L135,422 L123,414 Z", "#FFFFFF", 1.5);
     out["match/bg_" + key] = s.Str();
+
+    // What taller and wider screens show around it: more sky above, more field below and the
+    // sky, hills and field beside it. Drawn behind the picture, so the reference stays as it is.
+    constexpr double mx = kBackgroundMarginX, my = kBackgroundMarginY;
+    constexpr double w = 270 + 2 * mx, h = 480 + 2 * my;
+    Svg m(w, h);
+    m.Raw("<g transform=\"translate(" + Num(mx) + "," + Num(my) + ")\">");
+    m.Rect(-mx, -my, w, h, l.skyTop);
+    m.Rect(-mx, 100, w, 90, Mix(l.skyTop, l.skyBottom, 0.5));
+    m.Rect(-mx, 140, w, 50, l.skyBottom);
+    auto star = [&](double x0, double y0, unsigned spanX, unsigned spanY) {
+        seed = seed * 1103515245u + 12345u;
+        double x = x0 + (seed >> 8) % spanX;
+        seed = seed * 1103515245u + 12345u;
+        double y = y0 + (seed >> 8) % spanY;
+        double r = 0.6 + ((seed >> 4) % 3) * 0.4;
+        m.Circle(x, y, r, parallel ? "#F8C1D3" : "#FFFFFF", 0, 0.85);
+    };
+    for (int i = 0; i < 10; ++i) star(-mx + 4, -my + 4, static_cast<unsigned>(w - 8), my - 8);
+    for (int i = 0; i < 6; ++i) star(-mx + 4, 6, mx - 8, 150);
+    for (int i = 0; i < 6; ++i) star(274, 6, mx - 8, 150);
+    const std::string hills = Mix(l.skyBottom, l.shade, 0.45);
+    m.Path("M-" + Num(mx) + ",170 Q-30,158 0,184 L0,190 L-" + Num(mx) + ",190 Z", hills);
+    m.Path("M270,172 Q300,160 " + Num(270 + mx) + ",176 L" + Num(270 + mx) + ",190 L270,190 Z",
+           hills);
+    m.Rect(-mx, 180, w, h - 180 - my, "#3FAE4A");
+    for (int i = 0; i < 7; ++i) m.Rect(-mx, 200 + i * 56, w, 28, "#2E8A3A", 0, 0, 0.5);
+    m.Raw("</g>");
+    out["match/bg_" + key + "_margin"] = m.Str();
 }
 
 void BatSprites(int bat, const BatLook& b, Sprites& out) {

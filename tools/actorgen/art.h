@@ -17,6 +17,11 @@ struct BatLook {
 
 using Sprites = std::map<std::string, std::string>;  // address under sprites/ -> SVG
 
+// How far a match background reaches past each side and past the top and bottom of the
+// reference screen: enough for a 4:3 tablet and a 20:9 phone.
+constexpr double kBackgroundMarginX = 60;
+constexpr double kBackgroundMarginY = 80;
+
 void AlienSprites(const std::string& key, const Look& l, Sprites& out);  // match/alien_<key>, _arm
 void UfoSprite(const std::string& key, const Look& l, Sprites& out);     // match/ufo_<key>
 void Background(const std::string& key, const Look& l, bool parallel,

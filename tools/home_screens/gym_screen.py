@@ -105,12 +105,15 @@ def screen():
         name, (x, -212), (120, 24), {"levelUpTextOnly": "home/gym/level_up_text"},
         [obj("Group", [rt((0, 0), (120, 24)), {"type": "CanvasGroup"}],
              [text("Txt", "home_gym.level_up", (0, 0), (116, 22))])]))
-    sweat_num = {"name": "SweatCurrentNum", "template": "widgets/coin_view", "position": [62, 154]}
+    # In its plate, which keeps to the screen's top.
+    sweat_num = {"name": "SweatCurrentNum", "template": "widgets/coin_view", "position": [62, -86],
+                 "set": {"RectTransform": {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1]}}}
     plate = top(image("SweatPlate", (0, -86), (156, 32), "widgets/plate",
                       children=[image("Icon", (-64, 2), (16, 20), "home/gym/sweat")]))
     return obj("GymUi", [stretch(), img(color="#22305E"), {"type": "GymUiController"},
                          {"type": "SweatMakeCounter"}, {"type": "SweatBonusCounter"}], [
-        top(image("Floor", (0, -330), (270, 300), "home/gym/floor")),
+        # From under the sweat panels down to the screen's bottom and out to its sides.
+        obj("Floor", [rt((0, -90), (0, -180), anchor=(0, 0), anchor_max=(1, 1)), img("home/gym/floor")]),
         top(text("Title", "home_gym.title", (0, -58), (140, 22))),
         plate,
         sweat_num,

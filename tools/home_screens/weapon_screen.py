@@ -146,7 +146,7 @@ def detail():
 
 def screen():
     return obj("WeaponUi", [stretch(), img(color="#22305E"), {"type": "WeaponUiController"}], [
-        obj("SkyBand", [rt((0, -40), (270, 124), anchor=(0.5, 1), pivot=(0.5, 1)),
+        obj("SkyBand", [rt((0, -40), (0, 124), anchor=(0, 1), pivot=(0.5, 1), anchor_max=(1, 1)),
                         img(color="#3A4D8F")]),
         strip(),
         detail(),

@@ -143,7 +143,8 @@ def scroll(name, component, nodes, strip_sprite, active=True):
             for i in range(MAP_W // TILE)]
     content = obj("Content", [rt((MAP_W, MAP_H), (0, 0), anchor=(0, 0.5), pivot=(0, 0.5))],
                   road + [node(n, t, y, p, k, num, i % 3) for i, (n, t, y, p, k, num) in enumerate(nodes)])
-    return obj(name, [rt((VIEW, MAP_H), (0, 60)),
+    # As wide as the screen: a tablet shows more of the map.
+    return obj(name, [rt((VIEW - 270, MAP_H), (0, 60), amin=(0, 0.5), amax=(1, 0.5)),
                       {"type": "ScrollView", "content": f"Canvas/MapUi/{name}/Content", "clip": True, "elastic": True},
                       {"type": component}], [content], active)
 
@@ -173,8 +174,25 @@ def stage_title():
     return obj("StageTitle", [rt(bg, (TITLE_X, TITLE_Y)), {"type": "StageTitleController"}], kids)
 
 
-# The detail panel sits between the map and the footer.
+# The detail panel sits between the map and the footer: its top keeps to the map, its bottom to
+# the footer and its sides to the screen's, so a taller or wider screen makes it larger.
 DETAIL_H, DETAIL_Y = 160, -104
+DETAIL_TOP, DETAIL_BOTTOM, DETAIL_SIDE = DETAIL_Y + DETAIL_H / 2, 56, 4
+
+
+def detail_rect():
+    """The panel's rect: 262 x 160 at DETAIL_Y on the reference screen."""
+    return rt((-2 * DETAIL_SIDE, DETAIL_TOP - DETAIL_BOTTOM), (0, (DETAIL_TOP + DETAIL_BOTTOM) / 2),
+              amin=(0, 0), amax=(1, 0.5))
+
+
+def keep_to(edge, objects):
+    """Anchors the panel's children to its top (1) or bottom (0) edge where they are now."""
+    for o in objects:
+        r = next(c for c in o["components"] if c["type"] == "RectTransform")
+        r["anchorMin"][1] = r["anchorMax"][1] = edge
+        r["anchoredPosition"][1] -= (edge - 0.5) * DETAIL_H
+    return objects
 TAB_X = [-96, -32, 32, 96]
 TAB_Y = 54
 CAPTIONS = {"Easy": "easy", "Normal": "normal", "Hard": "hard", "Ex": "ex", "Hell": "hell",
@@ -258,28 +276,29 @@ def fukidashi():
 
 
 def stage_detail():
-    kids = [image("panel", SPR + "detail_panel", (262, DETAIL_H), (0, 0))] + tabs() + mission_panels() + [
-        play_look("ButtonPlayBall", SPR + "button_play", True),
-        play_look("ButtonPlayBallDisable", SPR + "button_play_disabled", False),
+    kids = [obj("panel", [rt((0, 0), amin=(0, 0), amax=(1, 1)), {"type": "Image", "sprite": SPR + "detail_panel", "raycastTarget": False}])] + keep_to(1, tabs()) + \
+        mission_panels() + keep_to(0, [
+            play_look("ButtonPlayBall", SPR + "button_play", True),
+            play_look("ButtonPlayBallDisable", SPR + "button_play_disabled", False)]) + [
         fukidashi(),
         template("widgets/ad_not_ready_yet", "AdNotReadyYet", (0, -10)),
     ]
-    return obj("StageDetail", [rt((262, DETAIL_H), (0, DETAIL_Y)), {"type": "CanvasGroup"},
+    return obj("StageDetail", [detail_rect(), {"type": "CanvasGroup"},
                                {"type": "StageDetailController"}], kids)
 
 
 def gate_panel():
-    kids = [image("panel", SPR + "gate_panel", (262, DETAIL_H), (0, 0)),
+    kids = [obj("panel", [rt((0, 0), amin=(0, 0), amax=(1, 1)), {"type": "Image", "sprite": SPR + "gate_panel", "raycastTarget": False}])] + keep_to(1, [
             image("picture", SPR + "gate_picture", (240, 52), (0, 40)),
             image("ArrowGo", SPR + "arrow_go", (40, 28), (0, 40), active=False),
-            image("ArrowBack", SPR + "arrow_back", (40, 28), (0, 40), active=False),
+            image("ArrowBack", SPR + "arrow_back", (40, 28), (0, 40), active=False)]) + [
             image("VeryHardMode", SPR + "very_hard", (130, 26), (0, 6), active=False,
-                  children=[text_image("caption", "home_map.very_hard", (120, 16))]),
+                  children=[text_image("caption", "home_map.very_hard", (120, 16))])] + keep_to(0, [
             button("ButtonGo", SPR + "button_gate", (190, 46), (0, -44),
                    [text_image("caption", "home_map.go_parallel", (176, 20))], active=False),
             button("ButtonBack", SPR + "button_gate_back", (190, 46), (0, -44),
-                   [text_image("caption", "home_map.back_normal", (176, 20))], active=False)]
-    return obj("StageDetailParallel", [rt((262, DETAIL_H), (0, DETAIL_Y)), {"type": "CanvasGroup"},
+                   [text_image("caption", "home_map.back_normal", (176, 20))], active=False)])
+    return obj("StageDetailParallel", [detail_rect(), {"type": "CanvasGroup"},
                                        {"type": "StageDetailParallel"}], kids, active=False)
 
 
@@ -340,12 +359,12 @@ def scene():
     bg = obj("Bg", [{"type": "SpriteRenderer", "sprite": SPR + "bg_1", "order": -10},
                     {"type": "MapBgController", "Bg": [SPR + f"bg_{i}" for i in range(1, 11)],
                      "pBG": [SPR + f"pbg_{i}" for i in range(1, 11)]}])
-    bg["position"] = [0, 240 - art.BG_H / 2, 0]
+    bg["position"] = [0, 240 + (art.BG_MY - art.BG_H) / 2, 0]
     # Under the stage's picture: what the challenge, revenge and gate nodes show, where the
     # stage picture is hidden.
     base = obj("BgBase", [{"type": "SpriteRenderer", "sprite": SPR + "bg_base", "order": -11}])
     base["position"] = list(bg["position"])
-    map_ui = obj("MapUi", [rt((270, 480), amin=(0, 0), amax=(1, 1)), {"type": "MapUiController"}],
+    map_ui = obj("MapUi", [rt((0, 0), amin=(0, 0), amax=(1, 1)), {"type": "MapUiController"}],
                  [scroll("MapScroll", "MapScrollController", NORMAL_NODES, SPR + "map_strip"),
                   scroll("MapScrollParallel", "MapScrollParallel", PARALLEL_NODES, SPR + "map_strip_parallel",
                          active=False),

@@ -7,8 +7,11 @@ OUT = "#1B2340"
 SKY = ("#22305E", "#3A4D8F")
 FIELD = ("#3FAE4A", "#2E8A3A")
 DIRT = "#D9A066"
-# The stage backdrops stop under the top of the detail panel, which hides the rest.
+# The stage backdrops stop under the top of the detail panel, which hides the rest. Around the
+# 270-unit reference they reach BG_MX further on each side and BG_MY higher, for wider and taller
+# screens.
 BG_H = 278
+BG_MX, BG_MY = 60, 80
 VIOLET = "#4B2E83"
 
 
@@ -149,22 +152,35 @@ def cloud(w, h, seed):
 def background(sky, sky2, field, field2, seed, parallel):
     """A stage's backdrop: sky with stars at the top, the field under the map's road."""
     rnd = random.Random(seed)
-    b = f'<rect x="0" y="0" width="270" height="{BG_H}" fill="{sky}"/>\n'
-    b += f'<rect x="0" y="70" width="270" height="90" fill="{sky2}"/>\n'
-    for _ in range(22):
-        x, y = rnd.uniform(4, 266), rnd.uniform(4, 120)
-        b += f'<circle cx="{x:.0f}" cy="{y:.0f}" r="{rnd.choice((0.8, 1.1, 1.5))}" fill="#FFE14D" opacity="0.8"/>\n'
+    # The margins' own scenery, drawn from another sequence so the middle stays the same.
+    side = random.Random(seed + 1000)
+    mx, my = BG_MX, BG_MY
+    w = 270 + 2 * mx
+    b = f'<rect x="{-mx}" y="{-my}" width="{w}" height="{BG_H + my}" fill="{sky}"/>\n'
+    b += f'<rect x="{-mx}" y="70" width="{w}" height="90" fill="{sky2}"/>\n'
+    stars = [(rnd.uniform(4, 266), rnd.uniform(4, 120), rnd.choice((0.8, 1.1, 1.5))) for _ in range(22)]
+    stars += [(side.uniform(-mx + 4, 270 + mx - 4), side.uniform(-my + 4, -4), side.choice((0.8, 1.1, 1.5)))
+              for _ in range(10)]
+    for x in [side.uniform(-mx + 4, -4) for _ in range(4)] + [side.uniform(274, 270 + mx - 4) for _ in range(4)]:
+        stars.append((x, side.uniform(4, 120), side.choice((0.8, 1.1, 1.5))))
+    for x, y, r in stars:
+        b += f'<circle cx="{x:.0f}" cy="{y:.0f}" r="{r}" fill="#FFE14D" opacity="0.8"/>\n'
     moon = "#FFE14D" if not parallel else "#F28FB0"
     b += f'<circle cx="{rnd.uniform(150, 240):.0f}" cy="92" r="13" fill="{moon}" stroke="{OUT}" stroke-width="2"/>\n'
-    hills = "M0 150 " + " ".join(
+    hills = (f"M{-mx} {side.uniform(140, 150):.0f} Q{-mx / 2:.0f} {side.uniform(112, 132):.0f} 0 150 " + " ".join(
         f"Q{x + 22:.0f} {rnd.uniform(112, 132):.0f} {x + 45:.0f} {rnd.uniform(140, 150):.0f}"
-        for x in range(0, 270, 45)) + f" L270 {BG_H} L0 {BG_H} Z"
+        for x in range(0, 270, 45)) +
+        f" Q{270 + mx / 2:.0f} {side.uniform(112, 132):.0f} {270 + mx} {side.uniform(140, 150):.0f}"
+        f" L{270 + mx} {BG_H} L{-mx} {BG_H} Z")
     b += f'<path d="{hills}" fill="{field2}" stroke="{OUT}" stroke-width="2"/>\n'
-    b += f'<path d="M0 172 Q135 150 270 172 L270 {BG_H} L0 {BG_H} Z" fill="{field}" stroke="{OUT}" stroke-width="2"/>\n'
-    for _ in range(16):
-        x, y = rnd.uniform(10, 260), rnd.uniform(185, BG_H - 8)
+    b += (f'<path d="M{-mx} 182 Q-30 177 0 172 Q135 150 270 172 Q300 177 {270 + mx} 182 '
+          f'L{270 + mx} {BG_H} L{-mx} {BG_H} Z" fill="{field}" stroke="{OUT}" stroke-width="2"/>\n')
+    tufts = [(rnd.uniform(10, 260), rnd.uniform(185, BG_H - 8)) for _ in range(16)]
+    tufts += [(side.choice((side.uniform(-mx + 6, -6), side.uniform(276, 270 + mx - 6))), side.uniform(188, BG_H - 8))
+              for _ in range(6)]
+    for x, y in tufts:
         b += f'<path d="M{x:.0f} {y:.0f} l3 -7 l3 7" fill="none" stroke="{field2}" stroke-width="1.5"/>\n'
-    return svg(270, BG_H, b)
+    return svg(w, BG_H + my, f'<g transform="translate({mx} {my})">\n{b}</g>\n')
 
 
 def tiles(width, height, body, tile):

@@ -49,6 +49,17 @@ def body_text(name, key, size, pos=(0, 0)):
     return image(name, "text:" + key, size, pos, preserveAspect=True, color=OUT)
 
 
+def stretched(name, sprite, active=True, **kw):
+    """An image over the whole of its parent."""
+    c = {"type": "Image", "sprite": sprite, "raycastTarget": False}
+    c.update(kw)
+    return obj(name, [full(), c], active=active)
+
+
+# What covers the whole screen from the footer: larger than any screen shape shows.
+COVER_W, COVER_H = 800, 1400
+
+
 def button(name, sprite, size, pos, children=(), active=True, extra=()):
     return image(name, sprite, size, pos, active, raycast=True,
                  extra=[{"type": "Button"}] + list(extra), children=children)
@@ -64,8 +75,9 @@ def header(stamina_gauge, stamina_count):
     coin = [image("CoinPlate", SPR + "coin_plate", (96, 24), (-78, 0)),
             image("CoinIcon", "widgets/icon_coin", (18, 18), (-115, 0)),
             {"name": "CoinView", "template": "widgets/coin_view", "position": [-34, 0], "scale": [0.6, 0.6, 1]}]
-    return obj("Header", [rt((270, 36), (0, -18), anchor=(0.5, 1)), {"type": "HeaderController"}],
-               [image("band", SPR + "header_band", (270, 36))] + coin + [stamina_gauge, stamina_count])
+    # The band spans the screen; the plates keep to the reference width in the middle.
+    return obj("Header", [rt((0, 36), (0, -18), amin=(0, 1), amax=(1, 1)), {"type": "HeaderController"}],
+               [stretched("band", SPR + "header_band")] + coin + [stamina_gauge, stamina_count])
 
 
 def tab_face(icon, caption):
@@ -83,7 +95,7 @@ def tab_image(name, sprite, icon, caption, pos, active=True, kids=(), extra=()):
 
 
 def footer_tutorial():
-    veil = image("BlackAlphaHud", None, (270, 480), (0, 240 - FOOTER_H / 2), raycast=True,
+    veil = image("BlackAlphaHud", None, (COVER_W, COVER_H), (0, 240 - FOOTER_H / 2), raycast=True,
                  color="#000000", extra=[group()])
     # The lit copies lie exactly over the tabs they point at: the plain Bats tab, the raised locked
     # gym tab.
@@ -103,11 +115,15 @@ def footer():
     alert = lambda: image("Alert", SPR + "badge_alert", (16, 16), (18, 16), active=False)
     # Covers the screens while they change; the tabs above it stay live.
     wipe = obj("Wipe", [rt((270, 480), (0, 240 - FOOTER_H / 2)), group(0)],
-               [image("fill", None, (270, 480), raycast=True, color="#22305E"),
+               [image("fill", None, (COVER_W, COVER_H), raycast=True, color="#22305E"),
                 image("ball", SPR + "wipe_ball", (72, 72), (0, 20))], active=False)
     kids = [
         wipe,
-        image("bar", SPR + "footer_bar", (270, FOOTER_H)),
+        stretched("bar", SPR + "footer_bar"),
+        # Over the bar's plain foot and past the screen's bottom: where the screen's height is
+        # not a whole number of pixels per unit, the stretched bar stops short of the last rows.
+        obj("apron", [rt((0, 8), (0, 0), amin=(0, 0), amax=(1, 0)),
+                      {"type": "Image", "color": "#22305E", "raycastTarget": False}]),
         tab_button("ButtonBattle", SPR + "tab", SPR + "icon_map", "home_shell.tab_map", (TAB_X["Battle"], 0)),
         tab_image("ButtonBattleOn", SPR + "tab_on", SPR + "icon_map", "home_shell.tab_map", (TAB_X["Battle"], 0)),
         tab_button("ButtonWeapon", SPR + "tab", SPR + "icon_bat", "home_shell.tab_bats", (TAB_X["Weapon"], 0)),
@@ -125,7 +141,7 @@ def footer():
         tab_button("ButtonSetting", SPR + "tab", SPR + "icon_setting", "home_shell.settings", (TAB_X["Setting"], 0)),
         footer_tutorial(),
     ]
-    return obj("Fotter", [rt((270, FOOTER_H), (0, FOOTER_H / 2), anchor=(0.5, 0)),
+    return obj("Fotter", [rt((0, FOOTER_H), (0, FOOTER_H / 2), amin=(0, 0), amax=(1, 0)),
                           {"type": "Animator", "states": {"Transition": "home/shell/footer_transition"}},
                           {"type": "FooterController"}], kids)
 
@@ -336,14 +352,14 @@ def windows():
 
 def fixed_views():
     # The world's caption takes its taps, so none reaches the map node under it.
-    world = lambda name, plate, key: obj(name, [rt((270, 480), amin=(0, 0), amax=(1, 1))], [
+    world = lambda name, plate, key: obj(name, [full()], [
         image("plate", SPR + plate, (76, 20), (-94, 146), raycast=True, children=[text("caption", key, (66, 12), (0, 1))])])
     return [world("MapFixedView", "world_earth", "home_shell.world_earth"),
             world("MapFixedViewParallel", "world_parallel", "home_shell.world_parallel"),
-            obj("WeaponFixedView", [rt((270, 480), amin=(0, 0), amax=(1, 1))],
-                [image("ground", SPR + "screen_ground", (270, 480))], active=False),
-            obj("GymFixedView", [rt((270, 480), amin=(0, 0), amax=(1, 1))],
-                [image("ground", SPR + "screen_ground_gym", (270, 480))], active=False)]
+            obj("WeaponFixedView", [full()],
+                [stretched("ground", SPR + "screen_ground")], active=False),
+            obj("GymFixedView", [full()],
+                [stretched("ground", SPR + "screen_ground_gym")], active=False)]
 
 
 # ----- clips
