@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/anim/clip.h"
 #include "platform/assets/assets.h"
 #include "platform/core/log.h"
@@ -9,6 +12,7 @@
 #include "platform/loop/internal/engine.h"
 #include "platform/render/render_components.h"
 #include "platform/scene/world.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_components.h"
 
 // A fresh engine over the game's own content, with the engine's and the renderer's component
@@ -35,5 +39,15 @@ class GameContentTest : public ::testing::Test {
 
     static void Frames(int n) {
         for (int i = 0; i < n; ++i) sb::Engine::Frame(1.0 / 60.0);
+    }
+    // An object's rectangle in its canvas's units (rotation ignored).
+    static sb::Rect CanvasRect(const sb::GameObject* o) {
+        const sb::RectLayout l = o->GetComponent<sb::RectTransform>()->Layout();
+        const sb::Vec2 a = l.toCanvas.Apply({l.local.x, l.local.y});
+        const sb::Vec2 b = l.toCanvas.Apply({l.local.xMax(), l.local.yMax()});
+        return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+    }
+    static bool Overlap(const sb::Rect& a, const sb::Rect& b) {
+        return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
     }
 };

@@ -73,16 +73,6 @@ class HudTest : public GameContentTest {
     float X(const std::string& path) const { return Obj(path)->transform().localPosition.x; }
     float Value(const std::string& path) const { return Get<sb::Slider>(path)->value(); }
     std::string Sprite(const std::string& path) const { return Get<sb::Image>(path)->sprite(); }
-    // An object's rectangle in its canvas's units (rotation ignored).
-    static sb::Rect CanvasRect(const sb::GameObject* o) {
-        const sb::RectLayout l = o->GetComponent<sb::RectTransform>()->Layout();
-        const sb::Vec2 a = l.toCanvas.Apply({l.local.x, l.local.y});
-        const sb::Vec2 b = l.toCanvas.Apply({l.local.xMax(), l.local.yMax()});
-        return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
-    }
-    static bool Overlap(const sb::Rect& a, const sb::Rect& b) {
-        return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
-    }
     // The digits a row shows, highest place first ("" when none is shown).
     std::string Digits(const std::string& parent, std::initializer_list<const char*> highFirst) {
         std::string s;

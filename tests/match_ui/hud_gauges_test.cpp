@@ -22,6 +22,16 @@ class HudGaugesTest : public HudTest {
         return Digits(gauge + "/BatDamageNum",
                       {"BatDamageNum1000", "BatDamageNum100", "BatDamageNum10", "BatDamageNum1"});
     }
+    // The shown advertisement marks keep off the bar and off each other.
+    void ExpectMarksClear(const std::string& gauge) {
+        const sb::Rect bar = CanvasRect(Obj(gauge + "/Background"));
+        const sb::Rect hp = CanvasRect(Obj(gauge + "/IconPlusHp"));
+        const sb::Rect atk = CanvasRect(Obj(gauge + "/IconPlusAtk"));
+        const bool hpShown = Shown(gauge + "/IconPlusHp"), atkShown = Shown(gauge + "/IconPlusAtk");
+        EXPECT_FALSE(hpShown && Overlap(hp, bar)) << gauge << ": +HP on the bar";
+        EXPECT_FALSE(atkShown && Overlap(atk, bar)) << gauge << ": +ATK on the bar";
+        EXPECT_FALSE(hpShown && atkShown && Overlap(hp, atk)) << gauge << ": marks overlap";
+    }
 };
 
 // What a drain shows on each of its frames: the damage digits and the gauge.
@@ -125,7 +135,7 @@ TEST_F(HudGaugesTest, SingleGaugeSideAndMarks) {
         float gaugeX;
         sb::Vec3 atkPlace;
     };
-    const sb::Vec3 second{-60, 1.5f, 0};
+    const sb::Vec3 second{-60, hpPlace.y, 0};
     const Case cases[] = {{0, false, true, -20, hpPlace},
                           {1, true, true, 20, second},
                           {0, true, false, -20, second},
@@ -138,6 +148,7 @@ TEST_F(HudGaugesTest, SingleGaugeSideAndMarks) {
         const sb::Vec3 atk = Obj("BatHpGauge/IconPlusAtk")->transform().localPosition;
         EXPECT_FLOAT_EQ(atk.x, c.atkPlace.x) << c.hp << c.atk;
         EXPECT_FLOAT_EQ(atk.y, c.atkPlace.y) << c.hp << c.atk;
+        ExpectMarksClear("BatHpGauge");
         EXPECT_FLOAT_EQ(Value("BatHpGauge"), 200);
     }
     // A bat change in a run: new maximum and value, the gauge stays as its caller left it.
@@ -156,6 +167,9 @@ TEST_F(HudGaugesTest, ParallelMarksMirrorBetweenTheSides) {
     Build();
     const sb::Vec3 rHp = Obj("BatHpGaugeParallelR/IconPlusHp")->transform().localPosition;
     const sb::Vec3 lAtk = Obj("BatHpGaugeParallelL/IconPlusAtk")->transform().localPosition;
+    ui->InitParallel(1000, 200, 200, 1, 1, 12, false, true, true);
+    ExpectMarksClear("BatHpGaugeParallelR");
+    ExpectMarksClear("BatHpGaugeParallelL");
     ui->InitParallel(1000, 200, 200, 1, 1, 12, false, false, true);
     EXPECT_FLOAT_EQ(X("BatHpGaugeParallelR/IconPlusAtk"), rHp.x) << "alone: the first place";
     EXPECT_FLOAT_EQ(X("BatHpGaugeParallelL/IconPlusHp"), -60);

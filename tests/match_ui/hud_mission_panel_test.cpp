@@ -5,6 +5,7 @@
 #include "hud_fixture.h"
 #include "match_ui/result_mission_controller.h"
 #include "match_ui/result_mission_revenge_controller.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "widgets/mission_view_controller.h"
@@ -118,6 +119,28 @@ TEST_F(HudMissionPanelTest, NextSlidesTheRowsOutAndReportsOnce) {
     Frames(60);
     EXPECT_EQ(reported, 1);
     EXPECT_EQ(p->afterMissionList, (std::vector<int>{1, 1, 1, 0}));
+}
+
+TEST_F(HudMissionPanelTest, EveryPanelHidesTheWinRibbonAndStarsBehindIt) {
+    // The match's camera looks at the origin with one unit a reference pixel, so the win view's
+    // world places are canvas places. Once its clip has played, the ribbon and its stars lie
+    // behind the mission panel or the "Win" title over it; a short panel lets them show above.
+    Build();
+    sb::GameObject* view = sb::World::Instantiate("match/win_view");
+    ASSERT_TRUE(view);
+    Frames(130);
+    const sb::Rect title = CanvasRect(Obj("Win"));
+    const auto inside = [](const sb::Rect& r, const sb::Rect& in) {
+        return r.x >= in.x && r.xMax() <= in.xMax() && r.y >= in.y && r.yMax() <= in.yMax();
+    };
+    for (const char* panel : {"ResultMissionNormal", "ResultMissionParallel",
+                              "ResultMissionRevenge", "ResultMissionRevenge3"}) {
+        const sb::Rect p = CanvasRect(Obj(panel));
+        for (const char* part : {"Ribbon", "Star1", "Star2", "Star3"}) {
+            const sb::Rect r = view->Find(part)->GetComponent<sb::SpriteRenderer>()->WorldBounds();
+            EXPECT_TRUE(inside(r, p) || inside(r, title)) << panel << ": " << part << " shows";
+        }
+    }
 }
 
 TEST_F(HudMissionPanelTest, AStarEarnedBeforeShowsWithoutItsPop) {

@@ -101,6 +101,34 @@ TEST_F(HudTutorialTest, ParallelMatchCardsLeaveTheComboCounterClear) {
         EXPECT_FALSE(Overlap(CanvasRect(parallel->Find(card)), combo)) << card;
 }
 
+// The single-bat cards point at the counters and gauges they explain and lie clear of them. The
+// second step comes at the demonstration's first ball, the third in a real match with a combo up.
+TEST_F(HudTutorialTest, SingleMatchCardsLeaveTheCountersAndGaugesClear) {
+    auto* s = single->GetComponent<UiTutorialController>();
+    struct Case {
+        int step;
+        std::vector<const char*> cards;
+        bool combo;
+    };
+    const Case cases[] = {{2, {"Tutorial2Ball", "Tutorial2Bat", "Tutorial2Ufo"}, false},
+                          {3, {"Tutorial3"}, true}};
+    for (const Case& c : cases) {
+        if (c.combo) ui->ShowCombo(7);
+        s->ShowTutorial(c.step);
+        Frames(24);
+        std::vector<const char*> hud = {"EnemyHpGauge", "BatHpGauge", "BallCount", "SpGauge",
+                                        "SpGauge/SpGaugeAnimation"};
+        if (c.combo) hud.push_back("Combo");
+        for (const char* card : c.cards)
+            for (const char* part : hud)
+                EXPECT_FALSE(
+                    Overlap(CanvasRect(single->Find(card)), CanvasRect(canvas->Find(part))))
+                    << card << " over " << part;
+        s->HideTutorial(c.step);
+        Frames(12);
+    }
+}
+
 TEST_F(HudTutorialTest, StepsShowAndHideTheirOverlays) {
     auto* s = single->GetComponent<UiTutorialController>();
     auto* p = parallel->GetComponent<UiTutorialParallel>();

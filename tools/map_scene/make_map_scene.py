@@ -148,21 +148,29 @@ def scroll(name, component, nodes, strip_sprite, active=True):
                       {"type": component}], [content], active)
 
 
+# The title row: the stage's title, and on its right the daily gift with its countdown, both above
+# the reach of the map's nodes, so no node ever scrolls under them.
+TITLE_Y = 180
+TITLE_W, TITLE_X = 194, -18
+TITLE_TEXT = (TITLE_W - 34, 22)
+
+
 def stage_title():
-    kids = [image("titleChallengeBg", SPR + "title_bg_challenge", (250, 44), (0, 0), active=False),
-            image("titleParallelBg", SPR + "title_bg_parallel", (250, 44), (0, 0), active=False)]
+    bg = (TITLE_W, 44)
+    kids = [image("titleChallengeBg", SPR + "title_bg_challenge", bg, (0, 0), active=False),
+            image("titleParallelBg", SPR + "title_bg_parallel", bg, (0, 0), active=False)]
     for i in range(1, 4):
-        kids.append(image(f"titleRevenge{i}Bg", SPR + "title_bg_revenge", (250, 44), (0, 0), active=False))
-    kids.append(image("plate", SPR + "title_plate", (230, 32), (0, 0)))
+        kids.append(image(f"titleRevenge{i}Bg", SPR + "title_bg_revenge", bg, (0, 0), active=False))
+    kids.append(image("plate", SPR + "title_plate", (TITLE_W - 20, 32), (0, 0)))
     for i in range(1, 11):
-        kids.append(text_image(f"title{i}", f"home_map.title_{i}", (216, 22), active=False))
-    kids.append(text_image("titleChallenge", "home_map.title_challenge", (216, 22), active=False))
-    kids.append(text_image("titleParallel", "home_map.title_parallel", (216, 22), active=False))
+        kids.append(text_image(f"title{i}", f"home_map.title_{i}", TITLE_TEXT, active=False))
+    kids.append(text_image("titleChallenge", "home_map.title_challenge", TITLE_TEXT, active=False))
+    kids.append(text_image("titleParallel", "home_map.title_parallel", TITLE_TEXT, active=False))
     for i in range(1, 11):
-        kids.append(text_image(f"title{i}p", f"home_map.title_{i}p", (216, 22), active=False))
+        kids.append(text_image(f"title{i}p", f"home_map.title_{i}p", TITLE_TEXT, active=False))
     for i in range(1, 4):
-        kids.append(text_image(f"titleRevenge{i}", f"home_map.title_revenge_{i}", (216, 22), active=False))
-    return obj("StageTitle", [rt((250, 44), (0, 180)), {"type": "StageTitleController"}], kids)
+        kids.append(text_image(f"titleRevenge{i}", f"home_map.title_revenge_{i}", TITLE_TEXT, active=False))
+    return obj("StageTitle", [rt(bg, (TITLE_X, TITLE_Y)), {"type": "StageTitleController"}], kids)
 
 
 # The detail panel sits between the map and the footer.
@@ -275,24 +283,26 @@ def gate_panel():
                                        {"type": "StageDetailParallel"}], kids, active=False)
 
 
-DAILY_POS = (110, 134)
+DAILY_POS = (106, TITLE_Y)
+DAILY_SIZE = (40, 40)
 
 
 def wait_countdown():
-    t = template("widgets/next_rest_time", "NextRestTime", (-8, -30))
-    t["scale"] = [0.5, 0.5, 1]
+    # Over the plate's lower edge, still above the nodes' reach.
+    t = template("widgets/next_rest_time", "NextRestTime", (0, -19))
+    t["scale"] = [0.45, 0.45, 1]
     t["children"].insert(0, image("plate", SPR + "count_plate", (112, 30), (0, 0)))
     return t
 
 
 def daily_buttons():
-    reward = button("ButtonDailyReward", SPR + "daily_plate", (42, 42), DAILY_POS,
-                    [image("PresentAnime", SPR + "gift", (36, 36), (0, 2),
+    reward = button("ButtonDailyReward", SPR + "daily_plate", DAILY_SIZE, DAILY_POS,
+                    [image("PresentAnime", SPR + "gift", (34, 34), (0, 2),
                            extra=[{"type": "Animator", "states": {"Present": "home/map/present"},
                                    "default": "Present"}, {"type": "SimpleAnimation"}])], active=False)
-    wait = button("ButtonDailyRewardWait", SPR + "daily_plate", (42, 42), DAILY_POS,
-                  [image("gift", SPR + "gift_wait", (36, 36), (0, 2)),
-                   image("clock", SPR + "clock", (18, 18), (14, -13)), wait_countdown()], active=False)
+    wait = button("ButtonDailyRewardWait", SPR + "daily_plate", DAILY_SIZE, DAILY_POS,
+                  [image("gift", SPR + "gift_wait", (32, 32), (0, 4)),
+                   image("clock", SPR + "clock", (16, 16), (14, 13)), wait_countdown()], active=False)
     return [reward, wait]
 
 
@@ -418,10 +428,10 @@ def pictures():
     star = "M11 2 L13.6 8 L20 8.4 L15 12.6 L16.6 19 L11 15.5 L5.4 19 L7 12.6 L2 8.4 L8.4 8 Z"
     p["badge_star_on"] = art.svg(22, 22, f'<path d="{star}" fill="#FFD23F" stroke="{art.OUT}" stroke-width="1.5" stroke-linejoin="round"/>\n')
     p["badge_star_off"] = art.svg(22, 22, f'<path d="{star}" fill="#9AA7B8" stroke="{art.OUT}" stroke-width="1.5" stroke-linejoin="round"/>\n')
-    p["title_plate"] = art.panel(230, 32, "#22305E", "#3A4D8F", "#141B36", r=10)
-    p["title_bg_challenge"] = art.panel(250, 44, "#FFD23F", "#FFF0A8", "#C99A12", r=12)
-    p["title_bg_parallel"] = art.panel(250, 44, "#9D7BD8", "#D6C6F2", "#4B2E83", r=12)
-    p["title_bg_revenge"] = art.panel(250, 44, "#E63946", "#F7A1A8", "#A3202B", r=12)
+    p["title_plate"] = art.panel(TITLE_W - 20, 32, "#22305E", "#3A4D8F", "#141B36", r=10)
+    p["title_bg_challenge"] = art.panel(TITLE_W, 44, "#FFD23F", "#FFF0A8", "#C99A12", r=12)
+    p["title_bg_parallel"] = art.panel(TITLE_W, 44, "#9D7BD8", "#D6C6F2", "#4B2E83", r=12)
+    p["title_bg_revenge"] = art.panel(TITLE_W, 44, "#E63946", "#F7A1A8", "#A3202B", r=12)
     p["detail_panel"] = art.panel(262, 200, "#FFF6E6", "#FFFFFF", "#D9A066", r=10)
     p["gate_panel"] = art.window_plate(262, 200, "#E6DCF7", "#FFFFFF", "#9D7BD8", r=10)
     p["gate_picture"] = art.gate_picture(240, 52)
@@ -441,7 +451,7 @@ def pictures():
     p["very_hard"] = art.panel(130, 26, "#E63946", "#F7A1A8", "#A3202B", r=8)
     p["button_gate"] = art.panel(190, 46, "#9D7BD8", "#D6C6F2", "#4B2E83", r=10)
     p["button_gate_back"] = art.panel(190, 46, "#3FAE4A", "#8BD17C", "#2E8A3A", r=10)
-    p["daily_plate"] = art.panel(42, 42, "#FFF6E6", "#FFFFFF", "#D9A066", r=10)
+    p["daily_plate"] = art.panel(*DAILY_SIZE, "#FFF6E6", "#FFFFFF", "#D9A066", r=10)
     p["gift"] = art.gift()
     p["gift_wait"] = art.gift(grey=True)
     p["clock"] = art.clock_badge()

@@ -68,10 +68,12 @@ def header(stamina_gauge, stamina_count):
                [image("band", SPR + "header_band", (270, 36))] + coin + [stamina_gauge, stamina_count])
 
 
+def tab_face(icon, caption):
+    return [image("icon", icon, (24, 24), (0, 6)), text("caption", caption, (46, 12), (0, -14))]
+
+
 def tab_button(name, sprite, icon, caption, pos, active=True, kids=()):
-    return button(name, sprite, (TAB_W, TAB_H), pos,
-                  [image("icon", icon, (24, 24), (0, 6)), text("caption", caption, (46, 12), (0, -14))] +
-                  list(kids), active)
+    return button(name, sprite, (TAB_W, TAB_H), pos, tab_face(icon, caption) + list(kids), active)
 
 
 def tab_image(name, sprite, icon, caption, pos, active=True, kids=(), extra=()):
@@ -83,12 +85,14 @@ def tab_image(name, sprite, icon, caption, pos, active=True, kids=(), extra=()):
 def footer_tutorial():
     veil = image("BlackAlphaHud", None, (270, 480), (0, 240 - FOOTER_H / 2), raycast=True,
                  color="#000000", extra=[group()])
-    lit_weapon = tab_image("ButtonWeaponImage", SPR + "tab_lit", SPR + "icon_bat", "home_shell.tab_bats",
-                           (TAB_X["Weapon"], 0), extra=[group()])
+    # The lit copies lie exactly over the tabs they point at: the plain Bats tab, the raised locked
+    # gym tab.
+    lit_weapon = image("ButtonWeaponImage", SPR + "tab_lit", (TAB_W, TAB_H), (TAB_X["Weapon"], 0), extra=[group()],
+                       children=tab_face(SPR + "icon_bat", "home_shell.tab_bats"))
     hint_weapon = image("TutorialWeapon", SPR + "hint_left", (172, 48), (-20, 60), extra=[group()],
                         children=[text("caption", "home_shell.hint_bats", (156, 18), (0, 4))])
     lit_gym = tab_image("ButtonGymDisable", SPR + "tab_disabled", "home/gym/icon_gym", "home_shell.tab_gym",
-                        (TAB_X["Gym"], 0), extra=[group()], kids=[image("lock", "home/map/icon_lock", (12, 15), (15, 14))])
+                        (TAB_X["Gym"], -3), extra=[group()], kids=[image("lock", "home/map/icon_lock", (12, 15), (15, 14))])
     hint_gym = image("TutorialGym", SPR + "hint_mid", (200, 48), (0, 60), extra=[group()],
                      children=[text("caption", "home_shell.hint_gym", (184, 18), (0, 4))])
     return obj("FooterTutorial", [rt((270, FOOTER_H)), group(), {"type": "FooterTutorial"}],
@@ -160,8 +164,8 @@ def window(name, component, h, title_key, body, buttons):
     return obj(name, [rt((236, h)), group(), {"type": component}], kids)
 
 
-def text_button(name, sprite, key, pos, size=(100, 40)):
-    return button(name, sprite, size, pos, [text("caption", key, (size[0] - 20, 18), (0, 2))])
+def text_button(name, sprite, key, pos, size=(100, 40), caption_h=18):
+    return button(name, sprite, size, pos, [text("caption", key, (size[0] - 20, caption_h), (0, 2))])
 
 
 # The bats of each power-up group, shown on the notice.
@@ -276,11 +280,12 @@ def name_window():
 
 
 def windows():
-    gym_lines = [body_text(f"Line{i}", f"home_gym.info_{i}", (210, 15), (0, 36 - 20 * i)) for i in range(1, 5)]
-    gym = window("WindowGym", "WindowCloseOnly", 220, "home_gym.info_title",
-                 [image("icon", "home/gym/icon_gym", (36, 34), (-60, 52)),
-                  image("drop", "home/gym/sweat", (16, 20), (60, 52))] + gym_lines,
-                 [text_button("ButtonClose", "ui/button_main", "home_shell.ok", (0, -82), (120, 40))])
+    # Compact: the pictures close under the ribbon, the lines and the button's word large.
+    gym_lines = [body_text(f"Line{i}", f"home_gym.info_{i}", (214, 17), (0, 51 - 21 * i)) for i in range(1, 5)]
+    gym = window("WindowGym", "WindowCloseOnly", 200, "home_gym.info_title",
+                 [image("icon", "home/gym/icon_gym", (36, 34), (-16, 60)),
+                  image("drop", "home/gym/sweat", (16, 20), (20, 60))] + gym_lines,
+                 [text_button("ButtonClose", "ui/button_main", "home_shell.ok", (0, -70), (140, 44), 24)])
     error = window("WindowError", "WindowError", 170, "home_shell.error_title",
                    [image("icon", SPR + "icon_error", (34, 34), (0, 30)),
                     body_text("body", "home_shell.error_body", (200, 34), (0, -6))],
@@ -484,7 +489,7 @@ def pictures():
         "tab": art.panel(TAB_W, TAB_H, "#4CC9F0", "#A6E6F8", "#2A8FB0", r=8),
         "tab_parallel": art.panel(TAB_W, TAB_H, "#9D7BD8", "#D6C6F2", "#4B2E83", r=8),
         "tab_on": art.panel(TAB_W, TAB_H + 4, "#FF8C42", "#FFC08F", "#C45E1C", r=8),
-        "tab_lit": art.panel(TAB_W, TAB_H + 4, "#FFD23F", "#FFF0A8", "#C99A12", r=8),
+        "tab_lit": art.panel(TAB_W, TAB_H, "#FFD23F", "#FFF0A8", "#C99A12", r=8),
         "tab_disabled": art.panel(TAB_W, TAB_H + 4, "#B0B7C3", "#D5DAE1", "#7D8594", r=8),
         "badge_alert": badge_alert(),
         "badge_new": art.panel(26, 12, "#E63946", "#F7A1A8", "#A3202B", r=5),

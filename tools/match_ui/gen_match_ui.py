@@ -69,10 +69,12 @@ def digit(name, size, pos, widths=(9, 7), extra=None):
     return obj(name, [rect(size, pos), image("widgets/num_0", raycast=False), c])
 
 
-def tile(num):
+def tile(num, parallel=False):
     mx, my = ICON_POS[num - 1]
     cx, cy = mx - ICON_OFFSET[0], my - ICON_OFFSET[1]
-    w, h = TILE
+    # The parallel tiles show the cost badge after the level: the level moves left to leave it
+    # room.
+    lv_shift = 2 if parallel else 0
     parts = [
         obj("EnableFrame", [rect(TILE), image(BS + "tile_enable")]),
         obj("OnFrame", [rect(TILE), image(BS + "tile_on")], active=False),
@@ -80,9 +82,10 @@ def tile(num):
         obj("Bat", [rect((22, 40), (0, 6)), image(BS + "bat_%d" % num, raycast=False)]),
         obj("BatDummy", [rect((22, 40), (0, 6)), image(BS + "bat_dummy", raycast=False)]),
         obj("iconLock", [rect((20, 22), (0, 4)), image(BS + "icon_lock", raycast=False)]),
-        text_image("TxtLv", "match_select.lv", (12, 10), (-16, -23)),
-        digit("NumLv", (9, 12), (-5, -23), extra={"NumX": -5, "Num1X": -4}),
-        obj("NumLv0", [rect((9, 12), (3, -23)), image("widgets/num_0", raycast=False)]),
+        text_image("TxtLv", "match_select.lv", (12, 10), (-16 - lv_shift, -23)),
+        digit("NumLv", (9, 12), (-5 - lv_shift, -23),
+              extra={"NumX": -5 - lv_shift, "Num1X": -4 - lv_shift}),
+        obj("NumLv0", [rect((9, 12), (3 - lv_shift, -23)), image("widgets/num_0", raycast=False)]),
         obj("HpGauge", [rect((42, 5), (0, -15)), image(BS + "hp_back", raycast=False),
                         {"type": "Slider", "interactable": False, "fill": "./Fill",
                          "min": 0, "max": 1, "value": 1}],
@@ -91,15 +94,15 @@ def tile(num):
         obj("iconPowerUp", [rect((14, 14), (-17, 24)), image(BS + "icon_power_up", raycast=False)]),
         obj("iconPowerUp2", [rect((14, 14), (-17, 24)),
                              image(BS + "icon_power_up2", raycast=False)]),
-        obj("Cost", [rect((16, 16), (16, -23)), image(BS + "cost_plate", raycast=False)],
+        obj("Cost", [rect((14, 14), (17, -23)), image(BS + "cost_plate", raycast=False)],
             [digit("NumCost", (7, 10), (0, 0), (7, 5))]),
     ]
     return obj("BatButton%d" % num, [rect(TILE, (cx, cy)), {"type": "BatSelectButtonController"}],
                parts)
 
 
-def tiles():
-    return [tile(n) for n in range(1, 14)]
+def tiles(parallel=False):
+    return [tile(n, parallel) for n in range(1, 14)]
 
 
 def transition():
@@ -199,7 +202,7 @@ def tab_panel():
         tab("FrameL", "tab_frame", "match_select.left_bat", 64, False, active=False),
         tab("ButtonR", "tab_button", "match_select.right_bat", -64, True, active=False),
         tab("ButtonL", "tab_button", "match_select.left_bat", 64, True),
-        total] + tiles() + [icon("IconR", "icon_r", "match_select.mark_r"),
+        total] + tiles(parallel=True) + [icon("IconR", "icon_r", "match_select.mark_r"),
                             icon("IconL", "icon_l", "match_select.mark_l")])
 
 

@@ -148,6 +148,8 @@ class HomeController : public sb::Component, public AdListener {
 
     void OnRanking();
     void SendScore(const std::string& nName);
+    // The saved record is gone from the board: forget its id and post a new one.
+    void PostAgain(const std::string& nName);
     void GetRankingData();
     void OnGetRankingData();
     void OnSetName();

@@ -25,6 +25,12 @@ RankingData Row(const sb::CloudObject& o) {
     return {ranking::CleanName(o.GetText(kName)), ranking::CapScore(o.GetInt(kScore))};
 }
 
+// The saved record is no longer on the board (removed there, or another server): only a
+// definite answer counts, a failed request keeps the id.
+bool RecordGone(const sb::CloudStatus& st) {
+    return st.error == "not found";
+}
+
 }  // namespace
 
 void HomeController::Trace(const std::string& action, std::vector<sb::TraceField> fields) {
@@ -98,6 +104,7 @@ void HomeController::OnRanking() {
                          HomeController* h = self.get();
                          GameManager* gm = Manager();
                          if (!h || !gm) return;
+                         if (RecordGone(st)) return h->PostAgain("");
                          if (!st.ok()) return h->OpenWindowError();
                          sb::CloudObject rec(found.ClassName(), found.ObjectId());
                          rec.SetInt(kScore, h->RankScore());
@@ -132,6 +139,13 @@ void HomeController::SendScore(const std::string& nName) {
         h->isRankingStillBlack = true;
         h->GetRankingData();
     });
+}
+
+void HomeController::PostAgain(const std::string& nName) {
+    Trace("record_gone");
+    currentRankRecordId.clear();
+    SaveRankRecordId("");
+    SendScore(nName);
 }
 
 void HomeController::GetRankingData() {
@@ -205,6 +219,7 @@ void HomeController::OnReSetName() {
                      [self, name](const sb::CloudStatus& st, const sb::CloudObject& found) {
                          HomeController* h = self.get();
                          if (!h) return;
+                         if (RecordGone(st)) return h->PostAgain(name);
                          if (!st.ok()) return h->OpenWindowError();
                          sb::CloudObject rec(found.ClassName(), found.ObjectId());
                          rec.SetText(kName, name);

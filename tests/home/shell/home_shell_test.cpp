@@ -103,6 +103,24 @@ TEST_F(HomeShellTest, OnEveryArrivalScreenTheFooterSlidesItsTabsInToTheirOwnPlac
     }
 }
 
+TEST_F(HomeShellTest, TheFirstVisitHintsLightCopiesLyingExactlyOverTheirTabs) {
+    sb::Prefs::SetString("stageList", "1,1,0,9,9,9,9,9,9,9,9,9");
+    OpenHome();
+    Seconds(1.5f);
+    sb::GameObject* bar = footer->gameObject();
+    const char* const pairs[][2] = {{"FooterTutorial/ButtonWeaponImage", "ButtonWeapon"},
+                                    {"FooterTutorial/ButtonGymDisable", "ButtonGymDisable"}};
+    for (const auto& [copy, tab] : pairs)
+        for (const char* part : {"", "/icon", "/caption"}) {
+            const sb::Rect a = CanvasRect(bar->Find(std::string(copy) + part));
+            const sb::Rect b = CanvasRect(bar->Find(std::string(tab) + part));
+            EXPECT_FLOAT_EQ(a.x, b.x) << copy << part;
+            EXPECT_FLOAT_EQ(a.y, b.y) << copy << part;
+            EXPECT_FLOAT_EQ(a.w, b.w) << copy << part;
+            EXPECT_FLOAT_EQ(a.h, b.h) << copy << part;
+        }
+}
+
 // Until its first Init the footer waits out of sight: behind the all-clear congratulations it
 // shows nothing, and comes when the window closes.
 TEST_F(HomeShellTest, TheFooterStaysLoweredUntilItsFirstInit) {

@@ -336,6 +336,48 @@ TEST_F(RankingTest, ALaterOpeningPostsWithTheSavedNameOrUpdatesTheOwnRecord) {
     }
 }
 
+// A saved id whose record is no longer on the board (removed there, or another server) would
+// otherwise end every later opening in the error window.
+TEST_F(RankingTest, ARecordGoneFromTheBoardIsPostedAgainUnderANewId) {
+    for (const bool rename : {false, true}) {
+        SCOPED_TRACE(rename ? "on a rename" : "on opening");
+        sb::Cloud::OpenInMemory();
+        sb::Prefs::DeleteAll();
+        sb::CloudObject mine("HighScore1", "mine");
+        mine.SetInt("Score", 10);
+        mine.SetText("Name", "Old");
+        ASSERT_TRUE(sb::Cloud::Put(mine));
+        Saved(1, "2500,0,0,0", "Old", {"mine"});
+        OpenHome();
+        if (rename) {
+            PressRanking();
+            Settle();
+            ASSERT_TRUE(Shown(ranking));
+            ranking->yourRank->ButtonRename->onClick.Invoke();
+            Settle();
+            ASSERT_TRUE(Shown(prompt));
+        }
+        sb::Cloud::OpenInMemory();  // the board without the record
+        if (rename) {
+            PressSet("New");
+        } else {
+            PressRanking();
+        }
+        Settle();
+        ASSERT_TRUE(Shown(ranking));
+        EXPECT_FALSE(Shown(windows->WindowErrorNotice));
+        const auto recs = Records("HighScore1");
+        ASSERT_EQ(recs.size(), 1u);
+        EXPECT_NE(recs[0].ObjectId(), "mine");
+        EXPECT_EQ(recs[0].GetInt("Score"), 2500);
+        EXPECT_EQ(recs[0].GetText("Name"), rename ? "New" : "Old");
+        EXPECT_EQ(g().rankRecordId1, recs[0].ObjectId());
+        EXPECT_EQ(sb::Prefs::GetString("rankRecordId1"), recs[0].ObjectId());
+        EXPECT_EQ(g().nickName, rename ? "New" : "Old");
+        EXPECT_EQ(home->currentRank, 1);
+    }
+}
+
 TEST_F(RankingTest, ARenameChangesTheCurrentBoardsRecordAndOpensTheWindowAgain) {
     sb::CloudObject mine("HighScore1", "mine");
     mine.SetInt("Score", 10);

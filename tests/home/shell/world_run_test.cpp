@@ -174,5 +174,43 @@ TEST_F(WorldRun, TheStaminaAdvertisementPaysTwoPointsOnlyWhenFinished) {
     }
 }
 
+TEST_F(WorldRun, ATapOnAWorldCaptionStaysWithTheCaption) {
+    // With stage 4 chosen, revenge 1's node lies at the normal map's left edge, its saucer under
+    // the "Earth" caption; no parallel node reaches up to the "Parallel" one.
+    struct Case {
+        const char* what;
+        bool parallel;
+        const char* tap;
+        bool selects;
+    };
+    const Case cases[] = {
+        {"the Earth caption over revenge 1", false, "tap 30 98", false},
+        {"revenge 1 below the caption", false, "tap 30 140", true},
+        {"the Parallel caption", true, "tap 30 98", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(dir / "data");
+        Save({{"stageList", "1,1,1,1,1,1,1,1,1,1,1,1"},
+              {"stageRevenge3List", "1,1,1"},
+              {"parallelStageList", "1,1,1,1,1,1,1,1,1,1"}},
+             {{"lastStage", 4},
+              {"numShowTutorialMap", 2},
+              {"firstPlayParallel", 1},
+              {"numShowTutorialParallel", 3},
+              {"isParallel", c.parallel ? 1 : 0},
+              {"parallelLastStage", 2}});
+        ASSERT_EQ(Home(After(120, c.tap), 300), 0);
+        const int tapped = FrameOf("scene", "name", "MapScene") + 120;
+        int selections = 0;
+        for (const auto& j : trace)
+            if (j["event"] == "pref" && j["frame"].get<int>() >= tapped)
+                for (const char* key :
+                     {"lastStage", "isRevenge3", "lastStageRevenge3", "parallelLastStage"})
+                    selections += j["key"] == key;
+        EXPECT_EQ(selections > 0, c.selects);
+    }
+}
+
 }  // namespace
 }  // namespace game::test

@@ -106,10 +106,11 @@ TEST_F(RestCloudTest, EveryFailureOfTheServerEndsInOneErrorAnswer) {
         const char* name;
         std::string answer;
         bool fetchOk = false;  // an object of any fields is a record
+        bool gone = false;     // only this answer lets the game forget a saved record
     };
     const Case cases[] = {
         {"an error status", Answer(500, R"({"code":1,"error":"internal"})")},
-        {"not found", Answer(404, R"({"code":101,"error":"Object not found."})")},
+        {"not found", Answer(404, R"({"code":101,"error":"Object not found."})"), false, true},
         {"a body that is no JSON", Answer(200, "<html>hello</html>")},
         {"JSON of the wrong shape", Answer(200, R"([1,2,3])")},
         {"a count or a list of the wrong type", Answer(200, R"({"results":{},"count":"many"})"),
@@ -148,6 +149,7 @@ TEST_F(RestCloudTest, EveryFailureOfTheServerEndsInOneErrorAnswer) {
         EXPECT_EQ(counted, 1);
         EXPECT_EQ(found, 1);
         EXPECT_EQ(fetchError.empty(), c.fetchOk);
+        EXPECT_EQ(fetchError == "not found", c.gone) << fetchError;
         for (const std::string* e : {&saveError, &countError, &findError}) EXPECT_FALSE(e->empty());
         Cloud::Close();
     }
