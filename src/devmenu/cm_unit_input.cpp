@@ -10,12 +10,12 @@ namespace game {
 
 void CMUnitInput::Configure(const sb::Settings&) {
     field_ = sb::Bind<sb::InputField>(this, "InputField");
+    if (field_) placeholder_ = sb::Bind<sb::Text>(this, "InputField/Placeholder");
 }
 
 void CMUnitInput::Awake() {
     if (!field_) return;
-    if (auto* placeholder = sb::Bind<sb::Text>(this, "InputField/Placeholder"))
-        placeholder->SetText(sb::TextTable::Get("devmenu.input"));
+    if (placeholder_) placeholder_->SetText(sb::TextTable::Get("devmenu.input"));
     field_->onEndEdit.Clear();
     field_->onEndEdit.Add(this, [this](const std::string&) { OnEndEdit(); });
 }

@@ -7,7 +7,8 @@
 
 namespace sb {
 class InputField;
-}
+class Text;
+}  // namespace sb
 
 namespace game {
 
@@ -28,6 +29,7 @@ class CMUnitInput : public sb::Component {
 
   private:
     sb::InputField* field_ = nullptr;
+    sb::Text* placeholder_ = nullptr;
 };
 
 }  // namespace game

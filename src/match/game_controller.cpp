@@ -8,7 +8,9 @@
 #include "match/batter_manager.h"
 #include "match/damage_num_manager.h"
 #include "match/enemy_ball_manager.h"
+#include "match/game_rules.h"
 #include "match/hit_ball_manager.h"
+#include "match/match_mode.h"
 #include "match/pitcher_manager.h"
 #include "match/ufo_manager.h"
 #include "match_ui/bat_select_controller.h"
@@ -89,37 +91,37 @@ BatData GameController::OwnedBat(const GameData& d, int bat) {
 
 void GameController::Awake() {
     GameManager::UseSavedLanguageUntilLoaded();
-    pitcherManagerObj = Named("pitcherManagerObj");
-    batterManagerObj = Named("batterManagerObj");
-    enemyBallManagerObj = Named("enemyBallManagerObj");
-    hitBallManagerObj = Named("hitBallManagerObj");
-    ufoManagerObj = Named("ufoManagerObj");
-    bgObj = Named("bgObj");
-    damageNumManagerObj = Named("damageNumManagerObj");
-    UiCanvas = Named("UiCanvas");
+    sb::GameObject* pitcherManagerObj = Named("pitcherManagerObj");
+    sb::GameObject* batterObj = Named("batterManagerObj");
+    sb::GameObject* ballsObj = Named("enemyBallManagerObj");
+    sb::GameObject* hitBallsObj = Named("hitBallManagerObj");
+    sb::GameObject* ufoManagerObj = Named("ufoManagerObj");
+    sb::GameObject* bgObj = Named("bgObj");
+    sb::GameObject* damageNumManagerObj = Named("damageNumManagerObj");
+    sb::GameObject* UiCanvas = Named("UiCanvas");
     BatSelectUi = Named("BatSelectUi");
     BatSelectParallelUi = Named("BatSelectParallelUi");
-    UiWindow = Named("UiWindow");
-    UiTutorialCanvas = Named("UiTutorialCanvas");
-    UiTutorialParallelCanvas = Named("UiTutorialParallelCanvas");
+    sb::GameObject* UiWindow = Named("UiWindow");
+    sb::GameObject* UiTutorialCanvas = Named("UiTutorialCanvas");
+    sb::GameObject* UiTutorialParallelCanvas = Named("UiTutorialParallelCanvas");
     UiCanvasMovieFrame = Named("UiCanvasMovieFrame");
     FirstAnimation = Named("FirstAnimation");
     FirstAnimation2 = Named("FirstAnimation2");
 
     pitcherManager = On<PitcherManager>(pitcherManagerObj);
-    batterManager = On<BatterManager>(batterManagerObj);
+    Side().batter = On<BatterManager>(batterObj);
     ufoManager = On<UfoManager>(ufoManagerObj);
-    enemyBallManager = On<EnemyBallManager>(enemyBallManagerObj);
+    Side().balls = On<EnemyBallManager>(ballsObj);
     bgController = On<BackgroundController>(bgObj);
-    hitBallManager = On<HitBallManager>(hitBallManagerObj);
+    Side().hitBalls = On<HitBallManager>(hitBallsObj);
     damageNumManager = On<DamageNumManager>(damageNumManagerObj);
     uiController = On<UiController>(UiCanvas);
     batSelectController = On<BatSelectController>(BatSelectUi);
     windowController = On<UiGameWindowController>(UiWindow);
     tutorialController = On<UiTutorialController>(UiTutorialCanvas);
     tutorialParallel = On<UiTutorialParallel>(UiTutorialParallelCanvas);
-    if (!pitcherManager || !batterManager || !ufoManager || !enemyBallManager || !bgController ||
-        !hitBallManager || !damageNumManager || !uiController || !batSelectController ||
+    if (!pitcherManager || !Side().batter || !ufoManager || !Side().balls || !bgController ||
+        !Side().hitBalls || !damageNumManager || !uiController || !batSelectController ||
         !windowController)
         sb::log::Error("[GameController] an object of the match lacks its component");
 
@@ -151,11 +153,9 @@ sb::Routine GameController::WaitForGameState() {
         }
     }
     gm->numBackHomeMode = 0;
-    if (gm->gameData->isParallel == 1) {
-        StartParallel();
-        co_return;
-    }
-    StartNormal();
+    mode_ =
+        MatchMode::Choose(*this, *gm->gameData, gm->FirstPlay() == 0, gm->FirstPlayParallel() == 0);
+    mode_->Start();
 }
 
 void GameController::OnDestroy() {
@@ -164,216 +164,19 @@ void GameController::OnDestroy() {
 }
 
 int GameController::StageNum() const {
-    if (isFirstMatch) return 1;
-    const GameData& d = *GameManager::Instance()->gameData;
-    return isRevenge3 ? d.lastStageRevenge3 : d.lastStage;
+    return mode_->Stage();
 }
 
 int GameController::Difficulty() const {
-    const GameData& d = *GameManager::Instance()->gameData;
-    const int stage = StageNum();
-    return At(isRevenge3 ? d.lastDifficultyRevenge3List : d.lastDifficultyList, stage - 1, 1);
+    return mode_->Difficulty();
 }
 
 int GameController::BatNum() const {
-    return isFirstMatch ? 1 : GameManager::Instance()->gameData->lastBat;
+    return mode_->Bat();
 }
 
 int GameController::BatterPos() const {
     return GameManager::Instance()->gameData->lastPos;
-}
-
-void GameController::StartNormal() {
-    GameManager* gm = GameManager::Instance();
-    const GameData& d = *gm->gameData;
-    gm->SetBatMasterDatas();
-    gm->SetEnemyMasterDatas();
-    if (sb::Camera* cam = sb::Camera::Main())
-        cameraController = cam->gameObject()->GetComponent<CameraController>();
-
-    if (uiController) {
-        uiController->EventPause.Clear();
-        uiController->EventPause.Add(this, [this] { Pause(); });
-    }
-    bgmStageList = {&SoundData::BGM_STAGE1,  &SoundData::BGM_STAGE2, &SoundData::BGM_STAGE3,
-                    &SoundData::BGM_STAGE4,  &SoundData::BGM_STAGE5, &SoundData::BGM_STAGE6,
-                    &SoundData::BGM_STAGE7,  &SoundData::BGM_STAGE8, &SoundData::BGM_STAGE9,
-                    &SoundData::BGM_STAGE10, &SoundData::BGM_STAGE11};
-    gm->AnalyticsStageStart();
-
-    isRevenge3 = d.isRevenge3 == 1;
-    isFirstMatch = gm->FirstPlay() == 0;
-    const int stage = StageNum();
-    if (isRevenge3 || stage >= 11) {
-        StartRun();
-        return;
-    }
-    beforeMissionStarList.clear();
-    if (stage >= 1 && stage <= static_cast<int>(d.starList.size())) {
-        const auto& byDifficulty = d.starList[stage - 1];
-        if (Difficulty() >= 1 && Difficulty() <= static_cast<int>(byDifficulty.size()))
-            beforeMissionStarList = byDifficulty[Difficulty() - 1];
-    }
-    beforeMissionStarList.resize(4, 0);
-
-    isPlusHp = false;
-    isPlusAtk = false;
-    if (batSelectController) {
-        batSelectController->batSelectEvent.Add(this, [this] { OnSelectBat(); });
-        batSelectController->batterSelectEvent.Add(this, [this] { OnSelectBatter(); });
-        batSelectController->EventOnAdPlusHp.Add(this, [this] { OnAdPlusHp(); });
-        batSelectController->EventOnAdPlusAtk.Add(this, [this] { OnAdPlusAtk(); });
-        batSelectController->playBallEvent.Add(this, [this] { OnPlayBallClick(); });
-    }
-
-    gm->SetLastPlayMode(1);
-    isRevenge = false;
-    limitBallCount = LIMIT_BALL_COUNT_NORMAL;
-    if (bgController) bgController->SetBg(stage);
-    afterMissionStarList = {0, 1, 0, 0};
-    if (!isFirstMatch && batSelectController) {
-        batSelectController->InitNormalMode(d.batList, d.batEvolutionList, d.batEvolutionList2,
-                                            d.lastBat, d.lastPos);
-        selecting_ = true;
-        gm->SetPlayingIsBatSelect(1);
-        return;
-    }
-    // The first match after the first launch goes straight in with bat 1.
-    if (batSelectController) batSelectController->gameObject()->SetActive(false);
-    if (UiCanvasMovieFrame) UiCanvasMovieFrame->SetActive(true);
-    FirstPlayDemo();
-}
-
-void GameController::ShowModeNotice(const std::string& key) {
-    sb::trace::Emit("match_notice", {{"key", key}});
-    if (sb::GameObject* notice = Named("modeNotice")) {
-        if (sb::GameObject* text = notice->FindDeep("NoticeText"))
-            if (auto* label = text->GetComponent<sb::Text>()) label->SetKey(key);
-        notice->SetActive(true);
-    }
-    if (BatSelectUi) BatSelectUi->SetActive(false);
-    leaving_ = true;
-    Invoke(
-        [] {
-            if (GameManager* gm = GameManager::Instance()) gm->LoadSceneMap();
-        },
-        3.0f, sb::TimeKind::Unscaled);
-}
-
-void GameController::OnSelectBat() {
-    GameManager* gm = GameManager::Instance();
-    gm->SetGameDataLastBat(batSelectController->selectBatNum);
-    batSelectController->SetSelectBat(gm->gameData->lastBat);
-}
-
-void GameController::OnSelectBatter() {
-    GameManager* gm = GameManager::Instance();
-    gm->SetGameDataLastPos(batSelectController->selectBatterPosNum);
-    batSelectController->SetSelectBatter(gm->gameData->lastPos);
-}
-
-void GameController::OnAdPlusHp() {
-    batSelectController->EventOnAdPlusHp.Clear();
-    isPlusHp = true;
-}
-
-void GameController::OnAdPlusAtk() {
-    batSelectController->EventOnAdPlusAtk.Clear();
-    isPlusAtk = true;
-}
-
-void GameController::OnPlayBallClick() {
-    selecting_ = false;
-    batSelectController->batSelectEvent.Clear();
-    batSelectController->batterSelectEvent.Clear();
-    batSelectController->playBallEvent.Clear();
-    batSelectController->EventOnAdPlusHp.Clear();
-    batSelectController->EventOnAdPlusAtk.Clear();
-    if (SoundManager* sm = SoundManager::Instance()) sm->FadeOutBGM(2);
-    GameManager::Instance()->SetPlayingIsBatSelect(0);
-    if (isRevenge)
-        RevengeGameStart();
-    else
-        GameStart();
-}
-
-void GameController::GameStart() {
-    const GameData& d = *GameManager::Instance()->gameData;
-    const int stage = StageNum();
-    const int bat = BatNum();
-    pitcherManager->SetPitcher(stage);
-    currentBatData = OwnedBat(d, bat);
-    batterManager->SetBatter(BatterPos(), bat);
-    enemyBallManager->SetBall(stage, currentBatData.CRIlength);
-    hitBallManager->SetBall(bat, false);
-    Init();
-    if (cameraController)
-        uiController->SetScreenSize(cameraController->topLeft, cameraController->bottomRight);
-    StartRoutine(AppearUfo());
-}
-
-void GameController::Init() {
-    GameManager* gm = GameManager::Instance();
-    const GameData& d = *gm->gameData;
-    enemyData = EnemyData();
-    ballCount = 0;
-    isEnableBatting = false;
-    hitTimingList.clear();
-    comboNum = 0;
-    maxComboNum = 0;
-    currentSp = 0;
-    isSpMax = false;
-    isFirstThrow = true;
-    batHP = GymBonus(currentBatData.HP, d.gymLvHp, isPlusHp);
-    enemyData.SetEnemyData(StageNum(), Difficulty());
-    enemyFullHp = enemyData.HP;
-    sb::trace::Emit("match_start", {{"stage", StageNum()},
-                                    {"difficulty", Difficulty()},
-                                    {"bat", currentBatData.ID},
-                                    {"batHp", batHP},
-                                    {"ufoHp", enemyFullHp}});
-
-    gm->SetPlayingBallCount(0);
-    gm->SetPlayingJudgeList(hitTimingList);
-    gm->SetPlayingComboNum(0);
-    gm->SetPlayingMaxCombo(0);
-    gm->SetPlayingEnemyHp(enemyFullHp);
-    gm->SetPlayingSp(0);
-    gm->SetPlayingNormalBatHp(batHP);
-}
-
-sb::Routine GameController::AppearUfo() {
-    co_await sb::WaitForSeconds{1.0f};
-    ufoManager->SetUfo(StageNum());
-    ufoId_ = ufoManager->myEvent.Add(this, [this] { OnAppearUfo(); });
-    ufoManager->Appear();
-    ShowPauseButton();
-}
-
-void GameController::OnAppearUfo() {
-    ufoManager->myEvent.Remove(ufoId_);
-    pitcherManager->ShowPitcher();
-    PlayBall();
-}
-
-void GameController::PlayBall() {
-    const int shown = isRevenge ? currentRevengeStage : StageNum();
-    const int maxHp = isRevenge ? std::max(batHP, RunMaxBatHp()) : batHP;
-    uiController->Init(enemyData.HP, maxHp, shown, BatterPos(), currentBatData.ID, isRevenge,
-                       isPlusHp, isPlusAtk);
-    if (maxHp != batHP) uiController->SetBatHpGauge(static_cast<float>(batHP), 0, 0, false);
-    if (isRevenge && isSpMax) uiController->ShowSpGaugeFullAnimation();
-    playBallId_ = uiController->EndPlayBallAnimationEvent.Add(this, [this] { OnPlayBall(); });
-    uiController->ShowPlayBall();
-    const int stage = std::clamp(shown, 1, static_cast<int>(bgmStageList.size()));
-    if (SoundManager* sm = SoundManager::Instance()) sm->PlayBGM(*bgmStageList[stage - 1], 2);
-}
-
-void GameController::OnPlayBall() {
-    uiController->EndPlayBallAnimationEvent.Remove(playBallId_);
-    pitcherManager->Idle();
-    batterManager->Wait();
-    StartStatusJudge();
 }
 
 void GameController::ShowPauseButton() {
@@ -390,7 +193,7 @@ void GameController::Update() {
     if (!isPause) {
         // A tap that closes a tutorial is polled as a swing in the same frame too.
         PollTutorial();
-        if (!isParallel_) {
+        if (!Parallel()) {
             Batting();
         } else if (sb::Input::GetMouseButtonDown(0)) {
             // One press never swings both bats: the left is polled before the right swings.
@@ -439,7 +242,7 @@ void GameController::BackHome() {
     windowController->EventOnHomePause.Clear();
     sb::Time::SetTimeScale(1);
     leaving_ = true;
-    if (isParallel_ && batSelectParallel)
+    if (Parallel() && batSelectParallel)
         batSelectParallel->BackHomeTransition();
     else
         batSelectController->BackHomeTransition();

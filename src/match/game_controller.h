@@ -1,8 +1,13 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "match/bat_side.h"
+#include "match/match_mode.h"
 #include "platform/core/math.h"
 #include "platform/event/event.h"
 #include "platform/scene/component.h"
@@ -51,70 +56,26 @@ struct SoundData;
 // templates "strikeExplosionTemplate":"match/strike_explosion", "winViewTemplate":"match/win_view",
 // "loseViewTemplate":"match/lose_view".
 class GameController : public sb::Component {
+    // Each mode starts the match and shows the result through the controller's own steps.
+    friend class NormalMatch;
+    friend class FirstMatch;
+    friend class ChallengeRun;
+    friend class ParallelMatch;
+    friend class FirstParallelMatch;
+
   public:
-    static constexpr int LIMIT_BALL_COUNT_NORMAL = 20;
-    static constexpr int LIMIT_BALL_COUNT_PARALLEL = 40;
-    static constexpr int LIMIT_BALL_PLUS_NORMAL = 5;
-    static constexpr int LIMIT_BALL_PLUS_PARALLEL = 8;
-    // Gauge gains of a perfect hit (first in a row, then later ones) by critical length 1 to 4,
-    // and of great and good hits.
-    static constexpr float spListP[4] = {0.1f, 0.12f, 0.15f, 0.2f};
-    static constexpr float spListCombo[4] = {0.13f, 0.15f, 0.18f, 0.2f};
-    static constexpr float spGreat = 0.05f;
-    static constexpr float spGood = 0.025f;
-
-    // ----- scoring rules (single precision, in the order the rules are written)
-    // Hit points or attack with the gym level's bonus and the 10 % advertisement bonus.
-    static int GymBonus(int base, int gymLv, bool isPlus);
-    // What a ball costs the bat; comboNum is the run before this ball.
-    static int BatDamage(const std::string& code, float ballDamage, int comboNum, bool isSpMax,
-                         int batId);
-    // What a hit does to the UFO; comboNum already counts this hit.
-    static int UfoDamage(const std::string& code, float criPower, int atk, int comboNum);
-    // The special gauge gain of a ball when the gauge was not full; comboNum after the combo
-    // step, criLength 1 to 4.
-    static float SpGain(const std::string& code, int criLength, int comboNum, int numShowTutorial,
-                        bool isRevenge);
-    // The gauge after a ball: a full gauge empties on "s" and halves on anything else; otherwise
-    // the gain is added and held at 1.
-    static float SpNext(float currentSp, bool wasFull, const std::string& code, int criLength,
-                        int comboNum, int numShowTutorial, bool isRevenge);
-    // The coins of a finished match. difficulty 1 to 4.
-    static int MatchCoins(float coin, int ufoDamage, int difficulty, bool isRevenge,
-                          int maxComboNum, const std::vector<std::string>& hitTimingList,
-                          bool isWin, int limitBallCount);
-    // The mission stars as a normal match ends (star 1 already set by the win or lose view).
-    static std::vector<int> FinalStarsNormal(std::vector<int> after, int ballCount);
-    // The bat's hit points once the extra balls are granted.
-    static int ExtraBallsBatHp(int batHP, float lastBallDamage, int batId);
-    // Index into the enemy's ball list of pitch ballCount (1-based count).
-    static int BallIndex(int ballCount, int listSize);
-
     // ----- scene references and managers
     CameraController* cameraController = nullptr;
-    sb::GameObject* pitcherManagerObj = nullptr;
-    sb::GameObject* batterManagerObj = nullptr;
-    sb::GameObject* enemyBallManagerObj = nullptr;
-    sb::GameObject* hitBallManagerObj = nullptr;
-    sb::GameObject* ufoManagerObj = nullptr;
-    sb::GameObject* bgObj = nullptr;
-    sb::GameObject* damageNumManagerObj = nullptr;
     std::string strikeExplosionTemplate = "match/strike_explosion";
     std::string winViewTemplate = "match/win_view";
     std::string loseViewTemplate = "match/lose_view";
-    sb::GameObject* UiCanvas = nullptr;
     sb::GameObject* BatSelectUi = nullptr;
     sb::GameObject* BatSelectParallelUi = nullptr;
-    sb::GameObject* UiWindow = nullptr;
-    sb::GameObject* UiTutorialCanvas = nullptr;
     sb::GameObject* UiCanvasMovieFrame = nullptr;
 
     PitcherManager* pitcherManager = nullptr;
-    BatterManager* batterManager = nullptr;
     UfoManager* ufoManager = nullptr;
-    EnemyBallManager* enemyBallManager = nullptr;
     BackgroundController* bgController = nullptr;
-    HitBallManager* hitBallManager = nullptr;
     DamageNumManager* damageNumManager = nullptr;
     UiController* uiController = nullptr;
     BatSelectController* batSelectController = nullptr;
@@ -122,16 +83,28 @@ class GameController : public sb::Component {
     UiTutorialController* tutorialController = nullptr;
 
     // ----- match state
+    // The bats at the plate: one in the single-bat modes, right and left in the parallel world.
+    BatSide sides_[2];
+    BatSide& Side(bool isR = true) { return sides_[isR ? 0 : 1]; }
+    const BatSide& Side(bool isR = true) const { return sides_[isR ? 0 : 1]; }
+    // The mode is chosen once the saved state is loaded; until then the match is a single bat's.
+    std::unique_ptr<MatchMode> mode_;
+    int NumSides() const { return mode_ ? mode_->Sides() : 1; }
+    bool Parallel() const { return NumSides() == 2; }
+    bool Run() const { return mode_ && mode_->IsRun(); }
+    std::span<BatSide> Sides() { return {sides_, static_cast<size_t>(NumSides())}; }
+    // A trace key of side isR: "batHp" alone, "batHpR" or "batHpL" in the parallel world.
+    std::string SideKey(const std::string& key, bool isR) const {
+        return Parallel() ? key + (isR ? "R" : "L") : key;
+    }
+    // The hit point gauge of side isR at its hit points.
+    void ShowBatHp(bool isR, float before, float damage, bool animate);
     float nextThrowTime = 1.0f;
     float nextBattingTime = 0.6f;
-    BallData currentBallData;
     int ballCount = 0;
     int limitBallCount = 0;
     EnemyData enemyData;
     int enemyFullHp = 0;
-    std::string hitTiming;
-    bool isHit = false;
-    bool isEnableBatting = false;
     sb::RoutineHandle battingCor;
     sb::Weak<sb::GameObject> strikeExplosion;
     sb::Weak<SimpleAnimation> strikeExplosionController;
@@ -139,49 +112,17 @@ class GameController : public sb::Component {
     sb::Weak<SimpleAnimation> winViewController;
     sb::Weak<sb::GameObject> loseView;
     sb::Weak<SimpleAnimation> loseViewController;
-    std::vector<std::string> hitTimingList;
-    BatData currentBatData;
-    int batHP = 0;
     int comboNum = 0;
     int maxComboNum = 0;
-    float currentSp = 0;
-    bool isSpMax = false;
     std::vector<int> beforeMissionStarList;
     std::vector<int> afterMissionStarList;
-    bool isRevenge = false;
     bool isFirstThrow = false;
-    bool isRevenge3 = false;
     std::vector<const SoundData*> bgmStageList;
     bool isPause = false;
     bool isPlusHp = false;
     bool isPlusAtk = false;
-    bool isFirstMatch = false;  // the first match after the first launch: stage 1, bat 1
 
     // ===== challenge and revenge runs (game_controller_run*.cpp)
-    // Rules of a run as pure functions. chosen is the difficulty picked on the map (1 to 4).
-    static constexpr float hpHell = 1.5f;
-    static constexpr float atkHell = 1.25f;
-    static constexpr float hpHeaven = 2.3f;
-    static constexpr float atkHeaven = 1.5f;
-    static constexpr int revenge3FirstStageList[3] = {1, 4, 7};
-    // The first stage of revenge run lastStageRevenge3 (1 to 3; anything else plays run 1).
-    static int RunFirstStage(bool isRevenge3, int lastStageRevenge3);
-    // The stage whose UFO ends the run.
-    static int RunLastStage(bool isRevenge3, int firstStage, int chosen);
-    static int RunEnemyDifficulty(bool isRevenge3, int chosen);
-    // UFO hit points and ball damage factors of a run's enemies.
-    static float RunHpFactor(bool isRevenge3, int chosen);
-    static float RunAtkFactor(bool isRevenge3, int chosen);
-    static void ScaleEnemy(EnemyData& enemy, float hpFactor, float atkFactor);
-    // The lowest-numbered bat (1-based) with hit points left in the run; 0 when none is.
-    static int NextRunBat(const std::vector<int>& runBatHpList);
-    // The combo that earns a run's combo star.
-    static int RunComboStar(bool isRevenge3);
-    // The run's record before its score; "b" counts as no judgement.
-    static RevengeScoreData RunScoreData(const std::vector<std::string>& hitTimingList,
-                                         int ballCount, int maxComboNum, int ufoDamage,
-                                         int batDamage, int coin, bool isWin, int chosen);
-
     int currentRevengeStage = 1;
     int revenge3LastStageNum = 3;
     std::vector<int> maxBatHpList;
@@ -225,14 +166,20 @@ class GameController : public sb::Component {
   private:
     // start and set-up
     sb::Routine WaitForGameState();
-    void StartNormal();
+    void StartSingle();
+    void StartNormal(bool isDemo);
     void ShowModeNotice(const std::string& key);
     void OnSelectBat();
     void OnSelectBatter();
     void OnAdPlusHp();
     void OnAdPlusAtk();
+    static void TakeOffer(sb::Event& offer, bool& taken);
     void OnPlayBallClick();
     void GameStart();
+    void SetUpMatch();
+    void SetUpSides();
+    // Counts, judgements, gauges and the combo of a new match or run.
+    void ResetPlay();
     void Init();
     sb::Routine AppearUfo();
     void OnAppearUfo();
@@ -267,13 +214,16 @@ class GameController : public sb::Component {
     void OnBattingBatBroken();
     void ShowUfoHit();
     sb::Routine EndUfoHit();
-    void FinishBall(const std::string& code);
+    void FinishBall(bool isR, const std::string& code);
 
-    // scoring
-    void DamageBat();
-    void DamageUfo();
-    void ComboJudge();
-    void SpJudgePlus();
+    // scoring, of side isR (the single bat is the right side)
+    BatSide& LaneSide(bool isR);
+    void DamageBat(bool isR = true);
+    void UfoTakesHit(bool isR);
+    void DamageUfo(bool isR);
+    void ComboJudge(bool isR = true);
+    void SpJudgePlus(bool isR = true);
+    void ShowSp(bool isR, bool isPlus);
 
     // end of the match
     void ShowWindowNoMoreBalls();
@@ -285,6 +235,11 @@ class GameController : public sb::Component {
     void ShowWinView();
     void ShowLoseView();
     void ShowScore();
+    void ShowScoreNormal(bool isWin);
+    // Stores the mission stars won now and not before; "1,3" for the trace.
+    std::string StoreNewStars(const std::function<void(int)>& store);
+    void OutOfBalls();
+    void DestroyUfo();
     void LoseMatch();
     bool EndOnce();
 
@@ -294,73 +249,25 @@ class GameController : public sb::Component {
 
     std::vector<std::pair<std::string, std::string>> names_;
     sb::RoutineHandle loopCor_;
-    bool isFastHit_ = false;  // the swing's ball was early, taken with its timing
     bool canPause_ = false;   // the pause button is up: the back key may pause
     bool selecting_ = false;  // a bat selection is open: the back key may pause there too
     bool ended_ = false;      // the win or lose view has been asked for
     bool scored_ = false;     // the result has been handed over
     bool leaving_ = false;    // the scene is on its way home
-    sb::Event::Id strikeId_ = 0, releaseId_ = 0, batterId_ = 0, ufoId_ = 0, hitBallId_ = 0;
+    sb::Event::Id releaseId_ = 0, ufoId_ = 0;
     sb::Event::Id playBallId_ = 0, viewId_ = 0;
     // ===== parallel world: two bats, two lanes =====
   public:
-    // Ball-list entry of ball n (1-based, two per pitch); -1 for an empty list.
-    static int ParallelBallIndex(int ballCount, int listSize);
-    // The left bat to start with: the lowest owned bat from 2 up when both saved bats are 1.
-    static int DefaultLeftBat(const std::vector<int>& batList, int batR, int batL);
-    // The coins of a finished parallel match. difficulty 1 to 4, stage 1 to 10.
-    static int ParallelCoins(float coin, int ufoDamage, int difficulty, int stage, int maxComboNum,
-                             const std::vector<std::string>& codesR,
-                             const std::vector<std::string>& codesL, bool isWin,
-                             int limitBallCount);
-    // Stars 3 and 4 of a parallel match (star 1 already set by the win or lose view).
-    static std::vector<int> FinalStarsParallel(std::vector<int> after, int ballCount, int batR,
-                                               int batL);
-    // The per-side counts of the codes for the result.
-    static ParallelScoreData ParallelScore(const std::vector<std::string>& codesR,
-                                           const std::vector<std::string>& codesL, int coin);
-    // Whether side isR takes the first lane in a pitch.
-    static bool SideTakesFirstLane(bool isR, bool isFast2ndBall);
-
-    sb::GameObject* batterManager2ndObj = nullptr;
-    sb::GameObject* enemyBallManager2ndObj = nullptr;
-    sb::GameObject* hitBallManager2ndObj = nullptr;
-    BatterManager* batterManager2nd = nullptr;
-    EnemyBallManager* enemyBallManager2nd = nullptr;
-    HitBallManager* hitBallManager2nd = nullptr;
     BatSelectParallel* batSelectParallel = nullptr;
-    BatData currentBatDataR, currentBatDataL;
-    int batHPR = 0, batHPL = 0;
-    bool isEnableBattingR = false, isEnableBattingL = false;
-    bool isHitR = false, isHitL = false;
-    std::string hitTimingR, hitTimingL;
-    std::vector<std::string> hitTimingListR, hitTimingListL;
-    float currentSpR = 0, currentSpL = 0;
-    bool isSpMaxR = false, isSpMaxL = false;
-    BallData currentBallDataR, currentBallDataL;
     bool isSwingR = false;
     bool isFast2ndBall = false;
     bool isEnableHitBall1st = false;
-    bool isEndBallR = false, isEndBallL = false;
     ParallelScoreData psd;
 
   private:
-    int ParallelStage() const;
-    int ParallelDifficulty() const;
-    void StartParallel();
+    void StartParallel(bool isDemo);
     void OnSelectBatParallel();
-    void OnAdPlusHpParallel();
-    void OnAdPlusAtkParallel();
-    void OnPlayBallClickParallel();
-    void GameStartParallel();
-    void InitParallel();
-    // Both bats from the saved choice, their batters, lanes and hit balls, and a fresh match.
-    void SetUpParallelSides();
-    sb::Routine AppearUfoParallel();
-    void OnAppearUfoParallel();
-    void PlayBallParallel();
-    void OnPlayBallParallel();
-    void StartStatusJudgeParallel();
+    void OnPlayBallClickParallel(bool afterDemo);
     sb::Routine StatusJudgeParallel();
     void PitchingStartParallel();
     void BallThrowParallel1();
@@ -370,7 +277,7 @@ class GameController : public sb::Component {
     void BattingParallelR();
     void BattingParallelL();
     void BattingParallel(bool isR);
-    EnemyBallManager* LaneOf(bool isR) const;
+    EnemyBallManager* LaneOf(bool isR);
     void DeleteBallParallel(bool isR);
     void HitBallParallel(bool isR);
     void StrikeParallelR();
@@ -379,29 +286,14 @@ class GameController : public sb::Component {
     void Refrect(bool isR);
     void BatBrokenParallel(bool isR, bool byStrike);
     sb::Routine StrikeBatBrokenParallel(bool isR);
+    void StopAfterBreak(bool isR);
     void ShowUfoHitParallel(bool isR);
     sb::Routine EndUfoHitParallel();
-    void DamageBatParallel(bool isR);
-    void DamageUfoParallel(bool isR);
-    void ComboJudgeParallel(bool isR);
-    void SpJudgePlusParallel(bool isR);
-    void FinishBallParallel(bool isR, const std::string& code);
-    void ShowWindowNoMoreBallsParallel();
-    void OnCloseNoPlusBallParallel();
-    void OnAdPlusBallParallel();
-    void OnPlayPlusBallParallel();
-    void LoseMatchParallel();
-    void OnDestructionUfoParallel();
-    void ShowWinViewParallel();
-    void ShowLoseViewParallel();
-    void ShowScoreParallel();
+    void ShowScoreParallel(bool isWin);
     void ShowParallelScoreBg();
 
-    bool isParallel_ = false;
     bool isBrokenParallel_ = false;  // a bat broke: only its clip's end may restart the loop
-    bool isFastR_ = false, isFastL_ = false;
-    sb::Event::Id strikeIdR_ = 0, strikeIdL_ = 0, enableId1_ = 0, enableId2_ = 0;
-    sb::Event::Id release2Id_ = 0, hitBallIdR_ = 0, hitBallIdL_ = 0, batterIdL_ = 0;
+    sb::Event::Id enableId1_ = 0, enableId2_ = 0, release2Id_ = 0;
     sb::Event::Id scoreBgId_ = 0;
     // ===== end of the parallel world =====
     // ----- first-play demonstration of the first match
@@ -441,27 +333,20 @@ class GameController : public sb::Component {
     sb::Event::Id firstUfoId_ = 0, firstReleaseId_ = 0, firstBallId_ = 0;
 
     // ----- first-play demonstration of the first parallel match
-    sb::GameObject* UiTutorialParallelCanvas = nullptr;
     UiTutorialParallel* tutorialParallel = nullptr;
     int numTutorialParallel = 0;  // the parallel tutorial step waiting for a tap: 0 none, 1 to 3
-    void FirstPlayDemoParallel();
     sb::Routine AppearUfoFirstParallel();
     void OnAppearUfoFirstParallel();
-    void BallThrowFirstParallel();
-    void BallThrowFirstParallel2();
-    void StrikeFirstParallel();
-    void StrikeFirstParallel2();
     sb::Routine NextPitchingParallel();
-    void NextThrowFirstParallel();
-    void NextThrowFirstParallel2();
-    void ShowTutorial1Parallel();
-    void ShowTutorial1Parallel2();
-    void BattingDemoFirstParallel();
-    void BattingDemoFirstParallel2();
-    void ShowUfoHitFirstParallel();
-    void ShowUfoHitFirstParallel2();
+    // The demonstration of side isR: its ball passes, strikes, freezes under its tutorial, is hit
+    // on the tap and reaches the UFO.
+    void DemoPass(bool isR);
+    void DemoStrike(bool isR);
+    void DemoFreeze(bool isR);
+    void DemoTutorial(bool isR);
+    void DemoSwing(bool isR);
+    void DemoImpactParallel(bool isR);
     sb::Routine DemoEndParallel();
-    void OnPlayBallClickParallelFirst();
     void GameStartParallelFirst();
     void ShowTutorialParallel3();
     void HideTutorialParallel3();
@@ -476,12 +361,12 @@ class GameController : public sb::Component {
     // Freezes the match for tutorial `step`; `waiting` is the counter its tap clears.
     void FreezeForTutorial(int& waiting, int step, const char* trace);
     // The batter comes in and swings a perfect hit; onImpact runs once when it strikes the UFO.
-    void DemoHit(BatterManager* batter, HitBallManager* hitBalls,
-                 void (GameController::*onImpact)(), const char* side = nullptr);
+    void DemoHit(BatterManager* batter, HitBallManager* hitBalls, std::function<void()> onImpact,
+                 const char* side = nullptr);
     // The UFO's reaction to a demonstration hit: sound and shake, no hit points lost.
     void DemoImpact(HitBallManager* hitBalls);
-    // Pitches the two demonstration balls of a parallel pitch, each release to its handler.
-    void PitchDemoParallel(void (GameController::*first)(), void (GameController::*second)());
+    // Pitches the two demonstration balls of a parallel pitch, passing or frozen.
+    void PitchDemoParallel(bool isFrozen);
 };
 
 }  // namespace game

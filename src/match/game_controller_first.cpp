@@ -3,6 +3,8 @@
 // stage-1 match with two more tutorials.
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 #include "audio/sound_data.h"
 #include "audio/sound_manager.h"
@@ -48,11 +50,11 @@ void GameController::FreezeForTutorial(int& waiting, int step, const char* trace
 }
 
 void GameController::DemoHit(BatterManager* batter, HitBallManager* hitBalls,
-                             void (GameController::*onImpact)(), const char* side) {
+                             std::function<void()> onImpact, const char* side) {
     batter->ShowBatter();
     batter->Batting();
     hitBalls->myEvent.Clear();
-    sb::Once(this, hitBalls->myEvent, [this, onImpact] { (this->*onImpact)(); });
+    sb::Once(this, hitBalls->myEvent, std::move(onImpact));
     FirstStep("demo_hit", side);
     hitBalls->HitBall("p");
 }
@@ -65,22 +67,11 @@ void GameController::DemoImpact(HitBallManager* hitBalls) {
 }
 
 void GameController::FirstPlayDemo() {
-    const GameData& d = *GameManager::Instance()->gameData;
-    const int stage = StageNum();
-    const int bat = BatNum();
     FirstStep("demo");
-    pitcherManager->SetPitcher(stage);
-    currentBatData = OwnedBat(d, bat);
-    batterManager->SetBatter(BatterPos(), bat);
-    batterManager->HideBatter();
-    enemyBallManager->SetBall(stage, currentBatData.CRIlength);
-    hitBallManager->SetBall(bat, false);
-    Init();
-    if (cameraController)
-        uiController->SetScreenSize(cameraController->topLeft, cameraController->bottomRight);
-    StartRoutine(AppearUfoFirst());
+    SetUpMatch();
+    for (BatSide& side : Sides()) side.batter->HideBatter();
+    StartRoutine(Parallel() ? AppearUfoFirstParallel() : AppearUfoFirst());
 }
-
 sb::Routine GameController::AppearUfoFirst() {
     co_await sb::WaitForSeconds{1.0f};
     ufoManager->SetUfo(StageNum());
@@ -104,13 +95,13 @@ void GameController::OnEndLaugh() {
 
 void GameController::BallThrowFirst() {
     pitcherManager->myEvent.Remove(firstReleaseId_);
-    firstBallId_ = enemyBallManager->myEvent.Add(this, [this] { StrikeFirst(); });
+    firstBallId_ = Side().balls->myEvent.Add(this, [this] { StrikeFirst(); });
     FirstStep("pass_ball");
-    enemyBallManager->ThrowBall(DEMO_BALL);
+    Side().balls->ThrowBall(DEMO_BALL);
 }
 
 void GameController::StrikeFirst() {
-    enemyBallManager->myEvent.Remove(firstBallId_);
+    Side().balls->myEvent.Remove(firstBallId_);
     DeleteBall();
     FirstStep("strike");
     StartRoutine(ShowStrikeExplosionFirstDemo());
@@ -174,15 +165,15 @@ sb::Routine GameController::NextPitching() {
 
 void GameController::NextThrowFirst() {
     pitcherManager->myEvent.Remove(firstReleaseId_);
-    firstBallId_ = enemyBallManager->myEvent.Add(this, [this] { ShowTutorial1(); });
+    firstBallId_ = Side().balls->myEvent.Add(this, [this] { ShowTutorial1(); });
     FirstStep("freeze_ball");
-    enemyBallManager->ThrowBallFirst(DEMO_BALL);
+    Side().balls->ThrowBallFirst(DEMO_BALL);
     ShowTapHint(FirstAnimation);
 }
 
 void GameController::ShowTutorial1() {
     FreezeForTutorial(numTutorial, 1, "tutorial1");
-    enemyBallManager->myEvent.Clear();
+    Side().balls->myEvent.Clear();
     if (tutorialController) tutorialController->ShowTutorial(1);
     if (!UiCanvasMovieFrame) return;
     if (auto* group = UiCanvasMovieFrame->GetComponent<sb::CanvasGroup>())
@@ -206,21 +197,21 @@ void GameController::BattingDemoFirst() {
     gm->NumShowTutorial(std::max(gm->NumShowTutorial(), 1));
     if (FirstAnimation) FirstAnimation->SetActive(false);
     DeleteBall();
-    DemoHit(batterManager, hitBallManager, &GameController::ShowUfoHitFirst);
+    DemoHit(Side().batter, Side().hitBalls, [this] { ShowUfoHitFirst(); });
     pitcherManager->Hit(false);
 }
 
 void GameController::ShowUfoHitFirst() {
-    DemoImpact(hitBallManager);
+    DemoImpact(Side().hitBalls);
     pitcherManager->Damage(false);
     StartRoutine(DemoEnd());
 }
 
 sb::Routine GameController::DemoEnd() {
     co_await sb::WaitForSeconds{1.5f};
-    hitBallManager->DeleteBall();
+    Side().hitBalls->DeleteBall();
     pitcherManager->Idle();
-    batterManager->Wait();
+    Side().batter->Wait();
     ShowPauseButton();
     FirstStep("demo_end");
     PlayBall();
@@ -256,19 +247,21 @@ void GameController::HideTutorial3() {
 bool GameController::PollTutorial() {
     if ((numTutorial == 0 && numTutorialParallel == 0) || !sb::Input::GetMouseButtonDown(0))
         return false;
-    using Step = void (GameController::*)();
-    static constexpr Step kNormal[3] = {&GameController::BattingDemoFirst,
-                                        &GameController::HideTutorial2,
-                                        &GameController::HideTutorial3};
-    static constexpr Step kParallel[3] = {&GameController::BattingDemoFirstParallel,
-                                          &GameController::BattingDemoFirstParallel2,
-                                          &GameController::HideTutorialParallel3};
+    static constexpr void (GameController::*kNormal[3])() = {&GameController::BattingDemoFirst,
+                                                             &GameController::HideTutorial2,
+                                                             &GameController::HideTutorial3};
     // One step a frame, the first match's first.
-    int& waiting = numTutorial != 0 ? numTutorial : numTutorialParallel;
-    const Step* steps = numTutorial != 0 ? kNormal : kParallel;
+    const bool isNormal = numTutorial != 0;
+    int& waiting = isNormal ? numTutorial : numTutorialParallel;
     const int step = waiting;
     waiting = 0;
-    if (step >= 1 && step <= 3) (this->*steps[step - 1])();
+    if (step < 1 || step > 3) return true;
+    if (isNormal)
+        (this->*kNormal[step - 1])();
+    else if (step == 3)
+        HideTutorialParallel3();
+    else
+        DemoSwing(step == 1);
     return true;
 }
 

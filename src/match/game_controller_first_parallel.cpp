@@ -21,135 +21,103 @@
 
 namespace game {
 
-void GameController::FirstPlayDemoParallel() {
-    FirstStep("demo");
-    pitcherManager->SetPitcherParallel(ParallelStage());
-    SetUpParallelSides();
-    batterManager->HideBatter();
-    batterManager2nd->HideBatter();
-    if (cameraController)
-        uiController->SetScreenSize(cameraController->topLeft, cameraController->bottomRight);
-    StartRoutine(AppearUfoFirstParallel());
-}
-
 sb::Routine GameController::AppearUfoFirstParallel() {
     co_await sb::WaitForSeconds{1.0f};
-    ufoManager->SetUfoParallel(ParallelStage());
+    ufoManager->SetUfoParallel(StageNum());
     sb::Once(this, ufoManager->myEvent, [this] { OnAppearUfoFirstParallel(); });
     ufoManager->Appear();
 }
 
 void GameController::OnAppearUfoFirstParallel() {
     pitcherManager->ShowPitcher();
-    PitchDemoParallel(&GameController::BallThrowFirstParallel,
-                      &GameController::BallThrowFirstParallel2);
+    PitchDemoParallel(false);
 }
 
-void GameController::PitchDemoParallel(void (GameController::*first)(),
-                                       void (GameController::*second)()) {
-    sb::Once(this, pitcherManager->myEvent, [this, first] { (this->*first)(); });
-    sb::Once(this, pitcherManager->EventThrow2ndBall, [this, second] { (this->*second)(); });
+// Both demonstration balls of a pitch: first past the hidden batters, then frozen at their
+// sweet spots.
+void GameController::PitchDemoParallel(bool isFrozen) {
+    for (bool isR : {true, false}) {
+        sb::Event& release = isR ? pitcherManager->myEvent : pitcherManager->EventThrow2ndBall;
+        sb::Once(this, release, [this, isR, isFrozen] {
+            if (isFrozen)
+                DemoFreeze(isR);
+            else
+                DemoPass(isR);
+        });
+    }
     pitcherManager->Pitching("");
 }
 
-void GameController::BallThrowFirstParallel() {
-    sb::Once(this, enemyBallManager->myEvent, [this] { StrikeFirstParallel(); });
-    FirstStep("pass_ball", "R");
-    enemyBallManager->ThrowBall(DEMO_BALL);
+void GameController::DemoPass(bool isR) {
+    BatSide& side = Side(isR);
+    sb::Once(this, side.balls->myEvent, [this, isR] { DemoStrike(isR); });
+    FirstStep("pass_ball", isR ? "R" : "L");
+    side.balls->ThrowBall(DEMO_BALL);
 }
 
-void GameController::BallThrowFirstParallel2() {
-    sb::Once(this, enemyBallManager2nd->myEvent, [this] { StrikeFirstParallel2(); });
-    FirstStep("pass_ball", "L");
-    enemyBallManager2nd->ThrowBall(DEMO_BALL);
-}
-
-void GameController::StrikeFirstParallel() {
-    DeleteBallParallel(true);
-    FirstStep("strike", "R");
+void GameController::DemoStrike(bool isR) {
+    DeleteBallParallel(isR);
+    FirstStep("strike", isR ? "R" : "L");
     ShowStrikeExplosion();
-}
-
-void GameController::StrikeFirstParallel2() {
-    DeleteBallParallel(false);
-    FirstStep("strike", "L");
-    ShowStrikeExplosion();
+    if (isR) return;
     pitcherManager->Strike(false);
     StartRoutine(NextPitchingParallel());
 }
 
 sb::Routine GameController::NextPitchingParallel() {
     co_await sb::WaitForSeconds{1.5f};
-    PitchDemoParallel(&GameController::NextThrowFirstParallel,
-                      &GameController::NextThrowFirstParallel2);
+    PitchDemoParallel(true);
 }
 
-void GameController::NextThrowFirstParallel() {
-    enemyBallManager->myEvent.Clear();
-    sb::Once(this, enemyBallManager->myEvent, [this] { ShowTutorial1Parallel(); });
-    FirstStep("freeze_ball", "R");
-    enemyBallManager->ThrowBallFirst(DEMO_BALL);
-    ShowTapHint(FirstAnimation);
+void GameController::DemoFreeze(bool isR) {
+    BatSide& side = Side(isR);
+    side.balls->myEvent.Clear();
+    sb::Once(this, side.balls->myEvent, [this, isR] { DemoTutorial(isR); });
+    FirstStep("freeze_ball", isR ? "R" : "L");
+    side.balls->ThrowBallFirst(DEMO_BALL);
+    if (isR) ShowTapHint(FirstAnimation);
 }
 
-void GameController::NextThrowFirstParallel2() {
-    enemyBallManager2nd->myEvent.Clear();
-    sb::Once(this, enemyBallManager2nd->myEvent, [this] { ShowTutorial1Parallel2(); });
-    FirstStep("freeze_ball", "L");
-    enemyBallManager2nd->ThrowBallFirst(DEMO_BALL);
+// The right tutorial is step 1, the left step 2. The left ball, released after the right with
+// the same clip, freezes behind it.
+void GameController::DemoTutorial(bool isR) {
+    const int step = isR ? 1 : 2;
+    FreezeForTutorial(numTutorialParallel, step, isR ? "tutorial1" : "tutorial2");
+    Side(isR).balls->myEvent.Clear();
+    if (tutorialParallel) tutorialParallel->ShowTutorial(step);
 }
 
-void GameController::ShowTutorial1Parallel() {
-    // The left ball, released after the right with the same clip, freezes behind it.
-    FreezeForTutorial(numTutorialParallel, 1, "tutorial1");
-    enemyBallManager->myEvent.Clear();
-    if (tutorialParallel) tutorialParallel->ShowTutorial(1);
-}
-
-void GameController::BattingDemoFirstParallel() {
+void GameController::DemoSwing(bool isR) {
+    const int step = isR ? 1 : 2;
     sb::Time::SetTimeScale(1);
-    if (tutorialParallel) tutorialParallel->HideTutorial(1);
-    GameManager::Instance()->NumShowTutorialParallel(1);
-    if (FirstAnimation) FirstAnimation->SetActive(false);
-    DeleteBallParallel(true);
-    DemoHit(batterManager, hitBallManager, &GameController::ShowUfoHitFirstParallel, "R");
-    ShowTapHint(FirstAnimation2);
+    if (tutorialParallel) tutorialParallel->HideTutorial(step);
+    GameManager::Instance()->NumShowTutorialParallel(step);
+    if (sb::GameObject* hint = isR ? FirstAnimation : FirstAnimation2) hint->SetActive(false);
+    DeleteBallParallel(isR);
+    BatSide& side = Side(isR);
+    DemoHit(
+        side.batter, side.hitBalls, [this, isR] { DemoImpactParallel(isR); }, isR ? "R" : "L");
+    if (isR)
+        ShowTapHint(FirstAnimation2);
+    else
+        pitcherManager->Hit(false);
 }
 
-void GameController::ShowTutorial1Parallel2() {
-    FreezeForTutorial(numTutorialParallel, 2, "tutorial2");
-    enemyBallManager2nd->myEvent.Clear();
-    if (tutorialParallel) tutorialParallel->ShowTutorial(2);
-}
-
-void GameController::BattingDemoFirstParallel2() {
-    sb::Time::SetTimeScale(1);
-    if (tutorialParallel) tutorialParallel->HideTutorial(2);
-    GameManager::Instance()->NumShowTutorialParallel(2);
-    if (FirstAnimation2) FirstAnimation2->SetActive(false);
-    DeleteBallParallel(false);
-    DemoHit(batterManager2nd, hitBallManager2nd, &GameController::ShowUfoHitFirstParallel2, "L");
-    pitcherManager->Hit(false);
-}
-
-void GameController::ShowUfoHitFirstParallel() {
-    DemoImpact(hitBallManager);
-}
-
-void GameController::ShowUfoHitFirstParallel2() {
-    DemoImpact(hitBallManager2nd);
+void GameController::DemoImpactParallel(bool isR) {
+    DemoImpact(Side(isR).hitBalls);
+    if (isR) return;
     pitcherManager->Damage(false);
     StartRoutine(DemoEndParallel());
 }
 
 sb::Routine GameController::DemoEndParallel() {
     co_await sb::WaitForSeconds{1.5f};
-    hitBallManager->DeleteBall();
+    Side(true).hitBalls->DeleteBall();
     pitcherManager->Idle();
-    batterManager->Wait();
-    batterManager2nd->Wait();
+    Side(true).batter->Wait();
+    Side(false).batter->Wait();
     batSelectParallel->playBallEvent.Clear();
-    batSelectParallel->playBallEvent.Add(this, [this] { OnPlayBallClickParallelFirst(); });
+    batSelectParallel->playBallEvent.Add(this, [this] { OnPlayBallClickParallel(true); });
     FirstStep("bat_select");
     const GameData& d = *GameManager::Instance()->gameData;
     // The black transition opened at the scene start: the selection slides in without it.
@@ -158,23 +126,15 @@ sb::Routine GameController::DemoEndParallel() {
     selecting_ = true;
 }
 
-void GameController::OnPlayBallClickParallelFirst() {
-    selecting_ = false;
-    batSelectParallel->batSelectEvent.Clear();
-    batSelectParallel->playBallEvent.Clear();
-    if (SoundManager* sm = SoundManager::Instance()) sm->FadeOutBGM(2);
-    GameStartParallelFirst();
-}
-
 void GameController::GameStartParallelFirst() {
     // The bats chosen in the selection; pitcher and UFO stay where the demonstration left them.
-    SetUpParallelSides();
-    batterManager->Wait();
-    batterManager2nd->Wait();
+    SetUpSides();
+    Side(true).batter->Wait();
+    Side(false).batter->Wait();
     GameManager::Instance()->FirstPlayParallel(1);
     ShowPauseButton();
     FirstStep("match");
-    PlayBallParallel();
+    PlayBall();
 }
 
 void GameController::ShowTutorialParallel3() {
@@ -188,7 +148,7 @@ void GameController::HideTutorialParallel3() {
     GameManager::Instance()->NumShowTutorialParallel(3);
     if (tutorialParallel) tutorialParallel->HideTutorial(3);
     ShowPauseButton();
-    StartStatusJudgeParallel();
+    StartStatusJudge();
 }
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "match/damage_num_manager.h"
 #include "match/enemy_ball_manager.h"
 #include "match/game_controller.h"
+#include "match/game_rules.h"
 #include "match/hit_ball_manager.h"
 #include "match/pitcher_manager.h"
 #include "match/ufo_manager.h"
@@ -19,28 +20,20 @@
 
 namespace game {
 
-void GameController::FinishBallParallel(bool isR, const std::string& code) {
-    (isR ? hitTimingListR : hitTimingListL).push_back(code);
-    sb::trace::Emit("judge", {{"side", isR ? "R" : "L"},
-                              {"code", code},
-                              {"ball", ballCount},
-                              {"lane", LaneOf(isR) == enemyBallManager ? 1 : 2}});
-}
-
 void GameController::HitBallParallel(bool isR) {
-    std::string& code = isR ? hitTimingR : hitTimingL;
-    DamageBatParallel(isR);
+    std::string& code = Side(isR).hitTiming;
+    DamageBat(isR);
     DeleteBallParallel(isR);
-    if ((isR ? batHPR : batHPL) <= 0) {
+    if (Side(isR).hp <= 0) {
         code = "b";
-        FinishBallParallel(isR, code);
+        FinishBall(isR, code);
         BatBrokenParallel(isR, false);
     } else {
-        (isR ? isHitR : isHitL) = true;
-        if (code == "p" && (isR ? isSpMaxR : isSpMaxL)) code = "s";
-        HitBallManager* hb = isR ? hitBallManager : hitBallManager2nd;
+        Side(isR).isHit = true;
+        if (code == "p" && Side(isR).isSpMax) code = "s";
+        HitBallManager* hb = Side(isR).hitBalls;
         hb->myEvent.Clear();
-        const bool isLast = ParallelStage() == 10;
+        const bool isLast = StageNum() == 10;
         if (isLast && (code == "g" || code == "o")) {
             hb->endP10Event.Clear();
             hb->endP10Event.Add(this, [this, isR] { Refrect(isR); });
@@ -48,40 +41,39 @@ void GameController::HitBallParallel(bool isR) {
                             : EnemyBallManager::BETTER_OK_P10_L);
             pitcherManager->Reflect(!isR);
         } else {
-            (isR ? hitBallIdR_ : hitBallIdL_) = hb->myEvent.Add(this, [this, isR] {
-                (isR ? hitBallManager : hitBallManager2nd)
-                    ->myEvent.Remove(isR ? hitBallIdR_ : hitBallIdL_);
-                (isR ? isEndBallR : isEndBallL) = true;
+            Side(isR).hitBallId = hb->myEvent.Add(this, [this, isR] {
+                Side(isR).hitBalls->myEvent.Remove(Side(isR).hitBallId);
+                Side(isR).isEndBall = true;
                 ShowUfoHitParallel(isR);
             });
             hb->HitBall(code);
             if (isLast || !isR) pitcherManager->Hit(isLast && !isR);
         }
-        FinishBallParallel(isR, code);
+        FinishBall(isR, code);
         if (!isR) uiController->StopAndHideJudgeParallel();
-        uiController->ShowJudgeParallel(code, isR ? isFastR_ : isFastL_, isR);
+        uiController->ShowJudgeParallel(code, Side(isR).isFast, isR);
     }
-    ComboJudgeParallel(isR);
-    SpJudgePlusParallel(isR);
+    ComboJudge(isR);
+    SpJudgePlus(isR);
 }
 
 // The reflected ball comes down the lane its side took in this pitch, so that it is judged and
 // finished by the side that hit it even when the lanes were swapped.
 void GameController::Refrect(bool isR) {
-    (isR ? hitBallManager : hitBallManager2nd)->endP10Event.Clear();
+    Side(isR).hitBalls->endP10Event.Clear();
     if (ended_ || isBrokenParallel_) return;
     EnemyBallManager* lane = LaneOf(isR);
     const int n = static_cast<int>(enemyData.ballDataArr.size());
     const BallData ball = n > 0 ? enemyData.ballDataArr[sb::Random::Range(0, n)] : BallData();
     // The record of the lane the ball comes down, which its judgement and damage read.
-    (lane == enemyBallManager ? currentBallDataR : currentBallDataL) = ball;
+    LaneSide(isR).ball = ball;
     if (isR) {
-        isHitR = false;
+        Side(true).isHit = false;
         isSwingR = false;
-        isEnableBattingR = true;
+        Side(true).isEnableBatting = true;
     } else {
-        isHitL = false;
-        isEnableBattingL = true;
+        Side(false).isHit = false;
+        Side(false).isEnableBatting = true;
     }
     lane->myEvent.Clear();
     lane->EventIsEnableHit.Clear();
@@ -93,13 +85,13 @@ void GameController::Refrect(bool isR) {
     sb::trace::Emit("reflect", {{"side", isR ? "R" : "L"},
                                 {"clip", ball.animationID},
                                 {"damage", ball.damage},
-                                {"lane", lane == enemyBallManager ? 1 : 2}});
+                                {"lane", lane == Side(true).balls ? 1 : 2}});
     lane->ThrowBall(ball.animationID);
-    (isR ? batterManager : batterManager2nd)->Ready();
+    Side(isR).batter->Ready();
 }
 
 void GameController::StrikeParallelR() {
-    enemyBallManager->myEvent.Clear();
+    Side(true).balls->myEvent.Clear();
     if (isFast2ndBall) {
         StrikeParallel(false);
         return;
@@ -109,7 +101,7 @@ void GameController::StrikeParallelR() {
 }
 
 void GameController::StrikeParallelL() {
-    enemyBallManager2nd->myEvent.Clear();
+    Side(false).balls->myEvent.Clear();
     if (isFast2ndBall) {
         isSwingR = true;
         StrikeParallel(true);
@@ -119,25 +111,25 @@ void GameController::StrikeParallelL() {
 }
 
 void GameController::StrikeParallel(bool isR) {
-    std::string& code = isR ? hitTimingR : hitTimingL;
+    std::string& code = Side(isR).hitTiming;
     DeleteBallParallel(isR);
-    (isR ? isEndBallR : isEndBallL) = true;
+    Side(isR).isEndBall = true;
     code = "t";
-    (isR ? batterManager : batterManager2nd)->Strike();
-    ComboJudgeParallel(isR);
-    SpJudgePlusParallel(isR);
+    Side(isR).batter->Strike();
+    ComboJudge(isR);
+    SpJudgePlus(isR);
     pitcherManager->Strike(false);
     ShowStrikeExplosion();
-    DamageBatParallel(isR);
+    DamageBat(isR);
     uiController->ShowJudgeParallel("t", false, isR);
-    if ((isR ? batHPR : batHPL) <= 0) {
+    if (Side(isR).hp <= 0) {
         code = "b";
-        FinishBallParallel(isR, code);
+        FinishBall(isR, code);
         BatBrokenParallel(isR, true);
         return;
     }
-    FinishBallParallel(isR, "t");
-    if (isEndBallR && isEndBallL && !isBrokenParallel_) StartStatusJudgeParallel();
+    FinishBall(isR, "t");
+    if (Side(true).isEndBall && Side(false).isEndBall && !isBrokenParallel_) StartStatusJudge();
 }
 
 void GameController::BatBrokenParallel(bool isR, bool byStrike) {
@@ -148,62 +140,50 @@ void GameController::BatBrokenParallel(bool isR, bool byStrike) {
         StartRoutine(StrikeBatBrokenParallel(isR));
         return;
     }
-    BatterManager* batter = isR ? batterManager : batterManager2nd;
-    (isR ? batterId_ : batterIdL_) = batter->myEvent.Add(this, [this, isR] {
-        (isR ? batterManager : batterManager2nd)->myEvent.Remove(isR ? batterId_ : batterIdL_);
+    BatterManager* batter = Side(isR).batter;
+    Side(isR).batterId = batter->myEvent.Add(this, [this, isR] {
+        Side(isR).batter->myEvent.Remove(Side(isR).batterId);
         if (isR) {
             pitcherManager->EventThrow2ndBall.Remove(release2Id_);
             DeleteBallParallel(false);
-            hitBallManager2nd->DeleteBall();
-            isEnableBattingL = false;
+            Side(false).hitBalls->DeleteBall();
+            Side(false).isEnableBatting = false;
         }
-        StartStatusJudgeParallel();
+        StartStatusJudge();
     });
+    StopAfterBreak(isR);
+    batter->BattingBroken();
+}
+
+// A broken right bat ends the left's pitch with it; a broken left bat takes the right's hit ball.
+void GameController::StopAfterBreak(bool isR) {
     if (isR) {
         DeleteBallParallel(false);
-        hitBallManager2nd->myEvent.Clear();
-        hitBallManager2nd->DeleteBall();
-        isEnableBattingL = false;
+        Side(false).hitBalls->myEvent.Clear();
+        Side(false).hitBalls->DeleteBall();
+        Side(false).isEnableBatting = false;
     } else {
-        hitBallManager->myEvent.Clear();
-        hitBallManager->DeleteBall();
+        Side(true).hitBalls->myEvent.Clear();
+        Side(true).hitBalls->DeleteBall();
     }
-    batter->BattingBroken();
 }
 
 sb::Routine GameController::StrikeBatBrokenParallel(bool isR) {
     co_await sb::WaitForSeconds{0.5f};
-    BatterManager* batter = isR ? batterManager : batterManager2nd;
-    (isR ? batterId_ : batterIdL_) = batter->myEvent.Add(this, [this, isR] {
-        (isR ? batterManager : batterManager2nd)->myEvent.Remove(isR ? batterId_ : batterIdL_);
-        StartStatusJudgeParallel();
+    BatterManager* batter = Side(isR).batter;
+    Side(isR).batterId = batter->myEvent.Add(this, [this, isR] {
+        Side(isR).batter->myEvent.Remove(Side(isR).batterId);
+        StartStatusJudge();
     });
-    if (isR) {
-        DeleteBallParallel(false);
-        hitBallManager2nd->myEvent.Clear();
-        hitBallManager2nd->DeleteBall();
-        isEnableBattingL = false;
-    } else {
-        hitBallManager->myEvent.Clear();
-        hitBallManager->DeleteBall();
-    }
+    StopAfterBreak(isR);
     batter->StrikeBroken();
 }
 
 void GameController::ShowUfoHitParallel(bool isR) {
-    const std::string& code = isR ? hitTimingR : hitTimingL;
-    if (SoundManager* sm = SoundManager::Instance()) {
-        if (code == "s") sm->PlaySE(SoundData::SE_GAME_UFO_DAMAGE_SP, 0);
-        if (code == "p") sm->PlaySE(SoundData::SE_GAME_UFO_DAMAGE_P, 0);
-        if (code == "g") sm->PlaySE(SoundData::SE_GAME_UFO_DAMAGE_G1, 0);
-        if (code == "o") sm->PlaySE(SoundData::SE_GAME_UFO_DAMAGE_G2, 0);
-    }
-    ufoManager->Damage();
-    pitcherManager->Damage(ParallelStage() == 10 && !isR);
-    DamageUfoParallel(isR);
-    if (isEndBallR && isEndBallL && !isBrokenParallel_) StartRoutine(EndUfoHitParallel());
+    UfoTakesHit(isR);
+    if (Side(true).isEndBall && Side(false).isEndBall && !isBrokenParallel_)
+        StartRoutine(EndUfoHitParallel());
 }
-
 sb::Routine GameController::EndUfoHitParallel() {
     co_await sb::WaitForSeconds{0.7f};
     if (isBrokenParallel_) co_return;
@@ -212,77 +192,7 @@ sb::Routine GameController::EndUfoHitParallel() {
         ShowTutorialParallel3();
         co_return;
     }
-    StartStatusJudgeParallel();
-}
-
-void GameController::DamageBatParallel(bool isR) {
-    const std::string& code = isR ? hitTimingR : hitTimingL;
-    const BatData& bat = isR ? currentBatDataR : currentBatDataL;
-    const float d = (LaneOf(isR) == enemyBallManager ? currentBallDataR : currentBallDataL).damage;
-    const int damage = BatDamage(code, d, comboNum, isR ? isSpMaxR : isSpMaxL, bat.ID);
-    int& hp = isR ? batHPR : batHPL;
-    const int before = hp;
-    hp = std::max(0, hp - damage);
-    sb::trace::Emit(
-        "bat_damage",
-        {{"side", isR ? "R" : "L"}, {"code", code}, {"ball", d}, {"damage", damage}, {"hp", hp}});
-    const auto h = static_cast<float>(hp);
-    if (isR)
-        uiController->SetBatHpGaugeParallelR(h, static_cast<float>(before), damage, true);
-    else
-        uiController->SetBatHpGaugeParallelL(h, static_cast<float>(before), damage, true);
-}
-
-void GameController::DamageUfoParallel(bool isR) {
-    const std::string& code = isR ? hitTimingR : hitTimingL;
-    const BatData& bat = isR ? currentBatDataR : currentBatDataL;
-    const int atk = GymBonus(bat.STR, GameManager::Instance()->gameData->gymLvAtk, isPlusAtk);
-    const int x = UfoDamage(code, bat.CRIpower, atk, comboNum);
-    const int before = enemyData.HP;
-    enemyData.HP = std::max(0, enemyData.HP - x);
-    sb::trace::Emit(
-        "ufo_damage",
-        {{"side", isR ? "R" : "L"}, {"code", code}, {"damage", x}, {"hp", enemyData.HP}});
-    damageNumManager->ShowUfoDamage(code, x);
-    uiController->SetEnemyHpGauge(static_cast<float>(enemyData.HP), static_cast<float>(before),
-                                  static_cast<float>(x), true);
-}
-
-void GameController::ComboJudgeParallel(bool isR) {
-    const std::string& code = isR ? hitTimingR : hitTimingL;
-    if (code == "p" || code == "s") {
-        ++comboNum;
-        maxComboNum = std::max(maxComboNum, comboNum);
-        if (comboNum >= 2) uiController->ShowCombo(comboNum);
-        if (comboNum >= 10) afterMissionStarList[1] = 1;
-    } else {
-        comboNum = 0;
-        uiController->HideCombo();
-    }
-    sb::trace::Emit("combo", {{"combo", comboNum}, {"max", maxComboNum}});
-}
-
-void GameController::SpJudgePlusParallel(bool isR) {
-    const std::string& code = isR ? hitTimingR : hitTimingL;
-    float& sp = isR ? currentSpR : currentSpL;
-    bool& full = isR ? isSpMaxR : isSpMaxL;
-    const bool wasFull = full;
-    sp = SpNext(sp, wasFull, code, (isR ? currentBatDataR : currentBatDataL).CRIlength, comboNum,
-                GameManager::Instance()->NumShowTutorial(), false);
-    if (wasFull) {
-        full = false;
-        (isR ? batterManager : batterManager2nd)->HideAura();
-    } else if (sp >= 1.0f) {
-        full = true;
-    }
-    if (wasFull || code != "t") {
-        const bool isPlus = !wasFull;
-        if (isR)
-            uiController->SetSpGaugeParallelR(sp, isPlus);
-        else
-            uiController->SetSpGaugeParallelL(sp, isPlus);
-    }
-    sb::trace::Emit("gauge", {{"side", isR ? "R" : "L"}, {"sp", sp}, {"full", full}});
+    StartStatusJudge();
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "match/damage_num_manager.h"
 #include "match/enemy_ball_manager.h"
 #include "match/game_controller.h"
+#include "match/game_rules.h"
 #include "match/hit_ball_manager.h"
 #include "match/pitcher_manager.h"
 #include "match/ufo_manager.h"
@@ -24,59 +25,52 @@ void GameController::StartStatusJudge() {
     if (ended_) return;
     // One loop at a time: a restart while one still waits would pitch twice.
     if (loopCor_.Running()) loopCor_.Stop();
-    loopCor_ = StartRoutine(StatusJudge());
+    loopCor_ = StartRoutine(Parallel() ? StatusJudgeParallel() : StatusJudge());
 }
 
 sb::Routine GameController::StatusJudge() {
-    isHit = false;
-    isEnableBatting = false;
+    Side().isHit = false;
+    Side().isEnableBatting = false;
     GameManager* gm = GameManager::Instance();
     gm->SetPlayingBallCount(ballCount);
-    gm->SetPlayingJudgeList(hitTimingList);
-    if (isRevenge)
+    gm->SetPlayingJudgeList(Side().judgements);
+    if (Run())
         gm->SetPlayingChallengeAfterMissionStarList(afterMissionStarList);
     else
         gm->SetPlayingNormalAfterMissionStarList(afterMissionStarList);
     // A run goes straight to the bat change once a bat has broken.
-    if (isFirstThrow || (isRevenge && batHP <= 0))
+    if (isFirstThrow || (Run() && Side().hp <= 0))
         isFirstThrow = false;
     else
         co_await sb::WaitForSeconds{nextThrowTime};
 
     damageNumManager->HideDamage();
     uiController->HideBatDamageNum();
-    if (batHP <= 0) {
-        if (isRevenge)
+    if (Side().hp <= 0) {
+        if (Run())
             RunBatBroken();
         else
             LoseMatch();
         co_return;
     }
-    if (enemyData.HP <= 0 && isRevenge) {
+    if (enemyData.HP <= 0 && Run()) {
         RunUfoDestroyed();
         co_return;
     }
     if (enemyData.HP <= 0) {
-        uiController->HideHud(true);
-        ufoId_ = ufoManager->myEvent.Add(this, [this] { OnDestructionUfo(); });
-        ufoManager->Destruction();
-        HidePauseButton();
-        if (SoundManager* sm = SoundManager::Instance()) sm->StopBGM();
+        DestroyUfo();
         co_return;
     }
-    if (!isRevenge && ballCount >= limitBallCount) {
-        if (limitBallCount == LIMIT_BALL_COUNT_NORMAL)
-            ShowWindowNoMoreBalls();
-        else
-            LoseMatch();
+    if (!Run() && ballCount >= limitBallCount) {
+        OutOfBalls();
         co_return;
     }
     ++ballCount;
     uiController->SetBallNum(ballCount);
     pitcherManager->Idle();
-    batterManager->Wait();
-    if (isSpMax) batterManager->ShowAura();
-    if (isSpMax && gm->NumShowTutorial() <= 2) ShowTutorial3();
+    Side().batter->Wait();
+    if (Side().isSpMax) Side().batter->ShowAura();
+    if (Side().isSpMax && gm->NumShowTutorial() <= 2) ShowTutorial3();
 
     co_await sb::WaitForSeconds{nextThrowTime * 0.5f};
     PitchingStart();
@@ -84,35 +78,35 @@ sb::Routine GameController::StatusJudge() {
 
 void GameController::PitchingStart() {
     GameManager::Instance()->PlusNumBallForInterstitial();
-    const int index = BallIndex(ballCount, static_cast<int>(enemyData.ballDataArr.size()));
-    currentBallData = index >= 0 ? enemyData.ballDataArr[index] : BallData();
+    const int index = rules::BallIndex(ballCount, static_cast<int>(enemyData.ballDataArr.size()));
+    Side().ball = index >= 0 ? enemyData.ballDataArr[index] : BallData();
     releaseId_ = pitcherManager->myEvent.Add(this, [this] { BallThrow(); });
-    if (isRevenge)
+    if (Run())
         sb::trace::Emit("pitch", {{"ball", ballCount},
-                                  {"clip", currentBallData.animationID},
+                                  {"clip", Side().ball.animationID},
                                   {"stage", currentRevengeStage}});
     else
-        sb::trace::Emit("pitch", {{"ball", ballCount}, {"clip", currentBallData.animationID}});
-    pitcherManager->Pitching(currentBallData.animationID);
+        sb::trace::Emit("pitch", {{"ball", ballCount}, {"clip", Side().ball.animationID}});
+    pitcherManager->Pitching(Side().ball.animationID);
 }
 
 void GameController::BallThrow() {
-    isEnableBatting = true;
+    Side().isEnableBatting = true;
     pitcherManager->myEvent.Remove(releaseId_);
-    strikeId_ = enemyBallManager->myEvent.Add(this, [this] { Strike(); });
-    enemyBallManager->ThrowBall(currentBallData.animationID);
-    batterManager->Ready();
+    Side().strikeId = Side().balls->myEvent.Add(this, [this] { Strike(); });
+    Side().balls->ThrowBall(Side().ball.animationID);
+    Side().batter->Ready();
 }
 
 void GameController::Batting() {
-    if (!sb::Input::GetMouseButtonDown(0) || isHit || !isEnableBatting) return;
-    isEnableBatting = false;
-    batterManager->Batting();
-    if (enemyBallManager->isThrowBall) {
-        hitTiming = enemyBallManager->GetTiming(0);
-        isFastHit_ = enemyBallManager->isFast;
+    if (!sb::Input::GetMouseButtonDown(0) || Side().isHit || !Side().isEnableBatting) return;
+    Side().isEnableBatting = false;
+    Side().batter->Batting();
+    if (Side().balls->isThrowBall) {
+        Side().hitTiming = Side().balls->GetTiming(0);
+        Side().isFast = Side().balls->isFast;
         // Only a ball inside a window is hit; before or after every window the swing misses.
-        if (hitTiming == "p" || hitTiming == "g" || hitTiming == "o") {
+        if (Side().hitTiming == "p" || Side().hitTiming == "g" || Side().hitTiming == "o") {
             HitBall();
             return;
         }
@@ -123,51 +117,37 @@ void GameController::Batting() {
 sb::Routine GameController::ReBattingEnable() {
     co_await sb::WaitForSeconds{nextBattingTime};
     battingCor = sb::RoutineHandle();
-    isEnableBatting = true;
+    Side().isEnableBatting = true;
 }
 
 void GameController::HitBall() {
     DamageBat();
     DeleteBall();
-    if (batHP <= 0) {
-        hitTiming = "b";
-        FinishBall(hitTiming);
-        batterId_ = batterManager->myEvent.Add(this, [this] { OnBattingBatBroken(); });
-        batterManager->BattingBroken();
+    if (Side().hp <= 0) {
+        Side().hitTiming = "b";
+        FinishBall(true, Side().hitTiming);
+        Side().batterId = Side().batter->myEvent.Add(this, [this] { OnBattingBatBroken(); });
+        Side().batter->BattingBroken();
     } else {
-        isHit = true;
+        Side().isHit = true;
         battingCor.Stop();
-        if (hitTiming == "p" && isSpMax) hitTiming = "s";
-        hitBallManager->myEvent.Clear();
-        hitBallId_ = hitBallManager->myEvent.Add(this, [this] { ShowUfoHit(); });
-        hitBallManager->HitBall(hitTiming);
-        FinishBall(hitTiming);
-        uiController->ShowJudge(hitTiming, isFastHit_);
+        if (Side().hitTiming == "p" && Side().isSpMax) Side().hitTiming = "s";
+        Side().hitBalls->myEvent.Clear();
+        Side().hitBallId = Side().hitBalls->myEvent.Add(this, [this] { ShowUfoHit(); });
+        Side().hitBalls->HitBall(Side().hitTiming);
+        FinishBall(true, Side().hitTiming);
+        uiController->ShowJudge(Side().hitTiming, Side().isFast);
         pitcherManager->Hit(false);
     }
     ComboJudge();
     SpJudgePlus();
 }
 
-void GameController::FinishBall(const std::string& code) {
-    hitTimingList.push_back(code);
-    sb::trace::Emit("judge", {{"code", code}, {"ball", ballCount}});
-}
-
 void GameController::ShowUfoHit() {
-    hitBallManager->myEvent.Remove(hitBallId_);
-    if (SoundManager* sm = SoundManager::Instance()) {
-        if (hitTiming == "s") sm->PlaySE(SoundData::SE_GAME_UFO_DAMAGE_SP, 0);
-        if (hitTiming == "p") sm->PlaySE(SoundData::SE_GAME_UFO_DAMAGE_P, 0);
-        if (hitTiming == "g") sm->PlaySE(SoundData::SE_GAME_UFO_DAMAGE_G1, 0);
-        if (hitTiming == "o") sm->PlaySE(SoundData::SE_GAME_UFO_DAMAGE_G2, 0);
-    }
-    ufoManager->Damage();
-    pitcherManager->Damage(false);
-    DamageUfo();
+    Side().hitBalls->myEvent.Remove(Side().hitBallId);
+    UfoTakesHit(true);
     StartRoutine(EndUfoHit());
 }
-
 sb::Routine GameController::EndUfoHit() {
     co_await sb::WaitForSeconds{0.7f};
     if (GameManager::Instance()->NumShowTutorial() > 1)
@@ -177,31 +157,31 @@ sb::Routine GameController::EndUfoHit() {
 }
 
 void GameController::DeleteBall() {
-    enemyBallManager->myEvent.Remove(strikeId_);
-    enemyBallManager->DeleteBall();
+    Side().balls->myEvent.Remove(Side().strikeId);
+    Side().balls->DeleteBall();
 }
 
 void GameController::Strike() {
-    enemyBallManager->myEvent.Remove(strikeId_);
+    Side().balls->myEvent.Remove(Side().strikeId);
     DeleteBall();
     battingCor.Stop();
-    hitTiming = "t";
+    Side().hitTiming = "t";
     // In a run entry 2 is the combo star, which a strike does not take back.
-    if (!isRevenge) afterMissionStarList[1] = 0;
+    if (!Run()) afterMissionStarList[1] = 0;
     ComboJudge();
     SpJudgePlus();
     pitcherManager->Strike(false);
     ShowStrikeExplosion();
-    batterManager->Strike();
+    Side().batter->Strike();
     uiController->ShowJudge("t", false);
     DamageBat();
-    if (batHP > 0) {
-        FinishBall("t");
+    if (Side().hp > 0) {
+        FinishBall(true, "t");
         StartStatusJudge();
         return;
     }
-    hitTiming = "b";
-    FinishBall("b");
+    Side().hitTiming = "b";
+    FinishBall(true, "b");
     StartRoutine(StrikeBatBroken());
 }
 
@@ -232,17 +212,17 @@ void GameController::HideStrikeExplosion(sb::GameObject* explosion) {
 
 sb::Routine GameController::StrikeBatBroken() {
     co_await sb::WaitForSeconds{0.5f};
-    batterId_ = batterManager->myEvent.Add(this, [this] { OnStrikeBatBroken(); });
-    batterManager->StrikeBroken();
+    Side().batterId = Side().batter->myEvent.Add(this, [this] { OnStrikeBatBroken(); });
+    Side().batter->StrikeBroken();
 }
 
 void GameController::OnStrikeBatBroken() {
-    batterManager->myEvent.Remove(batterId_);
+    Side().batter->myEvent.Remove(Side().batterId);
     StartStatusJudge();
 }
 
 void GameController::OnBattingBatBroken() {
-    batterManager->myEvent.Remove(batterId_);
+    Side().batter->myEvent.Remove(Side().batterId);
     StartStatusJudge();
 }
 

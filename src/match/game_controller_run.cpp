@@ -9,7 +9,9 @@
 #include "match/batter_manager.h"
 #include "match/enemy_ball_manager.h"
 #include "match/game_controller.h"
+#include "match/game_rules.h"
 #include "match/hit_ball_manager.h"
+#include "match/match_mode.h"
 #include "match/pitcher_manager.h"
 #include "match/ufo_manager.h"
 #include "match_ui/bat_select_controller.h"
@@ -32,21 +34,20 @@ int GameController::RunChosenDifficulty() const {
 }
 
 int GameController::RunMaxBatHp() const {
-    return Entry(maxBatHpList, currentBatData.ID);
+    return Entry(maxBatHpList, Side().data.ID);
 }
 
 void GameController::StartRun() {
     GameManager* gm = GameManager::Instance();
     const GameData& d = *gm->gameData;
-    isRevenge = true;
     isHeavenLastStage = false;
-    limitBallCount = 0;
+    limitBallCount = mode_->BallLimit();
     const int chosen = RunChosenDifficulty();
-    currentRevengeStage = RunFirstStage(isRevenge3, d.lastStageRevenge3);
-    revenge3LastStageNum = RunLastStage(isRevenge3, currentRevengeStage, chosen);
+    currentRevengeStage = rules::RunFirstStage(mode_->IsRevenge3(), d.lastStageRevenge3);
+    revenge3LastStageNum = rules::RunLastStage(mode_->IsRevenge3(), currentRevengeStage, chosen);
 
     beforeMissionStarList.clear();
-    const auto& stars = isRevenge3 ? d.starRevenge3List : d.starList;
+    const auto& stars = mode_->IsRevenge3() ? d.starRevenge3List : d.starList;
     const int row = StageNum() - 1;
     if (row >= 0 && row < static_cast<int>(stars.size()) &&
         chosen <= static_cast<int>(stars[row].size()))
@@ -56,12 +57,12 @@ void GameController::StartRun() {
     isPlusHp = false;
     isPlusAtk = false;
     // The snapshot's play mode: 2 for the challenge run; a revenge run leaves it as it was.
-    if (!isRevenge3) gm->SetLastPlayMode(2);
+    if (!mode_->IsRevenge3()) gm->SetLastPlayMode(2);
     if (bgController) bgController->SetBg(currentRevengeStage);
     afterMissionStarList = {0, 0};
     gm->SetPlayingChallengeBatHpListDefault(false);
     maxBatHpList = d.playingChallengeBatHpList;
-    sb::trace::Emit("run_start", {{"revenge3", isRevenge3},
+    sb::trace::Emit("run_start", {{"revenge3", mode_->IsRevenge3()},
                                   {"stage", currentRevengeStage},
                                   {"lastStage", revenge3LastStageNum},
                                   {"difficulty", chosen}});
@@ -73,7 +74,7 @@ void GameController::StartRun() {
     batSelectController->playBallEvent.Add(this, [this] { OnPlayBallClick(); });
     // A saved bat that is not owned cannot start the run: take the first one that can.
     if (Entry(d.playingChallengeBatHpList, d.lastBat) <= 0) {
-        if (int bat = NextRunBat(d.playingChallengeBatHpList)) gm->SetGameDataLastBat(bat);
+        if (int bat = rules::NextRunBat(d.playingChallengeBatHpList)) gm->SetGameDataLastBat(bat);
     }
     OpenRunSelection(true, true, false, true);
     gm->SetPlayingIsBatSelect(1);
@@ -91,33 +92,35 @@ void GameController::OpenRunSelection(bool isSlide, bool isTransition, bool isRe
 void GameController::SetRunBat() {
     const GameData& d = *GameManager::Instance()->gameData;
     const int bat = BatNum();
-    currentBatData = BatData();
-    currentBatData.SetBatData(bat, Entry(d.batList, bat) > 0 ? Entry(d.batList, bat) : 1,
-                              Entry(d.batEvolutionList, bat) == 2,
-                              Entry(d.batEvolutionList2, bat) == 2);
-    currentBatData.HP = Entry(d.playingChallengeBatHpList, bat);
+    Side().data = BatData();
+    Side().data.SetBatData(bat, Entry(d.batList, bat) > 0 ? Entry(d.batList, bat) : 1,
+                           Entry(d.batEvolutionList, bat) == 2,
+                           Entry(d.batEvolutionList2, bat) == 2);
+    Side().data.HP = Entry(d.playingChallengeBatHpList, bat);
 }
 
 void GameController::NewRunEnemy() {
     const int chosen = RunChosenDifficulty();
     enemyData = EnemyData();
-    enemyData.SetEnemyData(currentRevengeStage, RunEnemyDifficulty(isRevenge3, chosen));
-    ScaleEnemy(enemyData, RunHpFactor(isRevenge3, chosen), RunAtkFactor(isRevenge3, chosen));
+    enemyData.SetEnemyData(currentRevengeStage,
+                           rules::RunEnemyDifficulty(mode_->IsRevenge3(), chosen));
+    rules::ScaleEnemy(enemyData, rules::RunHpFactor(mode_->IsRevenge3(), chosen),
+                      rules::RunAtkFactor(mode_->IsRevenge3(), chosen));
     enemyFullHp = enemyData.HP;
     GameManager::Instance()->SetPlayingEnemyHp(enemyFullHp);
     sb::trace::Emit("run_stage", {{"stage", currentRevengeStage},
-                                  {"bat", currentBatData.ID},
-                                  {"batHp", batHP},
+                                  {"bat", Side().data.ID},
+                                  {"batHp", Side().hp},
                                   {"ufoHp", enemyFullHp}});
 }
 
 void GameController::RevengeGameStart() {
     pitcherManager->SetPitcher(currentRevengeStage);
     SetRunBat();
-    const int bat = currentBatData.ID;
-    batterManager->SetBatter(BatterPos(), bat);
-    enemyBallManager->SetBall(currentRevengeStage, currentBatData.CRIlength);
-    hitBallManager->SetBall(bat, false);
+    const int bat = Side().data.ID;
+    Side().batter->SetBatter(BatterPos(), bat);
+    Side().balls->SetBall(currentRevengeStage, Side().data.CRIlength);
+    Side().hitBalls->SetBall(bat, false);
     InitRun();
     if (cameraController)
         uiController->SetScreenSize(cameraController->topLeft, cameraController->bottomRight);
@@ -128,19 +131,19 @@ void GameController::RevengeGameStart() {
 void GameController::InitRun() {
     GameManager* gm = GameManager::Instance();
     ballCount = 0;
-    isEnableBatting = false;
-    hitTimingList.clear();
+    Side().isEnableBatting = false;
+    Side().judgements.clear();
     comboNum = 0;
     maxComboNum = 0;
-    currentSp = 0;
-    isSpMax = false;
+    Side().sp = 0;
+    Side().isSpMax = false;
     isFirstThrow = true;
     if (isPlusHp) {
         gm->SetPlayingChallengeBatHpListDefault(true);
         maxBatHpList = gm->gameData->playingChallengeBatHpList;
-        currentBatData.HP = Entry(maxBatHpList, currentBatData.ID);
+        Side().data.HP = Entry(maxBatHpList, Side().data.ID);
     }
-    batHP = currentBatData.HP;
+    Side().hp = Side().data.HP;
     revengeAllBatDamage = 0;
     gm->SetPlayingChallengeAllBatDamageNum(0);
     gm->SetPlayingChallengeStageNum(1);
@@ -148,7 +151,7 @@ void GameController::InitRun() {
     gm->SetPlayingChallengeAllDamageNumReset();
     NewRunEnemy();
     gm->SetPlayingBallCount(0);
-    gm->SetPlayingJudgeList(hitTimingList);
+    gm->SetPlayingJudgeList(Side().judgements);
     gm->SetPlayingComboNum(0);
     gm->SetPlayingMaxCombo(0);
     gm->SetPlayingSp(0);
@@ -172,9 +175,9 @@ void GameController::RunBatBroken() {
     // A late event must not open the selection a second time.
     if (runSelecting_) return;
     GameManager* gm = GameManager::Instance();
-    const int next = NextRunBat(gm->gameData->playingChallengeBatHpList);
+    const int next = rules::NextRunBat(gm->gameData->playingChallengeBatHpList);
     sb::trace::Emit("run_bat_broken",
-                    {{"stage", currentRevengeStage}, {"bat", currentBatData.ID}, {"next", next}});
+                    {{"stage", currentRevengeStage}, {"bat", Side().data.ID}, {"next", next}});
     if (next == 0) {
         HidePauseButton();
         LoseMatch();
@@ -235,18 +238,18 @@ void GameController::OnPlayBallClickChangeBat() {
     ClearRunSelection();
     ShowPauseButton();
     SetRunBat();
-    const int bat = currentBatData.ID;
-    batterManager->DeleteBatter();
-    batterManager->SetBatter(BatterPos(), bat);
-    batterManager->Wait();
-    enemyBallManager->SetBall(currentRevengeStage, currentBatData.CRIlength);
-    hitBallManager->SetBall(bat, isHeavenLastStage);
+    const int bat = Side().data.ID;
+    Side().batter->DeleteBatter();
+    Side().batter->SetBatter(BatterPos(), bat);
+    Side().batter->Wait();
+    Side().balls->SetBall(currentRevengeStage, Side().data.CRIlength);
+    Side().hitBalls->SetBall(bat, isHeavenLastStage);
     const int maxHp = Entry(maxBatHpList, bat);
-    uiController->ChangeBat(maxHp, currentBatData.HP, BatterPos(), bat, isPlusHp, isPlusAtk);
+    uiController->ChangeBat(maxHp, Side().data.HP, BatterPos(), bat, isPlusHp, isPlusAtk);
     uiController->SetActiveHpSpGauge(true);
-    batHP = currentBatData.HP;
+    Side().hp = Side().data.HP;
     sb::trace::Emit("run_bat_change",
-                    {{"stage", currentRevengeStage}, {"bat", bat}, {"batHp", batHP}});
+                    {{"stage", currentRevengeStage}, {"bat", bat}, {"batHp", Side().hp}});
     // The broken bat's last pitch is over: the next one after the usual pause.
     isFirstThrow = false;
     runSelecting_ = false;
@@ -258,10 +261,7 @@ void GameController::RunUfoDestroyed() {
     const bool cleared = currentRevengeStage >= revenge3LastStageNum;
     sb::trace::Emit("run_ufo_destroyed", {{"stage", currentRevengeStage}, {"cleared", cleared}});
     if (cleared) {
-        uiController->HideHud(true);
-        ufoId_ = ufoManager->myEvent.Add(this, [this] { OnDestructionUfo(); });
-        ufoManager->Destruction();
-        HidePauseButton();
+        DestroyUfo();
         return;
     }
     uiController->HideEnemyHpGauge();
@@ -272,7 +272,7 @@ void GameController::RunUfoDestroyed() {
 void GameController::OnDestructionUfoRevenge() {
     ufoManager->myEvent.Remove(ufoId_);
     pitcherManager->Lose();
-    batterManager->Win();
+    Side().batter->Win();
     StartRoutine(GotoNextStage());
 }
 
@@ -287,18 +287,18 @@ void GameController::OnGotoNextStage() {
     batSelectController->onReShowTransitionEvent.Clear();
     uiController->HideBatHpGauge();
     uiController->HideSpGauge();
-    batterManager->DeleteBatter();
+    Side().batter->DeleteBatter();
     ++currentRevengeStage;
     if (bgController) bgController->SetBg(currentRevengeStage);
     pitcherManager->SetPitcher(currentRevengeStage);
-    enemyBallManager->SetBall(currentRevengeStage, currentBatData.CRIlength);
+    Side().balls->SetBall(currentRevengeStage, Side().data.CRIlength);
     HidePauseButton();
     GameManager* gm = GameManager::Instance();
     gm->SetPlayingChallengeStageNum(currentRevengeStage);
     sb::trace::Emit("run_next_stage", {{"stage", currentRevengeStage}});
     // The broken bat may be the last one used: preselect one that can still play.
     if (Entry(gm->gameData->playingChallengeBatHpList, gm->gameData->lastBat) <= 0)
-        if (int bat = NextRunBat(gm->gameData->playingChallengeBatHpList))
+        if (int bat = rules::NextRunBat(gm->gameData->playingChallengeBatHpList))
             gm->SetGameDataLastBat(bat);
     BindRunSelection(true);
     batSelectController->EventOnAdPlusHp.Clear();
@@ -312,47 +312,45 @@ void GameController::OnPlayBallClickNextStage() {
     ShowPauseButton();
     if (SoundManager* sm = SoundManager::Instance()) sm->FadeOutBGM(2);
     SetRunBat();
-    isEnableBatting = false;
-    batHP = currentBatData.HP;
-    enemyBallManager->SetBall(currentRevengeStage, currentBatData.CRIlength);
+    Side().isEnableBatting = false;
+    Side().hp = Side().data.HP;
+    Side().balls->SetBall(currentRevengeStage, Side().data.CRIlength);
     NewRunEnemy();
-    const int bat = currentBatData.ID;
-    batterManager->SetBatter(BatterPos(), bat);
-    if (isSpMax) batterManager->ShowAura();
-    if (!isRevenge3 && currentRevengeStage == 11) {
-        batterManager->Idle();
+    const int bat = Side().data.ID;
+    Side().batter->SetBatter(BatterPos(), bat);
+    if (Side().isSpMax) Side().batter->ShowAura();
+    if (!mode_->IsRevenge3() && currentRevengeStage == 11) {
+        Side().batter->Idle();
         isHeavenLastStage = true;
     } else {
-        batterManager->Wait();
+        Side().batter->Wait();
     }
-    hitBallManager->SetBall(bat, isHeavenLastStage);
+    Side().hitBalls->SetBall(bat, isHeavenLastStage);
     isFirstThrow = true;
     StartRoutine(RevengePlayBall());
 }
 
 void GameController::ShowScoreRun(bool isWin) {
+    uiController->SetActiveHpSpGauge(false);
     GameManager* gm = GameManager::Instance();
     const int chosen = RunChosenDifficulty();
     const int ufoDamage = gm->gameData->playingChallengeAllDamageNum;
-    const int coins = MatchCoins(enemyData.COIN, ufoDamage, chosen, true, maxComboNum,
-                                 hitTimingList, isWin, limitBallCount);
+    const int coins = rules::MatchCoins(enemyData.COIN, ufoDamage, chosen, true, maxComboNum,
+                                        Side().judgements, isWin, limitBallCount);
     gm->SetGameDataCoinNum(true, coins);
 
-    std::string stored;
-    for (int star = 1; star <= 2; ++star) {
-        if (afterMissionStarList[star - 1] != 1 || beforeMissionStarList[star - 1] == 1) continue;
-        if (isRevenge3) {
+    const std::string stored = StoreNewStars([&](int star) {
+        if (mode_->IsRevenge3()) {
             gm->SetGameDataMissionStarRevenge3(gm->gameData->lastStageRevenge3, chosen, star);
             if (star == 1) gm->SetGameDataStageRevenge3Clear();
         } else {
             gm->SetGameDataMissionStar(11, chosen, star);
             if (star == 1) gm->SetGameDataStageClear();
         }
-        stored += (stored.empty() ? "" : ",") + std::to_string(star);
-    }
+    });
     gm->SetPlayingChallengeAfterMissionStarList(afterMissionStarList);
-    rsd = RunScoreData(hitTimingList, ballCount, maxComboNum, ufoDamage, revengeAllBatDamage, coins,
-                       isWin, chosen);
+    rsd = rules::RunScoreData(Side().judgements, ballCount, maxComboNum, ufoDamage,
+                              revengeAllBatDamage, coins, isWin, chosen);
     sb::trace::Emit("run_end", {{"result", isWin ? "win" : "lose"},
                                 {"stage", currentRevengeStage},
                                 {"coins", coins},
@@ -362,7 +360,7 @@ void GameController::ShowScoreRun(bool isWin) {
                                 {"batDamage", revengeAllBatDamage},
                                 {"score", rsd.Score},
                                 {"stars", stored}});
-    if (isRevenge3) {
+    if (mode_->IsRevenge3()) {
         uiController->ShowResultRevenge3(beforeMissionStarList, afterMissionStarList, rsd, isWin);
         return;
     }

@@ -14,13 +14,7 @@ namespace {
 constexpr const char* kTag = "[BallCountController]";
 }
 
-void BallCountController::Awake() {
-    Setup();
-}
-
-void BallCountController::Setup() {
-    if (initialised_) return;
-    initialised_ = true;
+void BallCountController::Configure(const sb::Settings&) {
     FindDigit(*this, kTag, "BallCountNum1", n1, num1C);
     FindDigit(*this, kTag, "BallCountNum10", n10, num10C);
     rectTransform = gameObject()->GetComponent<sb::RectTransform>();
@@ -28,19 +22,20 @@ void BallCountController::Setup() {
     MaxCountNumParallel = sb::Bind<sb::Image>(this, "MaxCountNumParallel");
     MaxCountNumPlus = sb::Bind<sb::Image>(this, "MaxCountNumPlus");
     MaxCountNumParallelPlus = sb::Bind<sb::Image>(this, "MaxCountNumParallelPlus");
+}
+
+void BallCountController::OnSubtreeConfigured() {
     SetShown(MaxCountNumParallel, false);
     SetShown(MaxCountNumPlus, false);
     SetShown(MaxCountNumParallelPlus, false);
 }
 
 void BallCountController::Init(bool isParallel) {
-    Setup();
     SetShown(MaxCountNum, !isParallel);
     SetShown(MaxCountNumParallel, isParallel);
 }
 
 void BallCountController::SetNum(int value) {
-    Setup();
     if (!num1C || !num10C) return;
     value = std::clamp(value, 0, kMaxShown);
     const int tens = value / 10;
@@ -52,7 +47,6 @@ void BallCountController::SetNum(int value) {
 }
 
 void BallCountController::MaxCountPlus(bool isParallel) {
-    Setup();
     if (isParallel) {
         SetShown(MaxCountNumParallel, false);
         SetShown(MaxCountNumParallelPlus, true);

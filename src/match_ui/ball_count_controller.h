@@ -29,7 +29,8 @@ class BallCountController : public sb::Component {
     sb::Image* MaxCountNumPlus = nullptr;
     sb::Image* MaxCountNumParallelPlus = nullptr;
 
-    void Awake() override;
+    void Configure(const sb::Settings&) override;
+    void OnSubtreeConfigured() override;
 
     void Init(bool isParallel);
     // Two digits show at most 99; a higher number stays at 99.
@@ -37,8 +38,6 @@ class BallCountController : public sb::Component {
     void MaxCountPlus(bool isParallel);
 
   private:
-    void Setup();
-    bool initialised_ = false;
     sb::TweenRef slide_;
 };
 

@@ -17,13 +17,7 @@ void PlaceX(NumberController* n, int x) {
 }
 }  // namespace
 
-void BallCountRevengeController::Awake() {
-    Setup();
-}
-
-void BallCountRevengeController::Setup() {
-    if (initialised_) return;
-    initialised_ = true;
+void BallCountRevengeController::Configure(const sb::Settings&) {
     FindDigit(*this, kTag, "BallCountNum1", n1, num1C);
     FindDigit(*this, kTag, "BallCountNum10", n10, num10C);
     FindDigit(*this, kTag, "BallCountNum100", n100, num100C);
@@ -31,7 +25,6 @@ void BallCountRevengeController::Setup() {
 }
 
 void BallCountRevengeController::SetNum(int value) {
-    Setup();
     if (!num1C || !num10C || !num100C) return;
     value = std::clamp(value, 0, kMaxShown);
     const int digits = NumberController::DigitCount(value);

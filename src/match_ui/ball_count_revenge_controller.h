@@ -32,14 +32,12 @@ class BallCountRevengeController : public sb::Component {
     std::vector<int> x2{8, 0};
     std::vector<int> x3{12, 4, -4};
 
-    void Awake() override;
+    void Configure(const sb::Settings&) override;
 
     // Three digits show at most 999; a longer run stays at 999.
     void SetNum(int value);
 
   private:
-    void Setup();
-    bool initialised_ = false;
     sb::TweenRef slide_;
 };
 

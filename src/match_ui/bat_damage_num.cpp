@@ -20,23 +20,20 @@ int BatDamageNum::Split(int value, std::array<int, kPlaces>& places) {
     return NumberController::DigitCount(value);
 }
 
-void BatDamageNum::Awake() {
-    Init();
-}
-
-void BatDamageNum::Init() {
-    if (initialised_) return;
-    initialised_ = true;
+void BatDamageNum::Configure(const sb::Settings&) {
     BatDamageNum1 = NumberController::FindPlace(*this, kTag, "BatDamageNum1");
     BatDamageNum10 = NumberController::FindPlace(*this, kTag, "BatDamageNum10");
     BatDamageNum100 = NumberController::FindPlace(*this, kTag, "BatDamageNum100");
     BatDamageNum1000 = NumberController::FindPlace(*this, kTag, "BatDamageNum1000");
+}
+
+// The row's height is where its first place rests.
+void BatDamageNum::OnSubtreeConfigured() {
     if (BatDamageNum1) posNum = BatDamageNum1->transform().localPosition;
     HideBatDamageNum();
 }
 
 void BatDamageNum::SetBatDamageNum(int value) {
-    Init();
     std::array<int, kPlaces> places{};
     const int digits = Split(value, places);
     if (digits == 0) return;
@@ -57,7 +54,6 @@ void BatDamageNum::SetBatDamageNum(int value) {
 }
 
 void BatDamageNum::HideBatDamageNum() {
-    Init();
     for (NumberController* n : {BatDamageNum1, BatDamageNum10, BatDamageNum100, BatDamageNum1000})
         SetShown(n, false);
 }

@@ -29,15 +29,14 @@ class BatDamageNum : public sb::Component {
     // (10000 and more). A damage below 0 counts as 0.
     static int Split(int value, std::array<int, kPlaces>& places);
 
-    void Awake() override;
+    void Configure(const sb::Settings&) override;
+    void OnSubtreeConfigured() override;
 
     // 10000 and more leaves the digits as they were.
     void SetBatDamageNum(int value);
     void HideBatDamageNum();
 
   private:
-    void Init();
-    bool initialised_ = false;
 };
 
 }  // namespace game

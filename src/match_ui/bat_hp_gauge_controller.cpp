@@ -19,13 +19,7 @@ constexpr const char* kTag = "[BatHpGaugeController]";
 
 }  // namespace
 
-void BatHpGaugeController::Awake() {
-    Setup();
-}
-
-void BatHpGaugeController::Setup() {
-    if (initialised_) return;
-    initialised_ = true;
+void BatHpGaugeController::Configure(const sb::Settings&) {
     batHpGauge = sb::Bind<sb::Slider>(this, "");
     batIconController = sb::Bind<GaugeIconController>(this, "IconBat");
     FindDigit(*this, kTag, "BatDamageNum1", BatDamageNum1, BatDamageNum1Con);
@@ -34,6 +28,9 @@ void BatHpGaugeController::Setup() {
     FindDigit(*this, kTag, "BatDamageNum1000", BatDamageNum1000, BatDamageNum1000Con);
     IconPlusHp = sb::Bind<sb::Image>(this, "IconPlusHp");
     IconPlusAtk = sb::Bind<sb::Image>(this, "IconPlusAtk");
+}
+
+void BatHpGaugeController::OnSubtreeConfigured() {
     SetShown(IconPlusHp, false);
     SetShown(IconPlusAtk, false);
     HideBatDamageNum();
@@ -47,7 +44,6 @@ void BatHpGaugeController::Init(int maxBatHp, int batterPos, int batNum, bool is
 
 void BatHpGaugeController::ChangeBat(int maxBatHp, int batHp, int batterPos, int batNum,
                                      bool isPlusHp, bool isPlusAtk) {
-    Setup();
     if (batHpGauge) {
         batHpGauge->SetRange(0, static_cast<float>(maxBatHp));
         batHpGauge->SetValue(static_cast<float>(batHp));
@@ -65,13 +61,11 @@ void BatHpGaugeController::SetMarks(bool isPlusHp, bool isPlusAtk) {
 }
 
 void BatHpGaugeController::SetBatHpGauge(float hp, float beforeHp, float dmg, bool isAnimation) {
-    Setup();
     SetBatGauge(*this, batHpGauge, hp, beforeHp, dmg, isAnimation,
                 [this](int n) { SetBatDamageNum(n); });
 }
 
 void BatHpGaugeController::SetBatDamageNum(int value) {
-    Setup();
     std::array<int, BatDamageNum::kPlaces> places{};
     const int digits = BatDamageNum::Split(value, places);
     if (digits == 0) return;
@@ -85,7 +79,6 @@ void BatHpGaugeController::SetBatDamageNum(int value) {
 }
 
 void BatHpGaugeController::HideBatDamageNum() {
-    Setup();
     for (sb::Image* i : {BatDamageNum1, BatDamageNum10, BatDamageNum100, BatDamageNum1000})
         SetShown(i, false);
 }

@@ -30,7 +30,8 @@ class BatHpGaugeController : public sb::Component {
     sb::Image* IconPlusAtk = nullptr;
     int hpX = 20;
 
-    void Awake() override;
+    void Configure(const sb::Settings&) override;
+    void OnSubtreeConfigured() override;
 
     void Init(int maxBatHp, int batterPos, int batNum, bool isPlusHp, bool isPlusAtk);
     void ChangeBat(int maxBatHp, int batHp, int batterPos, int batNum, bool isPlusHp,
@@ -41,9 +42,7 @@ class BatHpGaugeController : public sb::Component {
     void SetBatDamageNum(int value);
 
   private:
-    void Setup();
     void SetMarks(bool isPlusHp, bool isPlusAtk);
-    bool initialised_ = false;
 };
 
 }  // namespace game

@@ -11,18 +11,15 @@
 
 namespace game {
 
-void BatHpGaugeControllerParallel::Awake() {
-    Setup();
-}
-
-void BatHpGaugeControllerParallel::Setup() {
-    if (initialised_) return;
-    initialised_ = true;
+void BatHpGaugeControllerParallel::Configure(const sb::Settings&) {
     batHpGauge = sb::Bind<sb::Slider>(this, "");
     batIconController = sb::Bind<GaugeIconController>(this, "IconBat");
     batDamageNum = sb::Bind<BatDamageNum>(this, "BatDamageNum");
     IconPlusHp = sb::Bind<sb::Image>(this, "IconPlusHp");
     IconPlusAtk = sb::Bind<sb::Image>(this, "IconPlusAtk");
+}
+
+void BatHpGaugeControllerParallel::OnSubtreeConfigured() {
     SetShown(IconPlusHp, false);
     SetShown(IconPlusAtk, false);
 }
@@ -44,7 +41,6 @@ void BatHpGaugeControllerParallel::Init(int maxBatHp, int batterPos, int batNum,
 }
 
 void BatHpGaugeControllerParallel::ChangeBat(int maxBatHp, int batHp, int batterPos, int batNum) {
-    Setup();
     if (batHpGauge) {
         batHpGauge->SetRange(0, static_cast<float>(maxBatHp));
         batHpGauge->SetValue(static_cast<float>(batHp));
@@ -54,14 +50,12 @@ void BatHpGaugeControllerParallel::ChangeBat(int maxBatHp, int batHp, int batter
 
 void BatHpGaugeControllerParallel::SetBatHpGauge(float hp, float beforeHp, float dmg,
                                                  bool isAnimation) {
-    Setup();
     SetBatGauge(*this, batHpGauge, hp, beforeHp, dmg, isAnimation, [this](int n) {
         if (batDamageNum) batDamageNum->SetBatDamageNum(n);
     });
 }
 
 void BatHpGaugeControllerParallel::HideBatDamageNum() {
-    Setup();
     if (batDamageNum) batDamageNum->HideBatDamageNum();
 }
 

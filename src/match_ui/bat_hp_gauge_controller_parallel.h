@@ -22,7 +22,8 @@ class BatHpGaugeControllerParallel : public sb::Component {
     sb::Image* IconPlusHp = nullptr;
     sb::Image* IconPlusAtk = nullptr;
 
-    void Awake() override;
+    void Configure(const sb::Settings&) override;
+    void OnSubtreeConfigured() override;
 
     void Init(int maxBatHp, int batterPos, int batNum, bool isPlusHp, bool isPlusAtk, bool isR);
     void ChangeBat(int maxBatHp, int batHp, int batterPos, int batNum);
@@ -30,8 +31,6 @@ class BatHpGaugeControllerParallel : public sb::Component {
     void HideBatDamageNum();
 
   private:
-    void Setup();
-    bool initialised_ = false;
 };
 
 }  // namespace game

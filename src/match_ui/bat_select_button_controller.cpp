@@ -15,13 +15,7 @@ void Show(sb::Component* c, bool visible) {
 
 }  // namespace
 
-void BatSelectButtonController::Awake() {
-    Init();
-}
-
-void BatSelectButtonController::Init() {
-    if (initialised_) return;
-    initialised_ = true;
+void BatSelectButtonController::Configure(const sb::Settings&) {
     sb::BindAll(this, {{"EnableFrame", EnableFrame},
                        {"OnFrame", OnFrame},
                        {"DisableFrame", DisableFrame},
@@ -38,6 +32,9 @@ void BatSelectButtonController::Init() {
                        {"iconPowerUp2", IconPowerUp2},
                        {"Cost", Cost},
                        {"Cost/NumCost", NumCost}});
+}
+
+void BatSelectButtonController::OnSubtreeConfigured() {
     Show(IconPowerUp2, false);
     BindClick();
 }
@@ -67,7 +64,6 @@ void BatSelectButtonController::DrawOwned(int lv, bool isPowerUp, bool isPowerUp
 
 void BatSelectButtonController::InitNormalMode(int lv, bool selected, bool isPowerUp,
                                                bool isPowerUp2) {
-    Init();
     isSelected = selected;
     Show(IconBatsu, false);
     Show(HpGauge, false);
@@ -87,7 +83,6 @@ void BatSelectButtonController::InitNormalMode(int lv, bool selected, bool isPow
 
 void BatSelectButtonController::InitRevengeMode(int lv, int hp, int maxHp, bool selected,
                                                 bool isPowerUp, bool isPowerUp2) {
-    Init();
     isSelected = selected;
     Show(Cost, false);
     isDisable = lv <= 0;
@@ -122,7 +117,6 @@ void BatSelectButtonController::InitRevengeMode(int lv, int hp, int maxHp, bool 
 }
 
 void BatSelectButtonController::InitParallel(int lv, bool isPowerUp, bool isPowerUp2, int cost) {
-    Init();
     Show(IconBatsu, false);
     Show(HpGauge, false);
     isDisable = lv <= 0;

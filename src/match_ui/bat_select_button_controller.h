@@ -37,7 +37,8 @@ class BatSelectButtonController : public SelectButton {
     NumberController* NumCost = nullptr;
     bool isDisable = false;
 
-    void Awake() override;
+    void Configure(const sb::Settings&) override;
+    void OnSubtreeConfigured() override;
 
     void InitNormalMode(int lv, bool isSelected, bool isPowerUp, bool isPowerUp2);
     void InitRevengeMode(int lv, int hp, int maxHp, bool isSelected, bool isPowerUp,
@@ -51,11 +52,9 @@ class BatSelectButtonController : public SelectButton {
     bool Blocked() const override { return isDisable; }
 
   private:
-    void Init();
     // The parts every mode draws alike: owned or locked look, marks and the level digit.
     void DrawOwned(int lv, bool isPowerUp, bool isPowerUp2);
     void DrawLocked();
-    bool initialised_ = false;
 };
 
 }  // namespace game

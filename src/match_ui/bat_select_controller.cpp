@@ -29,13 +29,7 @@ int At(const std::vector<int>& list, std::size_t i) {
 
 }  // namespace
 
-void BatSelectController::Awake() {
-    Init();
-}
-
-void BatSelectController::Init() {
-    if (initialised_) return;
-    initialised_ = true;
+void BatSelectController::Configure(const sb::Settings&) {
     sb::BindAll(this, {{"TitleBatSelect", Title},
                        {"BatSelect", BatSelect},
                        {"BatterSelect", BatterSelect},
@@ -49,6 +43,10 @@ void BatSelectController::Init() {
             sb::Bind<BatSelectButtonController>(this, "BatSelect/BatButton" + std::to_string(i)));
     transition_.Init(this, transitionBlackController);
     plus.Init(this, adNotReadyYet);
+}
+
+// The panels wait off screen until the selection opens.
+void BatSelectController::OnSubtreeConfigured() {
     for (sb::GameObject* p : Panels()) BatSelectPanelSlide::Park(p);
 }
 
@@ -83,7 +81,6 @@ void BatSelectController::InitNormalMode(const std::vector<int>& batList,
                                          const std::vector<int>& batEvoList,
                                          const std::vector<int>& batEvoList2, int lastBat,
                                          int lastPos) {
-    Init();
     if (SoundManager* sm = SoundManager::Instance()) sm->PlayBGM(SoundData::BGM_BATSELECT, 2);
     BindTiles(batList);
     const std::size_t n = std::min<std::size_t>(batList.size(), kBatCount);
@@ -103,7 +100,6 @@ void BatSelectController::InitRevengeMode(
     const std::vector<int>& batEvoList2, const std::vector<int>& currentBatHpList,
     const std::vector<int>& maxBatHpList, int lastBat, int lastPos, bool isPlusHp, bool isPlusAtk,
     bool isSlideAnimation, bool isTransition, bool isReset, bool isBgmPlay) {
-    Init();
     if (isBgmPlay)
         if (SoundManager* sm = SoundManager::Instance()) sm->PlayBGM(SoundData::BGM_BATSELECT, 2);
     gameObject()->SetActive(true);
@@ -134,7 +130,6 @@ void BatSelectController::InitRevengeMode(
 }
 
 void BatSelectController::SetSelectBat(int selectNum) {
-    Init();
     if (selectNum < 1 || selectNum > kBatCount) {
         sb::log::Warn(std::string(kTag) + " bat " + std::to_string(selectNum) + " marks nothing");
         return;
@@ -150,7 +145,6 @@ void BatSelectController::SetSelectBat(int selectNum) {
 }
 
 void BatSelectController::SetSelectBatter(int selectNum) {
-    Init();
     BatterSelectButtonController* on = selectNum != 0 ? Batter2Controller : Batter1Controller;
     BatterSelectButtonController* off = selectNum != 0 ? Batter1Controller : Batter2Controller;
     if (on) on->SetSelected();
@@ -158,7 +152,6 @@ void BatSelectController::SetSelectBatter(int selectNum) {
 }
 
 void BatSelectController::SetPlusButton(bool isPlusHp, bool isPlusAtk) {
-    Init();
     plus.SetPlusButton(isPlusHp, isPlusAtk);
 }
 
@@ -193,14 +186,12 @@ void BatSelectController::OnHide() {
 }
 
 void BatSelectController::ReShowRevengeTransition() {
-    Init();
     gameObject()->SetActive(true);
     transition_.In([this] { onReShowTransitionEvent.Invoke(); });
     for (sb::GameObject* p : Panels()) BatSelectPanelSlide::Park(p);
 }
 
 void BatSelectController::BackHomeTransition() {
-    Init();
     gameObject()->SetActive(true);
     // A slide-out still running would hide the selection, and the transition with it.
     for (sb::GameObject* p : Panels())
@@ -217,7 +208,6 @@ void BatSelectController::BackHomeTransition() {
 }
 
 void BatSelectController::TransitionOutOnly() {
-    Init();
     transition_.OutOnly();
 }
 

@@ -29,7 +29,8 @@ class BatSelectController : public sb::Component {
   public:
     static constexpr int kBatCount = 13;
 
-    void Awake() override;
+    void Configure(const sb::Settings&) override;
+    void OnSubtreeConfigured() override;
 
     sb::GameObject* Title = nullptr;
     sb::GameObject* BatSelect = nullptr;
@@ -76,12 +77,10 @@ class BatSelectController : public sb::Component {
     void OnHide();
 
   private:
-    void Init();
     void BindTiles(const std::vector<int>& batList);
     void BindBatters(int lastPos);
     void BindPlay();
     std::array<sb::GameObject*, 5> Panels() const;
-    bool initialised_ = false;
     BatSelectTransition transition_;
     sb::Event::Id playId_ = 0;
 };

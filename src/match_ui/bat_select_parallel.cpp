@@ -21,13 +21,7 @@ constexpr float kOutDelay[4] = {0, 0.08f, 0.16f, 0.24f};
 
 }  // namespace
 
-void BatSelectParallel::Awake() {
-    Init();
-}
-
-void BatSelectParallel::Init() {
-    if (initialised_) return;
-    initialised_ = true;
+void BatSelectParallel::Configure(const sb::Settings&) {
     sb::BindAll(this, {{"TitleBatSelect", Title},
                        {"BatSelect", BatSelect},
                        {"ButtonPlayBall", ButtonPlayBall},
@@ -35,6 +29,10 @@ void BatSelectParallel::Init() {
                        {"AdNotReadyYet", adNotReadyYet}});
     transition_.Init(this, transitionBlackController);
     plus.Init(this, adNotReadyYet);
+}
+
+// The panels wait off screen until the selection opens.
+void BatSelectParallel::OnSubtreeConfigured() {
     for (sb::GameObject* p : Panels()) BatSelectPanelSlide::Park(p);
 }
 
@@ -47,7 +45,6 @@ void BatSelectParallel::InitNormalMode(const std::vector<int>& batList,
                                        const std::vector<int>& batEvoList,
                                        const std::vector<int>& batEvoList2, int lastBatR,
                                        int lastBatL, bool isTransitionShow) {
-    Init();
     if (SoundManager* sm = SoundManager::Instance()) sm->PlayBGM(SoundData::BGM_BATSELECT, 2);
     if (BatSelect) {
         BatSelect->batSelectEvent.Clear();
@@ -69,7 +66,6 @@ void BatSelectParallel::InitNormalMode(const std::vector<int>& batList,
 void BatSelectParallel::InitRevengeMode(const std::vector<int>&, const std::vector<int>&,
                                         const std::vector<int>&, const std::vector<int>&, int, int,
                                         bool isTransition, bool, bool isBgmPlay) {
-    Init();
     if (isBgmPlay)
         if (SoundManager* sm = SoundManager::Instance()) sm->PlayBGM(SoundData::BGM_BATSELECT, 2);
     gameObject()->SetActive(true);
@@ -84,19 +80,16 @@ void BatSelectParallel::InitRevengeMode(const std::vector<int>&, const std::vect
 }
 
 void BatSelectParallel::TransitionOutOnly() {
-    Init();
     transition_.OutOnly();
 }
 
 void BatSelectParallel::ReShowRevengeTransition() {
-    Init();
     gameObject()->SetActive(true);
     transition_.In([this] { onReShowTransitionEvent.Invoke(); });
     for (sb::GameObject* p : Panels()) BatSelectPanelSlide::Park(p);
 }
 
 void BatSelectParallel::BackHomeTransition() {
-    Init();
     gameObject()->SetActive(true);
     // A slide-out still running would hide the selection, and the transition with it.
     for (sb::GameObject* p : Panels())
@@ -109,7 +102,6 @@ void BatSelectParallel::BackHomeTransition() {
 }
 
 void BatSelectParallel::SetPlusButton(bool isPlusHp, bool isPlusAtk) {
-    Init();
     plus.SetPlusButton(isPlusHp, isPlusAtk);
 }
 

@@ -24,7 +24,8 @@ class TransitionBlackController;
 // selectBatNumL) and Play through playBallEvent.
 class BatSelectParallel : public sb::Component {
   public:
-    void Awake() override;
+    void Configure(const sb::Settings&) override;
+    void OnSubtreeConfigured() override;
 
     sb::GameObject* Title = nullptr;
     BatSelectParallelTab* BatSelect = nullptr;
@@ -60,9 +61,7 @@ class BatSelectParallel : public sb::Component {
     void OnHide();
 
   private:
-    void Init();
     std::array<sb::GameObject*, 4> Panels() const;
-    bool initialised_ = false;
     BatSelectTransition transition_;
     sb::Event::Id playId_ = 0;
 };

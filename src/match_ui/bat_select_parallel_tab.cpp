@@ -38,13 +38,7 @@ int At(const std::vector<int>& list, std::size_t i) {
 
 }  // namespace
 
-void BatSelectParallelTab::Awake() {
-    Init();
-}
-
-void BatSelectParallelTab::Init() {
-    if (initialised_) return;
-    initialised_ = true;
+void BatSelectParallelTab::Configure(const sb::Settings&) {
     sb::BindAll(this, {{"FrameR", FrameR},
                        {"FrameL", FrameL},
                        {"ButtonR", ButtonR},
@@ -82,7 +76,6 @@ void BatSelectParallelTab::InitNormalMode(const std::vector<int>& batList,
                                           const std::vector<int>& batEvoList,
                                           const std::vector<int>& batEvoList2, int lastBatR,
                                           int lastBatL) {
-    Init();
     // Saved numbers out of range fall back to the first two bats, which every player owns.
     if (!ValidBat(lastBatR)) {
         const int fallback = lastBatL == 1 ? 2 : 1;
@@ -113,7 +106,6 @@ void BatSelectParallelTab::InitNormalMode(const std::vector<int>& batList,
 }
 
 void BatSelectParallelTab::OnTab(bool isR) {
-    Init();
     isTabR = isR;
     if (ButtonR) ButtonR->onClick.Clear();
     if (ButtonL) ButtonL->onClick.Clear();

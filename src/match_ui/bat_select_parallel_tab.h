@@ -37,7 +37,7 @@ class BatSelectParallelTab : public sb::Component {
     int selectBatNumL = 2;
     sb::Event batSelectEvent;
 
-    void Awake() override;
+    void Configure(const sb::Settings&) override;
 
     void InitNormalMode(const std::vector<int>& batList, const std::vector<int>& batEvoList,
                         const std::vector<int>& batEvoList2, int lastBatR, int lastBatL);
@@ -50,11 +50,9 @@ class BatSelectParallelTab : public sb::Component {
     void OnPlayBall();
 
   private:
-    void Init();
     void PlaceIcons();
     void MarkSides();
     BatSelectButtonController* Tile(int batNum) const;
-    bool initialised_ = false;
 };
 
 }  // namespace game

@@ -5,26 +5,21 @@
 
 namespace game {
 
-void BatterSelectButtonController::Awake() {
-    Init();
+void BatterSelectButtonController::Configure(const sb::Settings&) {
+    sb::BindAll(this, {{"EnableFrame", EnableFrame}, {"OnFrame", OnFrame}});
 }
 
-void BatterSelectButtonController::Init() {
-    if (initialised_) return;
-    initialised_ = true;
-    sb::BindAll(this, {{"EnableFrame", EnableFrame}, {"OnFrame", OnFrame}});
+void BatterSelectButtonController::OnSubtreeConfigured() {
     BindClick();
 }
 
 void BatterSelectButtonController::SetSelected() {
-    Init();
     isSelected = true;
     if (OnFrame) OnFrame->gameObject()->SetActive(true);
     if (EnableFrame) EnableFrame->gameObject()->SetActive(false);
 }
 
 void BatterSelectButtonController::SetEnable() {
-    Init();
     isSelected = false;
     if (EnableFrame) EnableFrame->gameObject()->SetActive(true);
     if (OnFrame) OnFrame->gameObject()->SetActive(false);

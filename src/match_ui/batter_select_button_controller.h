@@ -15,14 +15,13 @@ class BatterSelectButtonController : public SelectButton {
     sb::Image* EnableFrame = nullptr;
     sb::Image* OnFrame = nullptr;
 
-    void Awake() override;
+    void Configure(const sb::Settings&) override;
+    void OnSubtreeConfigured() override;
 
     void SetSelected();
     void SetEnable();
 
   private:
-    void Init();
-    bool initialised_ = false;
 };
 
 }  // namespace game

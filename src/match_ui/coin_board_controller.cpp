@@ -18,13 +18,7 @@ constexpr float kRoom = 130;
 constexpr float kDigitHalfWidth = 8;
 }  // namespace
 
-void CoinBoardController::Awake() {
-    Init();
-}
-
-void CoinBoardController::Init() {
-    if (initialised_) return;
-    initialised_ = true;
+void CoinBoardController::Configure(const sb::Settings&) {
     NumberController** fields[10] = {&n1,      &n10,      &n100,      &n1000,      &n10000,
                                      &n100000, &n1000000, &n10000000, &n100000000, &n1000000000};
     for (int i = 0; i < 10; ++i) {
@@ -53,7 +47,6 @@ int CoinBoardController::Digit(int n) {
 }
 
 void CoinBoardController::SetCoin(int cNum) {
-    Init();
     const auto places = Places();
     const std::array<sb::GameObject*, 3> separators{comma1t, comma1m, comma1b};
     const int digits = ShowPlacesWithSeparators(places, separators, cNum);
@@ -66,7 +59,6 @@ void CoinBoardController::SetCoin(int cNum) {
 }
 
 void CoinBoardController::ShowCoin(int cNum, int bCoin) {
-    Init();
     count_.Stop();
     if (cNum < kSteps) {
         SetCoin(cNum);

@@ -32,7 +32,7 @@ class CoinBoardController : public sb::Component {
     sb::GameObject* comma1b = nullptr;
     sb::Event myEvent;
 
-    void Awake() override;
+    void Configure(const sb::Settings&) override;
 
     // Shows bCoin and counts up to cNum; below 15 cNum shows at once and myEvent is raised
     // inside the call, so bind before starting.
@@ -41,11 +41,9 @@ class CoinBoardController : public sb::Component {
     static int Digit(int n);
 
   private:
-    void Init();
     sb::Routine PlusCoinAnimation(int beforeCoin, int coinNum);
     std::array<NumberController*, 10> Places() const;
     sb::GameObject* digits_ = nullptr;
-    bool initialised_ = false;
     sb::RoutineHandle count_;
 };
 

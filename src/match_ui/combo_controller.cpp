@@ -12,17 +12,15 @@ namespace {
 constexpr const char* kTag = "[ComboController]";
 }
 
-void ComboController::Awake() {
-    Init();
-}
-
-void ComboController::Init() {
-    if (initialised_) return;
-    initialised_ = true;
+void ComboController::Configure(const sb::Settings&) {
     num1C = NumberController::FindPlace(*this, kTag, "ComboNum1");
     num10C = NumberController::FindPlace(*this, kTag, "ComboNum10");
     num100C = NumberController::FindPlace(*this, kTag, "ComboNum100");
     rectTransform = gameObject()->GetComponent<sb::RectTransform>();
+}
+
+// The places rest where the layout put them.
+void ComboController::OnSubtreeConfigured() {
     if (num100C) pos100 = num100C->transform().localPosition;
     if (num10C) pos10 = num10C->transform().localPosition;
 }
@@ -32,7 +30,6 @@ int ComboController::Digit(int num) {
 }
 
 void ComboController::SetNum(int value) {
-    Init();
     if (!num1C || !num10C || !num100C) return;
     value = std::clamp(value, 0, kMaxShown);
     const int digits = Digit(value);

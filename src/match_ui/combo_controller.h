@@ -30,15 +30,14 @@ class ComboController : public sb::Component {
     std::vector<int> n10X{-47, -40};
     std::vector<int> n100X{-64, -57, -50};
 
-    void Awake() override;
+    void Configure(const sb::Settings&) override;
+    void OnSubtreeConfigured() override;
 
     // Three digits show at most 999; a longer combo stays at 999.
     void SetNum(int value);
     static int Digit(int num);
 
   private:
-    void Init();
-    bool initialised_ = false;
     sb::TweenRef slide_;
 };
 

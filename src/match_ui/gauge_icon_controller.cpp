@@ -34,15 +34,6 @@ GaugeIconController::GaugeIconController() {
 
 void GaugeIconController::Configure(const sb::Settings& s) {
     for (const auto& [key, field] : kFields) this->*field = s.String(key, this->*field);
-}
-
-void GaugeIconController::Awake() {
-    Init();
-}
-
-void GaugeIconController::Init() {
-    if (initialised_) return;
-    initialised_ = true;
     IconSpriteList = {Icon1, Icon2, Icon3,  Icon4,  Icon5,  Icon6, Icon7,
                       Icon8, Icon9, Icon10, Icon11, Icon12, Icon13};
     image = gameObject()->GetComponent<sb::Image>();
@@ -50,7 +41,6 @@ void GaugeIconController::Init() {
 }
 
 void GaugeIconController::SetIcon(int iconNum, int batterPos) {
-    Init();
     if (!image) return;
     if (batterPos != kPlainList && iconNum == 1) {
         image->SetSprite(batterPos != 0 ? Icon1_2 : Icon1_1);

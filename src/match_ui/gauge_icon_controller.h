@@ -27,14 +27,11 @@ class GaugeIconController : public sb::Component {
 
     GaugeIconController();
     void Configure(const sb::Settings& s) override;
-    void Awake() override;
 
     // iconNum 1..13; a number outside the list shows its nearest end.
     void SetIcon(int iconNum, int batterPos);
 
   private:
-    void Init();
-    bool initialised_ = false;
 };
 
 }  // namespace game

@@ -21,15 +21,6 @@ void JudgeController::Configure(const sb::Settings& s) {
     spWidth = s.Int("spWidth", spWidth);
     nHeight = s.Int("nHeight", nHeight);
     spHeight = s.Int("spHeight", spHeight);
-}
-
-void JudgeController::Awake() {
-    Init();
-}
-
-void JudgeController::Init() {
-    if (initialised_) return;
-    initialised_ = true;
     image = gameObject()->GetComponent<sb::Image>();
     rectTransform = gameObject()->GetComponent<sb::RectTransform>();
     anime = gameObject()->GetComponent<sb::Animator>();
@@ -41,7 +32,6 @@ void JudgeController::Init() {
 }
 
 void JudgeController::SetJudge(const std::string& judge) {
-    Init();
     struct Banner {
         const char* code;
         const std::string* sprite;
@@ -67,7 +57,6 @@ void JudgeController::SetJudge(const std::string& judge) {
 }
 
 void JudgeController::StopAnime() {
-    Init();
     if (anime) anime->SetEnabled(false);
 }
 

@@ -38,15 +38,12 @@ class JudgeController : public sb::Component {
     sb::Event myEvent;
 
     void Configure(const sb::Settings& s) override;
-    void Awake() override;
 
     void SetJudge(const std::string& judge);
     void StopAnime();
     void EndAnimation() { myEvent.Invoke(); }
 
   private:
-    void Init();
-    bool initialised_ = false;
 };
 
 }  // namespace game

@@ -28,16 +28,6 @@ void ShowIf(sb::Component* c, bool shown) {
 void LoseTips::Configure(const sb::Settings& s) {
     isR = s.Bool("isR", isR);
     isGym = s.Bool("isGym", isGym);
-}
-
-void LoseTips::Awake() {
-    Init();
-}
-
-// Runs once, whether the card was active when the scene loaded or is first shown later.
-void LoseTips::Init() {
-    if (initialised_) return;
-    initialised_ = true;
     TxtTowin = Part<sb::Image>(*this, "LoseTipsTxtTowin");
     TxtWeapon = Part<sb::Image>(*this, "LoseTipsTxtWeapon");
     ButtonWeapon = Part<sb::Button>(*this, "LoseTipsButtonWeapon");
@@ -47,6 +37,10 @@ void LoseTips::Init() {
     Line2 = Part<sb::Image>(*this, "LoseTipsLine2");
     group_ = gameObject()->GetComponent<sb::CanvasGroup>();
     if (!group_) sb::log::Error("[LoseTips] '" + name() + "' needs a CanvasGroup");
+}
+
+// The card waits hidden, whether it was active when the scene loaded or not.
+void LoseTips::OnSubtreeConfigured() {
     ShowIf(TxtGym, isGym);
     ShowIf(ButtonGym, isGym);
     ShowIf(Line2, isGym);
@@ -54,7 +48,6 @@ void LoseTips::Init() {
 }
 
 void LoseTips::ShowTips() {
-    Init();
     gameObject()->SetActive(true);
     // The texts follow the language chosen by the time the card comes up.
     std::vector<TxtController*> texts;

@@ -33,7 +33,7 @@ class LoseTips : public sb::Component {
     bool isGym = false;
 
     void Configure(const sb::Settings& s) override;
-    void Awake() override;
+    void OnSubtreeConfigured() override;
 
     void ShowTips();
     // Drops every click binding of the card's buttons.
@@ -42,8 +42,6 @@ class LoseTips : public sb::Component {
   private:
     void OnWeapon();
     void OnGym();
-    void Init();
-    bool initialised_ = false;
     sb::CanvasGroup* group_ = nullptr;
 };
 

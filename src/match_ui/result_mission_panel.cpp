@@ -22,20 +22,18 @@ constexpr float kNextOutSeconds = 0.15f;
 
 ResultMissionPanel::ResultMissionPanel(std::initializer_list<Row> rows) : rows_(rows) {}
 
-void ResultMissionPanel::Awake() {
-    Init();
+void ResultMissionPanel::Configure(const sb::Settings&) {
+    for (const Row& r : rows_)
+        missionConList.push_back(sb::Bind<MissionViewController>(this, r.name));
+    ButtonNext = sb::Bind<sb::Button>(this, "ButtonNext");
 }
 
-void ResultMissionPanel::Init() {
-    if (initialised_) return;
-    initialised_ = true;
-    for (const Row& r : rows_) {
-        auto* row = sb::Bind<MissionViewController>(this, r.name);
-        missionConList.push_back(row);
+// Each row keeps its laid-out place to slide back to and waits off to the side.
+void ResultMissionPanel::OnSubtreeConfigured() {
+    for (MissionViewController* row : missionConList) {
         positions_.push_back(row ? row->transform().localPosition : sb::Vec3{});
         if (row) row->transform().localPosition.x = kParkedX;
     }
-    ButtonNext = sb::Bind<sb::Button>(this, "ButtonNext");
     SetShown(ButtonNext, false);
     OnRowsFound(positions_);
 }
@@ -46,7 +44,6 @@ int ResultMissionPanel::Entry(const std::vector<int>& list, size_t i) {
 
 void ResultMissionPanel::SetMissionAndShow(const std::vector<int>& before,
                                            const std::vector<int>& after) {
-    Init();
     beforeMissionList = before;
     afterMissionList = after;
     for (size_t i = 0; i < missionConList.size(); ++i) {

@@ -30,7 +30,8 @@ class ResultMissionPanel : public sb::Component {
     std::vector<int> afterMissionList;
     sb::Event myEvent;
 
-    void Awake() override;
+    void Configure(const sb::Settings&) override;
+    void OnSubtreeConfigured() override;
 
     void SetMissionAndShow(const std::vector<int>& before, const std::vector<int>& after);
 
@@ -44,7 +45,6 @@ class ResultMissionPanel : public sb::Component {
     virtual void OnRowsFound(const std::vector<sb::Vec3>& positions) = 0;
 
   private:
-    void Init();
     void StarAnimation();
     void ShowNextButton();
     void Hide();
@@ -53,7 +53,6 @@ class ResultMissionPanel : public sb::Component {
 
     std::vector<Row> rows_;
     std::vector<sb::Vec3> positions_;
-    bool initialised_ = false;
     sb::Event::Id nextId_ = 0;
 };
 

@@ -5,9 +5,12 @@
 
 namespace game {
 
-void ResultScoreController::InitHead() {
+void ResultScoreController::BindHead() {
     timingBoardController = ChildComponent<TimingBoardController>("TimingBoard");
     timingBoardPlus = ChildComponent<TimingBoardPlus>("TimingBoardPlus");
+}
+
+void ResultScoreController::ParkHead() {
     if (timingBoardController) SetLocalX(timingBoardController->gameObject(), 232);
     if (timingBoardPlus) SetLocalX(timingBoardPlus->gameObject(), 270);
     if (coinBoardController) SetLocalX(coinBoardController->gameObject(), 232);
@@ -19,7 +22,6 @@ TimingBoardController* ResultScoreController::Strip() const {
 
 void ResultScoreController::SetAndShowScore(const std::vector<std::string>& hTimingList, int cNum,
                                             bool iWin) {
-    Init();
     hitTimingList = hTimingList;
     coinNum = cNum;
     isWin = iWin;

@@ -25,7 +25,8 @@ class ResultScoreController : public ResultScorePanel {
     void SetAndShowScore(const std::vector<std::string>& hTimingList, int cNum, bool iWin);
 
   protected:
-    void InitHead() override;
+    void BindHead() override;
+    void ParkHead() override;
     bool HasShowButtonHomeStep() const override { return true; }
 
   private:

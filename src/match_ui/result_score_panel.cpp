@@ -16,29 +16,26 @@ constexpr float kBalloonDrop = 10;
 constexpr float kBalloonLift = 5;
 }  // namespace
 
-void ResultScorePanel::Awake() {
-    Init();
-}
-
-void ResultScorePanel::Init() {
-    if (initialised_) return;
-    initialised_ = true;
+void ResultScorePanel::Configure(const sb::Settings&) {
     coinBoardController = ChildComponent<CoinBoardController>("CoinBoard");
     ButtonHome = ChildComponent<sb::Button>("ButtonHome");
     FukidashiX3Coin = ChildComponent<sb::Image>("FukidashiX3Coin");
-    if (ButtonHome) {
-        homeGroup_ = ButtonHome->gameObject()->GetComponent<sb::CanvasGroup>();
-        ButtonHome->gameObject()->SetActive(false);
-    }
-    if (FukidashiX3Coin) {
+    if (ButtonHome) homeGroup_ = ButtonHome->gameObject()->GetComponent<sb::CanvasGroup>();
+    if (FukidashiX3Coin)
         balloonGroup_ = FukidashiX3Coin->gameObject()->GetComponent<sb::CanvasGroup>();
-        balloonPos_ = FukidashiX3Coin->transform().localPosition;
-        FukidashiX3Coin->gameObject()->SetActive(false);
-    }
     if (!coinBoardController || !ButtonHome || !FukidashiX3Coin || !homeGroup_ || !balloonGroup_)
         sb::log::Error("[ResultScorePanel] '" + name() +
                        "' needs CoinBoard, ButtonHome and FukidashiX3Coin with canvas groups");
-    InitHead();
+    BindHead();
+}
+
+void ResultScorePanel::OnSubtreeConfigured() {
+    if (ButtonHome) ButtonHome->gameObject()->SetActive(false);
+    if (FukidashiX3Coin) {
+        balloonPos_ = FukidashiX3Coin->transform().localPosition;
+        FukidashiX3Coin->gameObject()->SetActive(false);
+    }
+    ParkHead();
 }
 
 sb::GameObject* ResultScorePanel::Child(const char* childName) const {
@@ -69,7 +66,6 @@ void ResultScorePanel::ShowCoinTail(int coins) {
 }
 
 void ResultScorePanel::PlayAdCoinPlus(int plusCoinNum) {
-    Init();
     if (coinBoardController) coinBoardController->ShowCoin(plusCoinNum, coins_);
 }
 

@@ -30,14 +30,16 @@ class ResultScorePanel : public sb::Component {
     // Raised only by the panels that can be followed by the lose tips.
     sb::Event EventOnShowButtonHome;
 
-    void Awake() override;
+    void Configure(const sb::Settings&) override;
+    void OnSubtreeConfigured() override;
     // Counts the coin board from the match's coins up to the tripled coins.
     void PlayAdCoinPlus(int plusCoinNum);
 
   protected:
-    void Init();
-    // Finds and parks the panel's own boards.
-    virtual void InitHead() = 0;
+    // Finds the panel's own boards.
+    virtual void BindHead() = 0;
+    // Keeps their laid-out places and parks them off the panel.
+    virtual void ParkHead() = 0;
     virtual bool HasShowButtonHomeStep() const { return false; }
 
     // The tail: counts `coins` on the coin board, then the balloon and the Home button.
@@ -61,7 +63,6 @@ class ResultScorePanel : public sb::Component {
     void OnShowButtonHome();
     void GoHome();
 
-    bool initialised_ = false;
     int coins_ = 0;
     sb::Vec3 balloonPos_{};
     sb::CanvasGroup* balloonGroup_ = nullptr;

@@ -5,8 +5,11 @@
 
 namespace game {
 
-void ResultScoreParallel::InitHead() {
+void ResultScoreParallel::BindHead() {
     timingBoard = ChildComponent<TimingBoardParallel>("TimingBoard");
+}
+
+void ResultScoreParallel::ParkHead() {
     if (timingBoard) {
         tPos = timingBoard->transform().localPosition;
         SetLocalX(timingBoard->gameObject(), 256);
@@ -18,7 +21,6 @@ void ResultScoreParallel::InitHead() {
 }
 
 void ResultScoreParallel::SetAndShowScore(const ParallelScoreData& rScoreData) {
-    Init();
     scoreData = rScoreData;
     if (timingBoard) SlideX(timingBoard->gameObject(), tPos.x, 0.15f);
     if (!coinBoardController) return;

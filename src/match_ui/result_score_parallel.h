@@ -18,7 +18,8 @@ class ResultScoreParallel : public ResultScorePanel {
     void SetAndShowScore(const ParallelScoreData& rScoreData);
 
   protected:
-    void InitHead() override;
+    void BindHead() override;
+    void ParkHead() override;
 
   private:
     void OnShow();

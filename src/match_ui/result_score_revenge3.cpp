@@ -5,14 +5,16 @@
 
 namespace game {
 
-void ResultScoreRevenge3::InitHead() {
+void ResultScoreRevenge3::BindHead() {
     timingBoard = ChildComponent<TimingBoardRevengeController>("TimingBoard");
+}
+
+void ResultScoreRevenge3::ParkHead() {
     if (timingBoard) SetLocalX(timingBoard->gameObject(), 232);
     if (coinBoardController) SetLocalX(coinBoardController->gameObject(), 232);
 }
 
 void ResultScoreRevenge3::SetAndShowScore(const RevengeScoreData& rScoreData) {
-    Init();
     scoreData = rScoreData;
     if (timingBoard) SlideX(timingBoard->gameObject(), 0, 0);
     if (!coinBoardController) return;

@@ -16,7 +16,8 @@ class ResultScoreRevenge3 : public ResultScorePanel {
     void SetAndShowScore(const RevengeScoreData& rScoreData);
 
   protected:
-    void InitHead() override;
+    void BindHead() override;
+    void ParkHead() override;
     bool HasShowButtonHomeStep() const override { return true; }
 
   private:

@@ -22,7 +22,7 @@ sb::GameObject* ObjectOf(sb::Component* c) {
 }
 }  // namespace
 
-void ResultScoreRevengeController::InitHead() {
+void ResultScoreRevengeController::BindHead() {
     timingBoard = ChildComponent<TimingBoardRevengeController>("TimingBoard");
     MaxCombo = ChildComponent<CoinBoardController>("MaxCombo");
     UfoDamage = ChildComponent<CoinBoardController>("UfoDamage");
@@ -30,6 +30,9 @@ void ResultScoreRevengeController::InitHead() {
     ScoreBoard = ChildComponent<ScoreRevengeController>("ScoreBoard");
     HighScore = ChildComponent<sb::Image>("HighScore");
     Line = ChildComponent<sb::Image>("LineCoin");
+}
+
+void ResultScoreRevengeController::ParkHead() {
     if (HighScore) HighScore->gameObject()->SetActive(false);
     tPos = Park(ObjectOf(timingBoard), 256);
     mPos = Park(ObjectOf(MaxCombo), 305);
@@ -42,7 +45,6 @@ void ResultScoreRevengeController::InitHead() {
 
 void ResultScoreRevengeController::SetAndShowScore(const RevengeScoreData& rScoreData,
                                                    bool isUpdate) {
-    Init();
     scoreData = rScoreData;
     isUpdateScore = isUpdate;
     SlideX(ObjectOf(timingBoard), tPos.x, 0.1f);

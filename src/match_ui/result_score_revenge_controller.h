@@ -32,7 +32,8 @@ class ResultScoreRevengeController : public ResultScorePanel {
     void SetAndShowScore(const RevengeScoreData& rScoreData, bool isUpdate);
 
   protected:
-    void InitHead() override;
+    void BindHead() override;
+    void ParkHead() override;
 
   private:
     void OnShow();

@@ -13,13 +13,7 @@ namespace {
 constexpr const char* kTag = "[ScoreRevengeController]";
 }
 
-void ScoreRevengeController::Awake() {
-    Init();
-}
-
-void ScoreRevengeController::Init() {
-    if (initialised_) return;
-    initialised_ = true;
+void ScoreRevengeController::Configure(const sb::Settings&) {
     struct Place {
         NumberController** field;
         const char* name;
@@ -54,14 +48,12 @@ int ScoreRevengeController::Digit(int n) {
 }
 
 void ScoreRevengeController::SetScore(int cNum) {
-    Init();
     const auto places = Places();
     const std::array<sb::GameObject*, 2> separators{HighScoreNumComma1t, HighScoreNumComma1m};
     ShowPlacesWithSeparators(places, separators, cNum);
 }
 
 void ScoreRevengeController::ShowScore(int score) {
-    Init();
     count_.Stop();
     if (score < kSteps) {
         SetScore(score);

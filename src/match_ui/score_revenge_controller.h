@@ -32,7 +32,7 @@ class ScoreRevengeController : public sb::Component {
     NumberController* HighScoreNum100m = nullptr;
     sb::Event myEvent;
 
-    void Awake() override;
+    void Configure(const sb::Settings&) override;
 
     // Shows 0 and counts up to score; below 45 it shows at once, raising myEvent in the call.
     void ShowScore(int score);
@@ -40,10 +40,8 @@ class ScoreRevengeController : public sb::Component {
     static int Digit(int n);
 
   private:
-    void Init();
     sb::Routine PlusNumAnimation(int score);
     std::array<NumberController*, 9> Places() const;
-    bool initialised_ = false;
     sb::RoutineHandle count_;
 };
 

@@ -8,22 +8,18 @@
 
 namespace game {
 
-void SpGaugeController::Awake() {
-    Init();
-}
-
-// The HUD sets a gauge while it may still be hidden, before its own Awake.
-void SpGaugeController::Init() {
-    if (initialised_) return;
-    initialised_ = true;
+// The HUD sets a gauge while it may still be hidden and never woken.
+void SpGaugeController::Configure(const sb::Settings&) {
     SpGaugeBar = sb::Bind<sb::Image>(this, "SpGaugeBar");
     SpGaugeAnimation = sb::Bind<sb::Image>(this, "SpGaugeAnimation");
+}
+
+void SpGaugeController::OnSubtreeConfigured() {
     SetShown(SpGaugeAnimation, false);
     if (SpGaugeBar) SpGaugeBar->SetFillAmount(0);
 }
 
 void SpGaugeController::SetSp(float spNum, bool isPlus) {
-    Init();
     // A running slide is not stopped: the later-finishing one sets the last value.
     StartRoutine(SpGaugePlus(spNum, isPlus));
 }
@@ -52,7 +48,6 @@ sb::Routine SpGaugeController::SpGaugePlus(float spNum, bool isPlus) {
 }
 
 void SpGaugeController::ShowFullAnimation() {
-    Init();
     if (!SpGaugeAnimation) return;
     SetShown(SpGaugeAnimation, true);
     if (auto* a = SpGaugeAnimation->gameObject()->GetComponent<sb::Animator>()) a->Play("spFull");

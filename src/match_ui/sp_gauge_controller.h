@@ -20,17 +20,16 @@ class SpGaugeController : public sb::Component {
     sb::Image* SpGaugeAnimation = nullptr;
     bool isParallel = false;
 
-    void Awake() override;
+    void Configure(const sb::Settings&) override;
+    void OnSubtreeConfigured() override;
 
     void SetSp(float spNum, bool isPlus);
     void ShowFullAnimation();
     void SetIsParallel(bool isP) { isParallel = isP; }
 
   private:
-    void Init();
     sb::Routine SpGaugePlus(float spNum, bool isPlus);
     float Length() const { return isParallel ? kParallelLength : 1.0f; }
-    bool initialised_ = false;
 };
 
 }  // namespace game

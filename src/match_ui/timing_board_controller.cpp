@@ -26,13 +26,7 @@ const SoundData* CodeSound(const std::string& code) {
 }
 }  // namespace
 
-void TimingBoardController::Awake() {
-    Init();
-}
-
-void TimingBoardController::Init() {
-    if (initialised_) return;
-    initialised_ = true;
+void TimingBoardController::Configure(const sb::Settings&) {
     timingIconList.clear();
     for (int i = 1; i <= iconCount_; ++i) {
         const std::string icon = "timing" + std::to_string(i);
@@ -44,7 +38,6 @@ void TimingBoardController::Init() {
 }
 
 void TimingBoardController::SetTiming(const std::vector<std::string>& timingList, bool isWin) {
-    Init();
     std::vector<std::string> codes = timingList;
     if (isWin && static_cast<int>(codes.size()) < iconCount_) codes.resize(iconCount_, "c");
     if (static_cast<int>(codes.size()) > iconCount_) codes.resize(iconCount_);

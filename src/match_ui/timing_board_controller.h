@@ -24,7 +24,7 @@ class TimingBoardController : public sb::Component {
     std::vector<sb::GameObject*> timingIconList;
     sb::Event myEvent;
 
-    void Awake() override;
+    void Configure(const sb::Settings&) override;
 
     // Works on its own copy of the codes. myEvent follows the last icon's fade; with no code at
     // all it is raised at once.
@@ -35,10 +35,8 @@ class TimingBoardController : public sb::Component {
     explicit TimingBoardController(int iconCount) : iconCount_(iconCount) {}
 
   private:
-    void Init();
     void OnSet();
     int iconCount_;
-    bool initialised_ = false;
 };
 
 }  // namespace game

@@ -6,13 +6,7 @@
 
 namespace game {
 
-void TimingBoardParallel::Awake() {
-    Init();
-}
-
-void TimingBoardParallel::Init() {
-    if (initialised_) return;
-    initialised_ = true;
+void TimingBoardParallel::Configure(const sb::Settings&) {
     struct Counter {
         TimingNumberCenter10** field;
         const char* name;
@@ -34,7 +28,6 @@ void TimingBoardParallel::Init() {
 
 void TimingBoardParallel::SetTiming(int sr, int sl, int pr, int pl, int g1r, int g1l, int g2r,
                                     int g2l, int br, int bl) {
-    Init();
     nSR = sr;
     nSL = sl;
     nPR = pr;

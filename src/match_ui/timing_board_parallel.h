@@ -25,14 +25,12 @@ class TimingBoardParallel : public sb::Component {
         nBL = 0;
     sb::Event myEvent;
 
-    void Awake() override;
+    void Configure(const sb::Settings&) override;
     void SetTiming(int sr, int sl, int pr, int pl, int g1r, int g1l, int g2r, int g2l, int br,
                    int bl);
 
   private:
-    void Init();
     void OnShow();
-    bool initialised_ = false;
 };
 
 }  // namespace game

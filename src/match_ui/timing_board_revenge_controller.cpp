@@ -7,13 +7,7 @@
 
 namespace game {
 
-void TimingBoardRevengeController::Awake() {
-    Init();
-}
-
-void TimingBoardRevengeController::Init() {
-    if (initialised_) return;
-    initialised_ = true;
+void TimingBoardRevengeController::Configure(const sb::Settings&) {
     struct Counter {
         TimingNumberController** field;
         const char* name;
@@ -32,7 +26,6 @@ void TimingBoardRevengeController::Init() {
 }
 
 void TimingBoardRevengeController::SetTiming(int nAll, int nS, int nP, int nG1, int nG2, int nB) {
-    Init();
     numAll = nAll;
     numS = nS;
     numP = nP;

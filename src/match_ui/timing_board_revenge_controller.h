@@ -22,15 +22,13 @@ class TimingBoardRevengeController : public sb::Component {
     int numAll = 0, numS = 0, numP = 0, numG1 = 0, numG2 = 0, numB = 0;
     sb::Event myEvent;
 
-    void Awake() override;
+    void Configure(const sb::Settings&) override;
     void SetTiming(int nAll, int nS, int nP, int nG1, int nG2, int nB);
     // The six counts of a run's record.
     void SetTiming(const RevengeScoreData& d);
 
   private:
-    void Init();
     void OnShow();
-    bool initialised_ = false;
 };
 
 }  // namespace game

@@ -10,22 +10,15 @@ namespace game {
 void TimingController::Configure(const sb::Settings& s) {
     fast = s.String("fast", fast);
     slow = s.String("slow", slow);
-}
-
-void TimingController::Awake() {
-    Init();
-}
-
-void TimingController::Init() {
-    if (initialised_) return;
-    initialised_ = true;
     image = gameObject()->GetComponent<sb::Image>();
     if (!image) sb::log::Error("[TimingController] '" + name() + "' has no Image");
+}
+
+void TimingController::OnSubtreeConfigured() {
     gameObject()->SetActive(false);
 }
 
 void TimingController::Show(bool isFast) {
-    Init();
     if (!image) return;
     image->SetSprite(isFast ? fast : slow);
     image->SetColor({1, 1, 1, 0});
@@ -43,7 +36,6 @@ void TimingController::OnShow() {
 }
 
 void TimingController::Hide() {
-    Init();
     gameObject()->SetActive(false);
 }
 

@@ -27,16 +27,14 @@ class TimingController : public sb::Component {
     sb::TweenRef tween;
 
     void Configure(const sb::Settings& s) override;
-    void Awake() override;
+    void OnSubtreeConfigured() override;
 
     void Show(bool isFast);
     void Hide();
     void StopAnime();
 
   private:
-    void Init();
     void OnShow();
-    bool initialised_ = false;
 };
 
 }  // namespace game

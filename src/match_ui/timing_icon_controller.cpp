@@ -14,21 +14,11 @@ void TimingIconController::Configure(const sb::Settings& s) {
     X1 = s.String("X1", X1);
     X2 = s.String("X2", X2);
     S = s.String("S", S);
-}
-
-void TimingIconController::Awake() {
-    Init();
-}
-
-void TimingIconController::Init() {
-    if (initialised_) return;
-    initialised_ = true;
     image = gameObject()->GetComponent<sb::Image>();
     if (!image) sb::log::Error("[TimingIconController] '" + name() + "' has no Image");
 }
 
 void TimingIconController::SetTiming(const std::string& hitTiming) {
-    Init();
     if (!image) return;
     const std::pair<const char*, const std::string*> icons[] = {
         {"p", &P}, {"g", &G1}, {"o", &G2}, {"t", &B}, {"b", &X1}, {"c", &X2}, {"s", &S}};

@@ -25,14 +25,11 @@ class TimingIconController : public sb::Component {
     sb::Image* image = nullptr;
 
     void Configure(const sb::Settings& s) override;
-    void Awake() override;
 
     // Any other code leaves the icon as it was.
     void SetTiming(const std::string& hitTiming);
 
   private:
-    void Init();
-    bool initialised_ = false;
 };
 
 }  // namespace game

@@ -14,13 +14,7 @@ namespace {
 constexpr const char* kTag = "[TimingNumberCenter10]";
 }
 
-void TimingNumberCenter10::Awake() {
-    Init();
-}
-
-void TimingNumberCenter10::Init() {
-    if (initialised_) return;
-    initialised_ = true;
+void TimingNumberCenter10::Configure(const sb::Settings&) {
     n1 = NumberController::FindPlace(*this, kTag, "Num1");
     n10 = NumberController::FindPlace(*this, kTag, "Num10");
     for (NumberController* n : {n1, n10})
@@ -33,7 +27,6 @@ int TimingNumberCenter10::Digit(int n) {
 }
 
 void TimingNumberCenter10::SetNum(int cNum) {
-    Init();
     const std::array<NumberController*, 2> places{n1, n10};
     const int digits = ShowPlaces(places, cNum);
     if (digits >= 2) {
@@ -45,7 +38,6 @@ void TimingNumberCenter10::SetNum(int cNum) {
 }
 
 void TimingNumberCenter10::ShowNum(int cNum) {
-    Init();
     FadeInThenShow(std::min(cNum, kMax));
 }
 

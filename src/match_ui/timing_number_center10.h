@@ -17,17 +17,15 @@ class TimingNumberCenter10 : public ResultCounter {
     NumberController* n1 = nullptr;
     NumberController* n10 = nullptr;
 
-    void Awake() override;
+    void Configure(const sb::Settings&) override;
 
     void ShowNum(int cNum);
     void SetNum(int cNum);
     static int Digit(int n);
 
   private:
-    void Init();
     void OnShow() override;
     sb::Routine PlusNumAnimation(int coinNum);
-    bool initialised_ = false;
 };
 
 }  // namespace game

@@ -12,13 +12,7 @@ namespace {
 constexpr const char* kTag = "[TimingNumberController]";
 }
 
-void TimingNumberController::Awake() {
-    Init();
-}
-
-void TimingNumberController::Init() {
-    if (initialised_) return;
-    initialised_ = true;
+void TimingNumberController::Configure(const sb::Settings&) {
     n1 = NumberController::FindPlace(*this, kTag, "Num1");
     n10 = NumberController::FindPlace(*this, kTag, "Num10");
     n100 = NumberController::FindPlace(*this, kTag, "Num100");
@@ -32,13 +26,11 @@ int TimingNumberController::Digit(int n) {
 }
 
 void TimingNumberController::SetCoin(int cNum) {
-    Init();
     const std::array<NumberController*, 3> places{n1, n10, n100};
     ShowPlaces(places, cNum);
 }
 
 void TimingNumberController::ShowCoin(int cNum) {
-    Init();
     FadeInThenShow(std::min(cNum, kMax));
 }
 

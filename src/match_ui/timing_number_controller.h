@@ -19,17 +19,15 @@ class TimingNumberController : public ResultCounter {
     NumberController* n10 = nullptr;
     NumberController* n100 = nullptr;
 
-    void Awake() override;
+    void Configure(const sb::Settings&) override;
 
     void ShowCoin(int cNum);
     void SetCoin(int cNum);
     static int Digit(int n);
 
   private:
-    void Init();
     void OnShow() override;
     sb::Routine PlusCoinAnimation(int coinNum);
-    bool initialised_ = false;
 };
 
 }  // namespace game

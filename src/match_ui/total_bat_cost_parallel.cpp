@@ -6,19 +6,12 @@
 
 namespace game {
 
-void TotalBatCostParallel::Awake() {
-    Init();
-}
-
-void TotalBatCostParallel::Init() {
-    if (initialised_) return;
-    initialised_ = true;
+void TotalBatCostParallel::Configure(const sb::Settings&) {
     Num10 = NumberController::FindPlace(*this, "[TotalBatCostParallel]", "Num10");
     Num1 = NumberController::FindPlace(*this, "[TotalBatCostParallel]", "Num1");
 }
 
 void TotalBatCostParallel::SetNum(int value) {
-    Init();
     value = std::clamp(value, 0, 99);
     const int tens = value / 10;
     if (Num10) {

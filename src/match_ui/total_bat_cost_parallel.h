@@ -12,13 +12,11 @@ class TotalBatCostParallel : public sb::Component {
     NumberController* Num10 = nullptr;
     NumberController* Num1 = nullptr;
 
-    void Awake() override;
+    void Configure(const sb::Settings&) override;
     // Clamped to 0..99, what two digits can show.
     void SetNum(int value);
 
   private:
-    void Init();
-    bool initialised_ = false;
 };
 
 }  // namespace game

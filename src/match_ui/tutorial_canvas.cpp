@@ -4,24 +4,16 @@
 
 namespace game {
 
-void TutorialCanvas::Awake() {
-    Init();
-}
-
-void TutorialCanvas::Init() {
-    if (initialised_) return;
-    initialised_ = true;
+void TutorialCanvas::Configure(const sb::Settings&) {
     BindOverlays();
 }
 
 void TutorialCanvas::ShowTutorial(int num) {
-    Init();
     for (TutorialController* t : Step(num))
         if (t) t->Show();
 }
 
 void TutorialCanvas::HideTutorial(int num) {
-    Init();
     for (TutorialController* t : Step(num))
         if (t) t->Hide();
 }

@@ -12,7 +12,7 @@ class TutorialController;
 // its steps.
 class TutorialCanvas : public sb::Component {
   public:
-    void Awake() override;
+    void Configure(const sb::Settings&) override;
 
     // Any other step does nothing.
     void ShowTutorial(int num);
@@ -25,8 +25,6 @@ class TutorialCanvas : public sb::Component {
     virtual std::vector<TutorialController*> Step(int num) const = 0;
 
   private:
-    void Init();
-    bool initialised_ = false;
 };
 
 }  // namespace game

@@ -15,25 +15,18 @@ void TutorialController::Configure(const sb::Settings& s) {
     isUnder = s.Bool("isUnder", isUnder);
     isLeft = s.Bool("isLeft", isLeft);
     isRight = s.Bool("isRight", isRight);
-}
-
-void TutorialController::Awake() {
-    Init();
-}
-
-void TutorialController::Init() {
-    if (initialised_) return;
-    initialised_ = true;
     cg = gameObject()->GetComponent<sb::CanvasGroup>();
     rc = gameObject()->GetComponent<sb::RectTransform>();
     if (!cg || !rc)
         sb::log::Error("[TutorialController] '" + name() +
                        "' needs a CanvasGroup and a RectTransform");
+}
+
+void TutorialController::OnSubtreeConfigured() {
     gameObject()->SetActive(false);
 }
 
 void TutorialController::Show() {
-    Init();
     if (!cg || !rc) return;
     gameObject()->SetActive(true);
     cg->SetAlpha(0);
@@ -62,7 +55,6 @@ void TutorialController::Show() {
 }
 
 void TutorialController::Hide() {
-    Init();
     if (!cg) return;
     sb::ui::Fade(cg, 0, kOutSeconds)->SetUnscaled().OnComplete([this] {
         gameObject()->SetActive(false);

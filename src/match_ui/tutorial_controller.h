@@ -29,14 +29,12 @@ class TutorialController : public sb::Component {
     sb::RectTransform* rc = nullptr;
 
     void Configure(const sb::Settings& s) override;
-    void Awake() override;
+    void OnSubtreeConfigured() override;
 
     void Show();
     void Hide();
 
   private:
-    void Init();
-    bool initialised_ = false;
 };
 
 }  // namespace game

@@ -67,9 +67,7 @@ bool Shown(const sb::Component* c) {
 }
 }  // namespace
 
-void UiController::Awake() {
-    if (initialised_) return;
-    initialised_ = true;
+void UiController::Configure(const sb::Settings&) {
     uiCanvas = sb::Bind<sb::Canvas>(this, "");
     sb::BindAll(this, {{"EnemyHpGauge", enemyHpGauge},
                        {"EnemyHpGauge/IconUfo", ufoIconController},

@@ -102,7 +102,7 @@ class UiController : public sb::Component, public AdListener {
     ParallelScoreData parallelScoreData;
     sb::Event EventShowParallelModeScoreBG;
 
-    void Awake() override;
+    void Configure(const sb::Settings&) override;
     void Start() override;
 
     // Heads-up display.
@@ -185,24 +185,12 @@ class UiController : public sb::Component, public AdListener {
     void ShowScore();
     void OpenRevengeScoreBg();
     void OpenParallelScoreBg();
-    void OnX3CoinPlus();
-    void OnX3CoinPlusRevenge();
-    void OnX3CoinPlusRevenge3();
-    void OnX3CoinPlusParallel();
-    sb::Routine X3CoinPlus(int plusCoinNum);
-    sb::Routine X3CoinPlusRevenge(int plusCoinNum);
-    sb::Routine X3CoinPlusRevenge3(int plusCoinNum);
-    sb::Routine X3CoinPlusParallel(int plusCoinNum);
     void GoHome();
-    void GoHomeRevenge();
+    void GoHomeFromRun();
     void GoHomeRevenge3();
-    void GoHomeParallel();
     void ShowLoseTips();
     void OnWeaponTips();
     void OnGymTips();
-    void OnTransition();
-    void OnTransitionRevenge();
-    void OnTransitionParallel();
     void RemoveLoseTipsEvent();
     void PlayAdInterstitial();
     // Result flow helpers and state (ui_controller_result.cpp).
@@ -215,9 +203,10 @@ class UiController : public sb::Component, public AdListener {
                        const std::vector<int>& after, int missions, void (UiController::*next)());
     void ClearAboveChallengeBoard();
     void CloseMissionPanel(ResultMissionPanel* panel);
-    void StartScorePanel(ResultScorePanel* panel, void (UiController::*goHome)(),
-                         void (UiController::*x3Coin)(), bool loseTips);
-    void TripleCoins(int coins, sb::Routine (UiController::*count)(int));
+    // `coins` is read when the triple-coin offer pays, after the panel has counted it.
+    void StartScorePanel(ResultScorePanel* panel, void (UiController::*goHome)(), const int* coins,
+                         bool loseTips);
+    void TripleCoins(int coins, ResultScorePanel* panel);
     sb::Routine CoinPlusAfterPause(ResultScorePanel* panel, int plusCoinNum);
     bool BeginLeaving();
     void CloseTransition(void (UiController::*onClosed)());
@@ -228,7 +217,6 @@ class UiController : public sb::Component, public AdListener {
     sb::Event::Id missionId_ = 0, transitionId_ = 0;
     sb::InvokeHandle adTimeout_;
 
-    bool initialised_ = false;
     sb::Event::Id playBallId_ = 0, judgeId_ = 0, judgeParallelId_ = 0, pauseId_ = 0;
 };
 

@@ -121,12 +121,16 @@ void UiController::ShowResultParallel(const std::vector<int>& beforeMissionList,
 // ----- from the mission panel to the score panel
 
 void UiController::StartScorePanel(ResultScorePanel* panel, void (UiController::*goHome)(),
-                                   void (UiController::*x3Coin)(), bool loseTips) {
+                                   const int* coins, bool loseTips) {
     panel->gameObject()->SetActive(true);
     panel->goHomeEvent.Clear();
-    panel->goHomeEvent.Add(this, [this, goHome] { (this->*goHome)(); });
+    // Home is pressed once: its listener goes before anything else happens.
+    panel->goHomeEvent.Add(this, [this, panel, goHome] {
+        panel->goHomeEvent.Clear();
+        (this->*goHome)();
+    });
     panel->x3CoinEvent.Clear();
-    panel->x3CoinEvent.Add(this, [this, x3Coin] { (this->*x3Coin)(); });
+    panel->x3CoinEvent.Add(this, [this, panel, coins] { TripleCoins(*coins, panel); });
     panel->EventOnShowButtonHome.Clear();
     GameManager* gm = GameManager::Instance();
     if (loseTips && !isWin && gm && gm->FirstPlay() > 0)
@@ -137,7 +141,7 @@ void UiController::ShowScore() {
     CloseMissionPanel(resultMissionController);
     ResultScoreController* panel = ResultPanel(resultScoreController, "ResultScore");
     if (!panel) return;
-    StartScorePanel(panel, &UiController::GoHome, &UiController::OnX3CoinPlus, true);
+    StartScorePanel(panel, &UiController::GoHome, &coinNum, true);
     panel->SetAndShowScore(hitTimingList, coinNum, isWin);
 }
 
@@ -158,7 +162,7 @@ void UiController::ShowScoreRevenge(bool isUpdateScore) {
         ResultPanel(resultScoreRevengeController, "ResultScoreRevenge");
     if (!panel) return;
     ClearAboveChallengeBoard();
-    StartScorePanel(panel, &UiController::GoHomeRevenge, &UiController::OnX3CoinPlusRevenge, false);
+    StartScorePanel(panel, &UiController::GoHomeFromRun, &revengeScoreData.Coin, false);
     panel->SetAndShowScore(revengeScoreData, isUpdateScore);
 }
 
@@ -166,8 +170,7 @@ void UiController::ShowScoreRevenge3() {
     CloseMissionPanel(resultMissionRevenge3);
     ResultScoreRevenge3* panel = ResultPanel(resultScoreRevenge3, "ResultScoreRevenge3");
     if (!panel) return;
-    StartScorePanel(panel, &UiController::GoHomeRevenge3, &UiController::OnX3CoinPlusRevenge3,
-                    true);
+    StartScorePanel(panel, &UiController::GoHomeRevenge3, &revengeScoreData.Coin, true);
     panel->SetAndShowScore(revengeScoreData);
 }
 
@@ -179,47 +182,21 @@ void UiController::OpenParallelScoreBg() {
 void UiController::ShowScoreParallel() {
     ResultScoreParallel* panel = ResultPanel(resultScoreParallel, "ResultScoreParallel");
     if (!panel) return;
-    StartScorePanel(panel, &UiController::GoHomeParallel, &UiController::OnX3CoinPlusParallel,
-                    false);
+    StartScorePanel(panel, &UiController::GoHomeFromRun, &parallelScoreData.Coin, false);
     panel->SetAndShowScore(parallelScoreData);
 }
 
 // ----- tripled coins
 
 // The match has already saved its coins once; the bonus adds the other two.
-void UiController::TripleCoins(int coins, sb::Routine (UiController::*count)(int)) {
+void UiController::TripleCoins(int coins, ResultScorePanel* panel) {
     if (GameManager* gm = GameManager::Instance()) gm->SetGameDataCoinNum(true, 3 * coins - coins);
-    StartRoutine((this->*count)(3 * coins));
+    StartRoutine(CoinPlusAfterPause(panel, 3 * coins));
 }
 
 sb::Routine UiController::CoinPlusAfterPause(ResultScorePanel* panel, int plusCoinNum) {
     co_await sb::WaitForSeconds{kCoinPlusPause};
     if (panel) panel->PlayAdCoinPlus(plusCoinNum);
-}
-
-void UiController::OnX3CoinPlus() {
-    TripleCoins(coinNum, &UiController::X3CoinPlus);
-}
-void UiController::OnX3CoinPlusRevenge() {
-    TripleCoins(revengeScoreData.Coin, &UiController::X3CoinPlusRevenge);
-}
-void UiController::OnX3CoinPlusRevenge3() {
-    TripleCoins(revengeScoreData.Coin, &UiController::X3CoinPlusRevenge3);
-}
-void UiController::OnX3CoinPlusParallel() {
-    TripleCoins(parallelScoreData.Coin, &UiController::X3CoinPlusParallel);
-}
-sb::Routine UiController::X3CoinPlus(int plusCoinNum) {
-    return CoinPlusAfterPause(resultScoreController, plusCoinNum);
-}
-sb::Routine UiController::X3CoinPlusRevenge(int plusCoinNum) {
-    return CoinPlusAfterPause(resultScoreRevengeController, plusCoinNum);
-}
-sb::Routine UiController::X3CoinPlusRevenge3(int plusCoinNum) {
-    return CoinPlusAfterPause(resultScoreRevenge3, plusCoinNum);
-}
-sb::Routine UiController::X3CoinPlusParallel(int plusCoinNum) {
-    return CoinPlusAfterPause(resultScoreParallel, plusCoinNum);
 }
 
 // ----- lose tips
@@ -262,14 +239,14 @@ void UiController::OnWeaponTips() {
     if (!BeginLeaving()) return;
     RemoveLoseTipsEvent();
     if (GameManager* gm = GameManager::Instance()) gm->numBackHomeMode = 1;
-    CloseTransition(&UiController::OnTransition);
+    CloseTransition(&UiController::EndTransition);
 }
 
 void UiController::OnGymTips() {
     if (!BeginLeaving()) return;
     RemoveLoseTipsEvent();
     if (GameManager* gm = GameManager::Instance()) gm->numBackHomeMode = 3;
-    CloseTransition(&UiController::OnTransition);
+    CloseTransition(&UiController::EndTransition);
 }
 
 // ----- the way home
@@ -282,7 +259,6 @@ bool UiController::BeginLeaving() {
 }
 
 void UiController::GoHome() {
-    if (resultScoreController) resultScoreController->goHomeEvent.Clear();
     if (!BeginLeaving()) return;
     RemoveLoseTipsEvent();
     if (GameManager* gm = GameManager::Instance()) {
@@ -294,26 +270,19 @@ void UiController::GoHome() {
             gm->NumShowTutorialMap(0);
         }
     }
-    CloseTransition(&UiController::OnTransition);
+    CloseTransition(&UiController::EndTransition);
 }
 
-void UiController::GoHomeRevenge() {
-    if (resultScoreRevengeController) resultScoreRevengeController->goHomeEvent.Clear();
+// The runs and the parallel match have no lose tips to put away.
+void UiController::GoHomeFromRun() {
     if (!BeginLeaving()) return;
-    CloseTransition(&UiController::OnTransitionRevenge);
+    CloseTransition(&UiController::EndTransition);
 }
 
 void UiController::GoHomeRevenge3() {
-    if (resultScoreRevenge3) resultScoreRevenge3->goHomeEvent.Clear();
     if (!BeginLeaving()) return;
     RemoveLoseTipsEvent();
-    CloseTransition(&UiController::OnTransition);
-}
-
-void UiController::GoHomeParallel() {
-    if (resultScoreParallel) resultScoreParallel->goHomeEvent.Clear();
-    if (!BeginLeaving()) return;
-    CloseTransition(&UiController::OnTransitionParallel);
+    CloseTransition(&UiController::EndTransition);
 }
 
 void UiController::CloseTransition(void (UiController::*onClosed)()) {
@@ -326,16 +295,6 @@ void UiController::CloseTransition(void (UiController::*onClosed)()) {
     transitionId_ =
         transitionBlackController->myEvent.Add(this, [this, onClosed] { (this->*onClosed)(); });
     transitionBlackController->InTransition();
-}
-
-void UiController::OnTransition() {
-    EndTransition();
-}
-void UiController::OnTransitionRevenge() {
-    EndTransition();
-}
-void UiController::OnTransitionParallel() {
-    EndTransition();
 }
 
 void UiController::EndTransition() {

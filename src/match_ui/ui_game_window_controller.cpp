@@ -25,25 +25,22 @@ sb::CanvasGroup* GroupOf(sb::GameObject* o) {
 
 }  // namespace
 
-void UiGameWindowController::Awake() {
-    Init();
-}
-
 void UiGameWindowController::Start() {
-    Init();
     // A window opened before the first frame keeps its backdrop.
     if (BlackAlpha && openCount() == 0) BlackAlpha->gameObject()->SetActive(false);
     for (Shown* w : {&pause_, &normal_, &parallel_})
         if (w->window && !w->open) w->window->SetActive(false);
 }
 
-void UiGameWindowController::Init() {
-    if (initialised_) return;
-    initialised_ = true;
+void UiGameWindowController::Configure(const sb::Settings&) {
     sb::BindAll(this, {{"BlackAlpha", BlackAlpha},
                        {"WindowPause", WindowPause},
                        {"WindowNoMoreBallsNormal", WindowNoMoreBallsNormal},
                        {"WindowNoMoreBallsParallel", WindowNoMoreBallsParallel}});
+}
+
+// A window without a canvas group of its own is given one to fade.
+void UiGameWindowController::OnSubtreeConfigured() {
     if (BlackAlpha) backdrop_ = GroupOf(BlackAlpha->gameObject());
     pause_.window = WindowPause ? WindowPause->gameObject() : nullptr;
     normal_.window = WindowNoMoreBallsNormal ? WindowNoMoreBallsNormal->gameObject() : nullptr;
@@ -71,7 +68,6 @@ void UiGameWindowController::FadeBackdrop(float to) {
 }
 
 void UiGameWindowController::Open(Shown& w) {
-    Init();
     if (!w.window) return;
     const bool backdropShown = openCount() > 0;
     // Opening again while it closes takes the window back: its close ends nothing.
@@ -95,7 +91,6 @@ void UiGameWindowController::Open(Shown& w) {
 }
 
 void UiGameWindowController::Close(Shown& w, void (UiGameWindowController::*done)()) {
-    Init();
     if (!w.window || !w.open) return;
     KillTweens(w);
     w.open = false;
@@ -118,7 +113,6 @@ void UiGameWindowController::Close(Shown& w, void (UiGameWindowController::*done
 }
 
 void UiGameWindowController::OpenWindowPause() {
-    Init();
     if (WindowPause) {
         WindowPause->EventOnClose.Clear();
         WindowPause->EventOnHome.Clear();
@@ -154,7 +148,6 @@ WindowNoMoreBalls* UiGameWindowController::NoMoreBalls(bool parallel) const {
 }
 
 void UiGameWindowController::OpenNoMoreBalls(bool parallel) {
-    Init();
     WindowNoMoreBalls* win = NoMoreBalls(parallel);
     if (win) {
         win->EventOnCloseNoPlusBall.Clear();

@@ -36,7 +36,8 @@ class UiGameWindowController : public sb::Component {
     sb::Event EventOnPlayPlusBall;
     sb::Event EventOnAdPlusBall;
 
-    void Awake() override;
+    void Configure(const sb::Settings&) override;
+    void OnSubtreeConfigured() override;
     void Start() override;
 
     void OpenWindowPause();
@@ -68,7 +69,6 @@ class UiGameWindowController : public sb::Component {
         sb::TweenRef fade, scale;
         bool open = false;
     };
-    void Init();
     void Open(Shown& w);
     void Close(Shown& w, void (UiGameWindowController::*done)());
     void OpenNoMoreBalls(bool parallel);
@@ -78,7 +78,6 @@ class UiGameWindowController : public sb::Component {
     void FadeBackdrop(float to);
     WindowNoMoreBalls* NoMoreBalls(bool parallel) const;
 
-    bool initialised_ = false;
     sb::CanvasGroup* backdrop_ = nullptr;
     sb::TweenRef backdropFade_;
     Shown pause_, normal_, parallel_;

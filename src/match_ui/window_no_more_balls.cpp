@@ -29,16 +29,13 @@ WindowNoMoreBalls::WindowNoMoreBalls() {
 }
 
 void WindowNoMoreBalls::Awake() {
-    Find();
     // A fresh window shows the offer.
     Show(TitleAfter, false);
     Show(PlusBall, false);
     Show(ButtonPlay, false);
 }
 
-void WindowNoMoreBalls::Find() {
-    if (found_) return;
-    found_ = true;
+void WindowNoMoreBalls::Configure(const sb::Settings&) {
     sb::BindAll(this, {{"TitleBefore", TitleBefore},
                        {"ExpPlusBall", ExpPlusBall},
                        {"ButtonPlusBall", ButtonPlusBall},
@@ -50,7 +47,6 @@ void WindowNoMoreBalls::Find() {
 }
 
 void WindowNoMoreBalls::Init(bool) {
-    Find();
     Rebind(ButtonPlusBall, this, [this] { OnAdPlusBall(); });
     Rebind(ButtonClose, this, [this] { OnClose(); });
 }

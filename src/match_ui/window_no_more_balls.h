@@ -32,6 +32,7 @@ class WindowNoMoreBalls : public sb::Component {
     sb::Event EventOnAdPlusBall;
     RewardedOffer offer;
 
+    void Configure(const sb::Settings&) override;
     void Awake() override;
 
     // Arms the offer each time the window opens (the flag is not read).
@@ -43,9 +44,7 @@ class WindowNoMoreBalls : public sb::Component {
     void OnPlusBallPlay();
 
   private:
-    void Find();
     void ClearButtons();
-    bool found_ = false;
 };
 
 }  // namespace game

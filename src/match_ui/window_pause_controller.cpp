@@ -32,13 +32,7 @@ void Press(sb::Button* b) {
 
 }  // namespace
 
-void WindowPauseController::Awake() {
-    Init();
-}
-
-void WindowPauseController::Init() {
-    if (initialised_) return;
-    initialised_ = true;
+void WindowPauseController::Configure(const sb::Settings&) {
     sb::BindAll(this, {{"ToggleBgm", ToggleBgm},
                        {"ToggleSe", ToggleSe},
                        {"ButtonHome", ButtonHome},
@@ -48,7 +42,6 @@ void WindowPauseController::Init() {
 }
 
 void WindowPauseController::SetWindowPause() {
-    Init();
     GameManager* gm = GameManager::Instance();
     switches_.ArmFromSaved();
     if (ButtonClose) Rebind(ButtonClose->onClick, this, [this] { OnClose(); });

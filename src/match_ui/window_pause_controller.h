@@ -27,7 +27,7 @@ class WindowPauseController : public sb::Component {
     sb::Event EventOnClose;
     sb::Event EventOnHome;
 
-    void Awake() override;
+    void Configure(const sb::Settings&) override;
 
     // Prepares the window afresh from the saved settings, each time it opens.
     void SetWindowPause();
@@ -40,10 +40,8 @@ class WindowPauseController : public sb::Component {
     void OnHome();
 
   private:
-    void Init();
     void ClearListeners();
     SoundSwitches switches_;
-    bool initialised_ = false;
 };
 
 }  // namespace game

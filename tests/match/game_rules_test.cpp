@@ -1,14 +1,13 @@
+#include "match/game_rules.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "match/game_controller.h"
-
 namespace game::test {
 namespace {
 
-using GC = GameController;
 using Codes = std::vector<std::string>;
 
 TEST(GameRules, GymAndAdvertisementBonusOnTheBatsOwnValue) {
@@ -23,7 +22,7 @@ TEST(GameRules, GymAndAdvertisementBonusOnTheBatsOwnValue) {
         {100, 0, false, 100}, {100, 10, false, 105}, {1, 1, true, 2},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(GC::GymBonus(c.base, c.gymLv, c.isPlus), c.expected)
+        EXPECT_EQ(rules::GymBonus(c.base, c.gymLv, c.isPlus), c.expected)
             << c.base << " gym " << c.gymLv << " plus " << c.isPlus;
 }
 
@@ -51,7 +50,7 @@ TEST(GameRules, BatDamageByCode) {
         {"b", 10, 0, false, 1, 0},    {"n", 10, 0, false, 1, 0},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(GC::BatDamage(c.code, c.d, c.combo, c.isSpMax, c.bat), c.expected)
+        EXPECT_EQ(rules::BatDamage(c.code, c.d, c.combo, c.isSpMax, c.bat), c.expected)
             << c.code << " d " << c.d << " combo " << c.combo << " sp " << c.isSpMax << " bat "
             << c.bat;
 }
@@ -72,11 +71,11 @@ TEST(GameRules, UfoDamageByCodeWithCombo) {
         {"t", 1.5f, 100, 0, 0},   {"b", 1.5f, 100, 3, 0},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(GC::UfoDamage(c.code, c.cri, c.atk, c.combo), c.expected)
+        EXPECT_EQ(rules::UfoDamage(c.code, c.cri, c.atk, c.combo), c.expected)
             << c.code << " atk " << c.atk << " combo " << c.combo;
     // The attack that feeds it: gym level 3 and the advertisement.
-    EXPECT_EQ(GC::GymBonus(100, 3, false), 101);
-    EXPECT_EQ(GC::GymBonus(100, 3, true), 111);
+    EXPECT_EQ(rules::GymBonus(100, 3, false), 101);
+    EXPECT_EQ(rules::GymBonus(100, 3, true), 111);
 }
 
 TEST(GameRules, GaugeGainByCriticalLengthAndTutorialStep) {
@@ -96,7 +95,7 @@ TEST(GameRules, GaugeGainByCriticalLengthAndTutorialStep) {
         {"t", 4, 0, 3, false, 0.0f},  {"p", 7, 1, 3, false, 0.2f},  // length held to 4
     };
     for (const auto& c : cases)
-        EXPECT_EQ(GC::SpGain(c.code, c.length, c.combo, c.tutorial, c.isRevenge), c.expected)
+        EXPECT_EQ(rules::SpGain(c.code, c.length, c.combo, c.tutorial, c.isRevenge), c.expected)
             << c.code << " L" << c.length << " combo " << c.combo << " tut " << c.tutorial;
 }
 
@@ -104,7 +103,7 @@ TEST(GameRules, GaugeGainByCriticalLengthAndTutorialStep) {
 int PerfectsToFill(int length) {
     float sp = 0;
     for (int n = 1; n <= 20; ++n) {
-        sp = GC::SpNext(sp, false, "p", length, n, 3, false);
+        sp = rules::SpNext(sp, false, "p", length, n, 3, false);
         if (sp >= 1.0f) {
             EXPECT_EQ(sp, 1.0f);
             return n;
@@ -127,7 +126,7 @@ TEST(GameRules, GaugeFillsAndEmpties) {
         {0.3f, false, "t", 0.3f}, {0.95f, false, "g", 1.0f},  // held at exactly 1
     };
     for (const auto& c : cases)
-        EXPECT_EQ(GC::SpNext(c.sp, c.wasFull, c.code, 2, 0, 3, false), c.expected)
+        EXPECT_EQ(rules::SpNext(c.sp, c.wasFull, c.code, 2, 0, 3, false), c.expected)
             << c.code << " full " << c.wasFull;
 }
 
@@ -167,8 +166,8 @@ TEST(GameRules, CoinsOfAMatch) {
         {10, 150, 4, true, 0, {"g"}, true, 20, 144},     // the run's factor: 1.2
     };
     for (const auto& c : cases)
-        EXPECT_EQ(GC::MatchCoins(c.coin, c.dmg, c.difficulty, c.isRevenge, c.maxCombo, c.list,
-                                 c.isWin, c.limit),
+        EXPECT_EQ(rules::MatchCoins(c.coin, c.dmg, c.difficulty, c.isRevenge, c.maxCombo, c.list,
+                                    c.isWin, c.limit),
                   c.expected)
             << c.coin << " dmg " << c.dmg << " diff " << c.difficulty;
 }
@@ -187,7 +186,7 @@ TEST(GameRules, MissionStarsAtTheEnd) {
         {{0, 1, 0, 0}, 20, {0, 0, 0, 0}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(GC::FinalStarsNormal(c.after, c.ballCount), c.expected) << c.ballCount;
+        EXPECT_EQ(rules::FinalStarsNormal(c.after, c.ballCount), c.expected) << c.ballCount;
 }
 
 TEST(GameRules, ExtraBallsRaiseAWeakBat) {
@@ -202,7 +201,8 @@ TEST(GameRules, ExtraBallsRaiseAWeakBat) {
         {0, 12.7f, 9, 0},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(GC::ExtraBallsBatHp(c.hp, c.last, c.bat), c.expected) << c.hp << " bat " << c.bat;
+        EXPECT_EQ(rules::ExtraBallsBatHp(c.hp, c.last, c.bat), c.expected)
+            << c.hp << " bat " << c.bat;
 }
 
 TEST(GameRules, PitchNThrowsEntryN) {
@@ -220,7 +220,7 @@ TEST(GameRules, PitchNThrowsEntryN) {
         {1, 0, -1},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(GC::BallIndex(c.count, c.size), c.expected) << c.count << " of " << c.size;
+        EXPECT_EQ(rules::BallIndex(c.count, c.size), c.expected) << c.count << " of " << c.size;
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "match/game_controller.h"
+#include "match/game_rules.h"
 #include "match_fixture.h"
 #include "state/save_codec.h"
 
@@ -81,8 +81,8 @@ class MatchPlayTest : public MatchRunTest {
         const int full = All(t, "match_start")[0]["ufoHp"];
         auto hits = All(t, "ufo_damage");
         const int left = hits.empty() ? full : hits.back()["hp"].get<int>();
-        const int coins = GameController::MatchCoins(kStage1Coin, full - left, 1, false,
-                                                     end["maxComboNum"], Codes(t), isWin, limit);
+        const int coins = rules::MatchCoins(kStage1Coin, full - left, 1, false, end["maxComboNum"],
+                                            Codes(t), isWin, limit);
         EXPECT_EQ(end["coins"], coins);
         EXPECT_EQ(PrefAfter(t, "coin", FrameOf(t, "match_end") - 1), startCoins + coins);
         // The result screen later adds twice as much again.

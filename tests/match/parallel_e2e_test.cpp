@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "match/game_controller.h"
+#include "match/game_rules.h"
 #include "match_fixture.h"
 #include "state/save_codec.h"
 
@@ -47,10 +47,10 @@ class ParallelPlayTest : public MatchRunTest {
         const int full = All(t, "match_start")[0]["ufoHp"];
         auto hits = All(t, "ufo_damage");
         const int left = hits.empty() ? full : hits.back()["hp"].get<int>();
-        const int coins = GameController::ParallelCoins(
-            All(t, "match_start")[0]["coin"].get<float>(), full - left,
-            All(t, "match_start")[0]["difficulty"].get<int>(), stage, end["maxComboNum"],
-            Codes(t, "R"), Codes(t, "L"), isWin, 40);
+        const int coins =
+            rules::ParallelCoins(All(t, "match_start")[0]["coin"].get<float>(), full - left,
+                                 All(t, "match_start")[0]["difficulty"].get<int>(), stage,
+                                 end["maxComboNum"], Codes(t, "R"), Codes(t, "L"), isWin, 40);
         EXPECT_EQ(end["coins"], coins);
         const int saved = SavedInt("coin");
         // The result screen may add twice as much again.
@@ -105,8 +105,8 @@ TEST_F(ParallelPlayTest, EachSideFillsItsOwnGaugeWithTheSharedCombo) {
     const Trace r = All(t, "gauge", {{"side", "R"}}), l = All(t, "gauge", {{"side", "L"}});
     ASSERT_EQ(r.size(), 1u);
     ASSERT_EQ(l.size(), 1u);
-    EXPECT_FLOAT_EQ(r[0]["sp"].get<float>(), GameController::spListP[0]);
-    EXPECT_FLOAT_EQ(l[0]["sp"].get<float>(), GameController::spListCombo[1]);
+    EXPECT_FLOAT_EQ(r[0]["sp"].get<float>(), rules::spListP[0]);
+    EXPECT_FLOAT_EQ(l[0]["sp"].get<float>(), rules::spListCombo[1]);
 }
 
 TEST_F(ParallelPlayTest, StrikesBreakTheRightBatWhileTheLeftPlaysOnAndTheMatchIsLost) {
@@ -288,8 +288,7 @@ TEST_F(ParallelPlayTest, StageTenReflectedBallsStayWithTheirSide) {
         if (l["event"] == "judge" && !pending.empty() && l["side"] == pending) pending.clear();
     }
     ExpectCoins(t, 10, isWin);
-    const auto stars =
-        GameController::FinalStarsParallel({isWin ? 1 : 0, 0, 0, 0}, end["ballCount"], 1, 2);
+    const auto stars = rules::FinalStarsParallel({isWin ? 1 : 0, 0, 0, 0}, end["ballCount"], 1, 2);
     EXPECT_EQ(end["stars"].get<std::string>().find("3") != std::string::npos, stars[2] == 1);
     EXPECT_FALSE(All(t, "reflect").empty());
 }

@@ -3,12 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "match/game_controller.h"
+#include "match/game_rules.h"
 
 namespace game::test {
 namespace {
 
-using GC = GameController;
 using Codes = std::vector<std::string>;
 
 Codes Repeat(const std::string& code, int n) {
@@ -31,7 +30,7 @@ TEST(ParallelRules, BallOrderTwoPerPitchAndAgainAfterTheExtraBalls) {
         {1, 0, -1},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(GC::ParallelBallIndex(c.ball, c.size), c.expected) << "ball " << c.ball;
+        EXPECT_EQ(rules::ParallelBallIndex(c.ball, c.size), c.expected) << "ball " << c.ball;
 }
 
 TEST(ParallelRules, DefaultLeftBatIsTheLowestOwnedFromTwo) {
@@ -49,7 +48,7 @@ TEST(ParallelRules, DefaultLeftBatIsTheLowestOwnedFromTwo) {
         {owned({1, 3}), 4, 1, 1},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(GC::DefaultLeftBat(c.list, c.r, c.l), c.expected) << c.r << "/" << c.l;
+        EXPECT_EQ(rules::DefaultLeftBat(c.list, c.r, c.l), c.expected) << c.r << "/" << c.l;
 }
 
 TEST(ParallelRules, CoinsWithDifficultyStageWinAndLeftoverBalls) {
@@ -78,8 +77,8 @@ TEST(ParallelRules, CoinsWithDifficultyStageWinAndLeftoverBalls) {
         {"win with balls left", 1500, 1, 1, 0, {"g"}, {"g"}, true, 40, 2175},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(GC::ParallelCoins(10.0f, c.damage, c.difficulty, c.stage, c.combo, c.r, c.l,
-                                    c.isWin, c.limit),
+        EXPECT_EQ(rules::ParallelCoins(10.0f, c.damage, c.difficulty, c.stage, c.combo, c.r, c.l,
+                                       c.isWin, c.limit),
                   c.expected)
             << c.what;
 }
@@ -99,13 +98,13 @@ TEST(ParallelRules, StarsThreeAndFourOnlyOnAWin) {
         {"an unknown bat", {1, 0, 0, 0}, 40, 0, 1, {1, 0, 0, 0}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(GC::FinalStarsParallel(c.after, c.ballCount, c.batR, c.batL), c.expected)
+        EXPECT_EQ(rules::FinalStarsParallel(c.after, c.ballCount, c.batR, c.batL), c.expected)
             << c.what;
 }
 
 TEST(ParallelRules, ScoreCountsPerSide) {
     const ParallelScoreData d =
-        GC::ParallelScore({"s", "p", "p", "g", "o", "t", "b"}, {"p", "t", "t", "o"}, 77);
+        rules::ParallelScore({"s", "p", "p", "g", "o", "t", "b"}, {"p", "t", "t", "o"}, 77);
     EXPECT_EQ(d.Coin, 77);
     EXPECT_EQ((std::vector<int>{d.SR, d.PR, d.G1R, d.G2R, d.BR}),
               (std::vector<int>{1, 2, 1, 1, 1}));
@@ -114,10 +113,10 @@ TEST(ParallelRules, ScoreCountsPerSide) {
 }
 
 TEST(ParallelRules, TheRightSideTakesTheLaneHittableFirst) {
-    EXPECT_TRUE(GC::SideTakesFirstLane(true, false));
-    EXPECT_FALSE(GC::SideTakesFirstLane(false, false));
-    EXPECT_FALSE(GC::SideTakesFirstLane(true, true));
-    EXPECT_TRUE(GC::SideTakesFirstLane(false, true));
+    EXPECT_TRUE(rules::SideTakesFirstLane(true, false));
+    EXPECT_FALSE(rules::SideTakesFirstLane(false, false));
+    EXPECT_FALSE(rules::SideTakesFirstLane(true, true));
+    EXPECT_TRUE(rules::SideTakesFirstLane(false, true));
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "audio/sound_data.h"
-#include "match/game_controller.h"
+#include "match/game_rules.h"
 #include "match_fixture.h"
 #include "state/save_codec.h"
 
@@ -240,7 +240,7 @@ TEST_F(RunPlayTest, StartingHitPointsAndAttackFollowTheGymAndTheOffers) {
         EXPECT_EQ(list[1], c.bat2Hp) << what;
         auto hits = All(t, "ufo_damage");
         ASSERT_FALSE(hits.empty()) << what;
-        EXPECT_EQ(hits[0]["damage"], GameController::UfoDamage("p", 1.2f, c.atk, 1)) << what;
+        EXPECT_EQ(hits[0]["damage"], rules::UfoDamage("p", 1.2f, c.atk, 1)) << what;
     }
 }
 
@@ -284,8 +284,7 @@ TEST_F(RunPlayTest, OffersTakenDuringTheRunArePaidOnce) {
             if (l["event"] != "ufo_damage") continue;
             const bool plus = l["frame"] > paid[1]["frame"];
             (plus ? after : before) += 1;
-            EXPECT_EQ(l["damage"],
-                      GameController::UfoDamage(l["code"], 2.25f, plus ? 207 : 188, combo))
+            EXPECT_EQ(l["damage"], rules::UfoDamage(l["code"], 2.25f, plus ? 207 : 188, combo))
                 << l.dump();
         }
         EXPECT_GT(before, 0);

@@ -3,12 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "match/game_controller.h"
+#include "match/game_rules.h"
 
 namespace game::test {
 namespace {
-
-using GC = GameController;
 
 TEST(RunRules, StagesDifficultiesAndScalingPerRun) {
     struct Case {
@@ -23,20 +21,20 @@ TEST(RunRules, StagesDifficultiesAndScalingPerRun) {
         {true, 3, 7, 9, 3, 1.0f, 1.0f},
     };
     for (const auto& c : cases) {
-        const int first = GC::RunFirstStage(c.isRevenge3, c.chosenOrRun);
+        const int first = rules::RunFirstStage(c.isRevenge3, c.chosenOrRun);
         EXPECT_EQ(first, c.first) << c.isRevenge3 << " " << c.chosenOrRun;
-        EXPECT_EQ(GC::RunLastStage(c.isRevenge3, first, c.chosenOrRun), c.last);
-        EXPECT_EQ(GC::RunEnemyDifficulty(c.isRevenge3, c.chosenOrRun), c.enemyDifficulty);
-        EXPECT_EQ(GC::RunHpFactor(c.isRevenge3, c.chosenOrRun), c.hp);
-        EXPECT_EQ(GC::RunAtkFactor(c.isRevenge3, c.chosenOrRun), c.atk);
+        EXPECT_EQ(rules::RunLastStage(c.isRevenge3, first, c.chosenOrRun), c.last);
+        EXPECT_EQ(rules::RunEnemyDifficulty(c.isRevenge3, c.chosenOrRun), c.enemyDifficulty);
+        EXPECT_EQ(rules::RunHpFactor(c.isRevenge3, c.chosenOrRun), c.hp);
+        EXPECT_EQ(rules::RunAtkFactor(c.isRevenge3, c.chosenOrRun), c.atk);
     }
 }
 
 TEST(RunRules, SavedRunNumberOutsideTheListPlaysTheNearestRun) {
-    EXPECT_EQ(GC::RunFirstStage(true, 0), 1);
-    EXPECT_EQ(GC::RunFirstStage(true, -5), 1);
-    EXPECT_EQ(GC::RunFirstStage(true, 4), 7);
-    EXPECT_EQ(GC::RunFirstStage(true, 1000), 7);
+    EXPECT_EQ(rules::RunFirstStage(true, 0), 1);
+    EXPECT_EQ(rules::RunFirstStage(true, -5), 1);
+    EXPECT_EQ(rules::RunFirstStage(true, 4), 7);
+    EXPECT_EQ(rules::RunFirstStage(true, 1000), 7);
 }
 
 TEST(RunRules, ScalingFloorsHitPointsAndEveryBallOnce) {
@@ -57,7 +55,7 @@ TEST(RunRules, ScalingFloorsHitPointsAndEveryBallOnce) {
         BallData b;
         b.damage = c.damage;
         e.ballDataArr = {b, b};
-        GC::ScaleEnemy(e, c.hpF, c.atkF);
+        rules::ScaleEnemy(e, c.hpF, c.atkF);
         EXPECT_EQ(e.HP, c.expectedHp) << c.hpF;
         for (const BallData& x : e.ballDataArr) EXPECT_EQ(x.damage, c.expectedDamage) << c.atkF;
     }
@@ -71,17 +69,17 @@ TEST(RunRules, NextBatIsTheLowestNumberedWithHitPointsLeft) {
         {{0, 0, 120, 0, 80}, 3}, {{50, 0, 120}, 1}, {{0, 0, 0, 0}, 0}, {{}, 0},
         {{0, -3, 1}, 3},  // a negative entry is broken too
     };
-    for (const auto& c : cases) EXPECT_EQ(GC::NextRunBat(c.list), c.expected);
+    for (const auto& c : cases) EXPECT_EQ(rules::NextRunBat(c.list), c.expected);
 }
 
 TEST(RunRules, ComboStarThresholds) {
-    EXPECT_EQ(GC::RunComboStar(false), 10);
-    EXPECT_EQ(GC::RunComboStar(true), 3);
+    EXPECT_EQ(rules::RunComboStar(false), 10);
+    EXPECT_EQ(rules::RunComboStar(true), 3);
 }
 
 TEST(RunRules, ScoreRecordCountsJudgementsAndSkipsBrokenBats) {
     const std::vector<std::string> codes = {"s", "p", "p", "g", "o", "t", "b", "t", "p"};
-    const RevengeScoreData d = GC::RunScoreData(codes, 9, 2, 1000, 300, 55, false, 1);
+    const RevengeScoreData d = rules::RunScoreData(codes, 9, 2, 1000, 300, 55, false, 1);
     EXPECT_EQ(d.AllBall, 9);
     EXPECT_EQ(d.Special, 1);
     EXPECT_EQ(d.Perfect, 3);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <optional>
 
 #include "hud_fixture.h"
@@ -10,6 +11,7 @@
 #include "match_ui/timing_controller.h"
 #include "match_ui/timing_icon_controller.h"
 #include "platform/anim/animator.h"
+#include "platform/scene/settings.h"
 #include "platform/ui/rect_transform.h"
 
 namespace game::test {
@@ -211,6 +213,8 @@ TEST_F(HudEffectsTest, JudgementIconsByCode) {
     o->AddComponent<sb::RectTransform>();
     o->AddComponent<sb::Image>();
     auto* icon = o->AddComponent<TimingIconController>();
+    // Made in code, so configured by hand as the loader would.
+    icon->Configure(sb::Settings(nlohmann::json::object(), "test", o, nullptr));
     Frames(1);
     const std::pair<const char*, const std::string*> cases[] = {
         {"p", &icon->P},  {"g", &icon->G1}, {"o", &icon->G2}, {"t", &icon->B},

@@ -15,13 +15,7 @@
 
 namespace game {
 
-void AdFukidashiLong::Awake() {
-    Init();
-}
-
-void AdFukidashiLong::Init() {
-    if (initialised_) return;
-    initialised_ = true;
+void AdFukidashiLong::Configure(const sb::Settings&) {
     RT = gameObject()->GetComponent<sb::RectTransform>();
     Bg = gameObject()->GetComponent<sb::Image>();
     cg_ = gameObject()->GetComponent<sb::CanvasGroup>();
@@ -30,6 +24,10 @@ void AdFukidashiLong::Init() {
     for (int i = 0; i < 6; ++i)
         digits[i] = NumberController::FindPlace(*this, "[AdFukidashiLong]", names[i]);
     buttonAd = sb::Bind<sb::Button>(this, "ButtonAd");
+}
+
+// The bubble rests where the layout put it.
+void AdFukidashiLong::OnSubtreeConfigured() {
     pos = transform().localPosition;
 }
 
@@ -41,7 +39,6 @@ void AdFukidashiLong::Stop() {
 }
 
 void AdFukidashiLong::SetNum(int num) {
-    Init();
     num = std::clamp(num, 0, digit_row::Capacity(6));
     const int d = NumberController::DigitCount(num);
     if (RT) RT->SetSizeDelta({wList[d - 1], h});
@@ -49,7 +46,6 @@ void AdFukidashiLong::SetNum(int num) {
 }
 
 void AdFukidashiLong::ShowFukidashi(int num) {
-    Init();
     Stop();
     gameObject()->SetActive(true);
     if (buttonAd) {
@@ -74,7 +70,6 @@ void AdFukidashiLong::OnClickAd() {
 }
 
 void AdFukidashiLong::GetBonusAnimation() {
-    Init();
     Stop();
     if (cg_) cg_->SetAlpha(1);
     if (buttonAd) {
@@ -90,7 +85,6 @@ void AdFukidashiLong::GetBonusAnimation() {
 }
 
 void AdFukidashiLong::HideFukidashi() {
-    Init();
     Stop();
     if (buttonAd) buttonAd->onClick.Clear();
     transform().localPosition = pos;

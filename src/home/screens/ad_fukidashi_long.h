@@ -38,7 +38,8 @@ class AdFukidashiLong : public sb::Component {
     sb::Event EventOnClickAd;
     sb::Event EventEndAnimation;
 
-    void Awake() override;
+    void Configure(const sb::Settings&) override;
+    void OnSubtreeConfigured() override;
     void ShowFukidashi(int num);
     void GetBonusAnimation();
     void HideFukidashi();
@@ -46,9 +47,7 @@ class AdFukidashiLong : public sb::Component {
     void OnClickAd();
 
   private:
-    void Init();
     void Stop();
-    bool initialised_ = false;
     sb::CanvasGroup* cg_ = nullptr;
     sb::TweenRef move_, fade_;
 };

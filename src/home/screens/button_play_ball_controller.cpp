@@ -5,18 +5,11 @@
 
 namespace game {
 
-void ButtonPlayBallController::Awake() {
-    Init();
-}
-
-void ButtonPlayBallController::Init() {
-    if (initialised_) return;
-    initialised_ = true;
+void ButtonPlayBallController::Configure(const sb::Settings&) {
     staminaCostCon = sb::Bind<StaminaCostController>(this, "numStamina");
 }
 
 void ButtonPlayBallController::SetStaminaCost(int cost) {
-    Init();
     if (staminaCostCon) staminaCostCon->SetStaminaCost(cost);
 }
 

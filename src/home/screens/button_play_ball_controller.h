@@ -11,14 +11,12 @@ class ButtonPlayBallController : public sb::Component {
   public:
     StaminaCostController* staminaCostCon = nullptr;
 
-    void Awake() override;
+    void Configure(const sb::Settings&) override;
     void SetStaminaCost(int cost);
     void Show();
     void Hide();
 
   private:
-    void Init();
-    bool initialised_ = false;
 };
 
 }  // namespace game

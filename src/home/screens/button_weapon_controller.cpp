@@ -11,13 +11,7 @@ namespace {
 constexpr const char* kTag = "[ButtonWeaponController]";
 }
 
-void ButtonWeaponController::Awake() {
-    Init();
-}
-
-void ButtonWeaponController::Init() {
-    if (initialised_) return;
-    initialised_ = true;
+void ButtonWeaponController::Configure(const sb::Settings&) {
     const char* names[6] = {"NumCoin1",    "NumCoin10",    "NumCoin100",
                             "NumCoin1000", "NumCoin10000", "NumCoin100000"};
     NumberController** fields[6] = {&n1, &n10, &n100, &n1000, &n10000, &n100000};
@@ -28,7 +22,6 @@ void ButtonWeaponController::Init() {
 }
 
 void ButtonWeaponController::SetCoin(int cNum, bool isButtonEvolution2) {
-    Init();
     if (isButtonEvolution2) {
         if (!n1000000) n1000000 = NumberController::FindPlace(*this, kTag, "NumCoin1000000");
         const std::array<NumberController*, 7> places = {n1,     n10,     n100,    n1000,

@@ -18,13 +18,11 @@ class ButtonWeaponController : public sb::Component {
     NumberController* n100000 = nullptr;
     NumberController* n1000000 = nullptr;
 
-    void Awake() override;
+    void Configure(const sb::Settings&) override;
     // A price longer than the places shows as the largest price they hold.
     void SetCoin(int cNum, bool isButtonEvolution2);
 
   private:
-    void Init();
-    bool initialised_ = false;
 };
 
 }  // namespace game

@@ -6,13 +6,7 @@
 
 namespace game {
 
-void Count10m10s::Awake() {
-    Init();
-}
-
-void Count10m10s::Init() {
-    if (initialised_) return;
-    initialised_ = true;
+void Count10m10s::Configure(const sb::Settings&) {
     constexpr const char* kTag = "[Count10m10s]";
     Minute10Con = NumberController::FindPlace(*this, kTag, "NumCountMinute10");
     Minute1Con = NumberController::FindPlace(*this, kTag, "NumCountMinute1");
@@ -21,7 +15,6 @@ void Count10m10s::Init() {
 }
 
 void Count10m10s::SetCount(int sec) {
-    Init();
     sec = std::clamp(sec, 0, kMaxSeconds);
     const int minutes = sec / 60;
     const int seconds = sec % 60;

@@ -16,13 +16,11 @@ class Count10m10s : public sb::Component {
     NumberController* Second1Con = nullptr;
     NumberController* Second10Con = nullptr;
 
-    void Awake() override;
+    void Configure(const sb::Settings&) override;
     // Seconds outside 0 to 99:59 show as the nearest end.
     void SetCount(int sec);
 
   private:
-    void Init();
-    bool initialised_ = false;
 };
 
 }  // namespace game

@@ -34,16 +34,13 @@ const SweatMasterData* GymUiController::PriceRow(int level) {
 }
 
 void GymUiController::Awake() {
-    FindParts();
     for (SimpleAnimation* a :
          {GetBonusEffect, levelUpAnimationR, levelUpAnimationL, levelUpAnimationG})
         if (a) a->gameObject()->SetActive(false);
     isStart = true;
 }
 
-void GymUiController::FindParts() {
-    if (found_) return;
-    found_ = true;
+void GymUiController::Configure(const sb::Settings&) {
     sb::BindAll(this, {
                           {"SweatCurrentNum", SweatCurrentNum},
                           {"NextSweatBonusCount", NextSweatBonusCount},
@@ -85,7 +82,6 @@ void GymUiController::StartCounters(bool isFirst) {
 }
 
 void GymUiController::Init(const GameData& gameData) {
-    FindParts();
     opened_ = true;
     isEnableBonus = false;
     if (SweatBonusAd) SweatBonusAd->HideFukidashi();
@@ -107,7 +103,6 @@ sb::Routine GymUiController::FirstVisit() {
 }
 
 void GymUiController::FitstStart(const GameData& gameData) {
-    FindParts();
     if (GameManager* gm = GameManager::Instance()) gm->SetGameDataIsGymNew();
     StartCounters(true);
     ArmLevelUps(true);
@@ -120,7 +115,6 @@ void GymUiController::OpenWindow() {
 }
 
 void GymUiController::OnHide() {
-    FindParts();
     if (adNotReadyYet) adNotReadyYet->Hide();
     if (SweatGetNum) SweatGetNum->OnHide();
     if (sweatMakeCounter) sweatMakeCounter->EventOnGetSweat.Clear();
@@ -134,7 +128,6 @@ void GymUiController::OnHide() {
 }
 
 void GymUiController::SetGym(const GameData& gameData) {
-    FindParts();
     if (SweatCurrentNum) SweatCurrentNum->SetCoin(gameData.sweat);
     shownSweat_ = gameData.sweat;
     struct Row {

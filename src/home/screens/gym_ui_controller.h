@@ -57,6 +57,7 @@ class GymUiController : public sb::Component, public AdListener {
     // The price of raising a level from `level`; null when the table has no such row.
     static const SweatMasterData* PriceRow(int level);
 
+    void Configure(const sb::Settings&) override;
     void Awake() override;
     void Update() override;
 
@@ -85,7 +86,6 @@ class GymUiController : public sb::Component, public AdListener {
 
   private:
     enum class Level { Hp, Atk, Time, Gym };
-    void FindParts();
     sb::Routine FirstVisit();
     void StartCounters(bool isFirst);
     void ArmLevelUps(bool arm);
@@ -96,7 +96,6 @@ class GymUiController : public sb::Component, public AdListener {
     void OnShowLevelUpAnimationG();
     void OnShowGetBonusEffect();
     void ShowCountdown(bool shown);
-    bool found_ = false;
     bool adPending_ = false;
     int shownSweat_ = -1;
     bool opened_ = false;  // Init has run: the screen has a record to show

@@ -10,21 +10,11 @@ namespace game {
 void MapBgController::Configure(const sb::Settings& s) {
     BgSpriteList = s.Strings("Bg");
     pbgList = s.Strings("pBG");
-}
-
-void MapBgController::Awake() {
-    Init();
-}
-
-void MapBgController::Init() {
-    if (initialised_) return;
-    initialised_ = true;
     sr = gameObject()->GetComponent<sb::SpriteRenderer>();
     if (!sr) sb::log::Error("[MapBgController] '" + name() + "' has no SpriteRenderer");
 }
 
 void MapBgController::SetBg(int BgNum, bool isParallel) {
-    Init();
     GameManager* gm = GameManager::Instance();
     const bool revenge = gm && gm->gameData && gm->gameData->isRevenge3 != 0;
     const auto& list = isParallel ? pbgList : BgSpriteList;

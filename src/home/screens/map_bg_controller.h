@@ -21,13 +21,10 @@ class MapBgController : public sb::Component {
     sb::SpriteRenderer* sr = nullptr;
 
     void Configure(const sb::Settings& s) override;
-    void Awake() override;
     void SetBg(int BgNum, bool isParallel);
     void HideBg();
 
   private:
-    void Init();
-    bool initialised_ = false;
 };
 
 }  // namespace game

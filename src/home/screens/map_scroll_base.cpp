@@ -8,16 +8,13 @@
 
 namespace game {
 
-void MapScrollBase::Awake() {
-    Init();
-}
-
-void MapScrollBase::Init() {
-    if (initialised_) return;
-    initialised_ = true;
-    isAnimating = false;
+void MapScrollBase::Configure(const sb::Settings&) {
     scrollView = gameObject()->GetComponent<sb::ScrollView>();
     if (!scrollView) sb::log::Error("[MapScroll] '" + name() + "' has no ScrollView");
+}
+
+// The nodes sit under the scroll view's content, which its own settings name.
+void MapScrollBase::OnSubtreeConfigured() {
     FindNodes();
 }
 
@@ -74,7 +71,6 @@ void MapScrollBase::Pick(const std::vector<MapStageController*>& nodes, MapStage
 
 void MapScrollBase::RunOpenSequence(int stageNum, float openPos, MapStageController* node,
                                     MapStageController* companion, float backPos) {
-    Init();
     isAnimating = true;
     openNum = stageNum;
     backPos_ = backPos;

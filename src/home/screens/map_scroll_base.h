@@ -34,7 +34,8 @@ class MapScrollBase : public sb::Component {
     sb::Event openAnimationEvent;
     bool isDisable = false;
 
-    void Awake() override;
+    void Configure(const sb::Settings&) override;
+    void OnSubtreeConfigured() override;
     void Update() override;
 
     void SetIsDisable(bool isD) { isDisable = isD; }
@@ -45,7 +46,6 @@ class MapScrollBase : public sb::Component {
 
   protected:
     virtual void FindNodes() = 0;
-    void Init();
     MapStageController* FindNode(const char* nodeName);
     // Draws a node: locked, or open and (when `selected`) highlighted; its tap calls `onTap`.
     void DrawNode(MapStageController* node, int value, bool selected, std::function<void()> onTap);
@@ -62,7 +62,6 @@ class MapScrollBase : public sb::Component {
   private:
     void OnNodeOpened();
     void EndOpenSequence();
-    bool initialised_ = false;
     bool waitingForNode_ = false;
     float backPos_ = 0;
     float waited_ = 0;

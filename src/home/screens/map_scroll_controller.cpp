@@ -43,7 +43,6 @@ std::vector<MapStageController*> MapScrollController::AllNodes() const {
 
 void MapScrollController::SetStageState(const std::vector<int>& stageStates, int selectedStage,
                                         bool isRevenge3) {
-    Init();
     for (int i = 0; i < static_cast<int>(stageList.size()); ++i) {
         const int n = i + 1;
         DrawNode(stageList[i], At(stageStates, i), n == selectedStage && !isRevenge3,
@@ -55,7 +54,6 @@ void MapScrollController::SetStageState(const std::vector<int>& stageStates, int
 
 void MapScrollController::SetStageRevenge3State(const std::vector<int>& stageRevenge3States,
                                                 int selectedStageRevenge3, bool isRevenge3) {
-    Init();
     for (int i = 0; i < static_cast<int>(stageRevenge3List.size()); ++i) {
         const int n = i + 1;
         DrawNode(stageRevenge3List[i], At(stageRevenge3States, i),
@@ -79,7 +77,6 @@ void MapScrollController::OnTapRevenge3(int n) {
 }
 
 void MapScrollController::ShowOpenAnimation(int openStageNum) {
-    Init();
     if (openStageNum < 2 || openStageNum > static_cast<int>(stageList.size())) {
         // Nothing to unlock: end at once so that whoever waits goes on.
         sb::log::Warn("[MapScrollController] no stage " + std::to_string(openStageNum) +

@@ -23,7 +23,6 @@ void MapScrollParallel::FindNodes() {
 }
 
 void MapScrollParallel::SetStageState(const std::vector<int>& stageStates, int selectedStage) {
-    Init();
     for (int i = 0; i < static_cast<int>(stageList.size()); ++i) {
         // The way back is never locked, whatever the list holds.
         int v = 1;
@@ -41,7 +40,6 @@ void MapScrollParallel::OnTapStage(int n) {
 }
 
 void MapScrollParallel::ShowOpenAnimation(int openStageNum) {
-    Init();
     if (openStageNum < 2 || openStageNum >= static_cast<int>(stageList.size())) {
         sb::log::Warn("[MapScrollParallel] no stage " + std::to_string(openStageNum) +
                       " to unlock");

@@ -15,13 +15,7 @@ void Show(sb::GameObject* o, bool v) {
 }
 }  // namespace
 
-void MapStageController::Awake() {
-    Init();
-}
-
-void MapStageController::Init() {
-    if (initialised_) return;
-    initialised_ = true;
+void MapStageController::Configure(const sb::Settings&) {
     sb::BindAll(this, {{"selectedLight", selectedLight},
                        {"selectedArrow", selectedArrow},
                        {"stageLabel", stageLabelOnOff},
@@ -31,6 +25,10 @@ void MapStageController::Init() {
                        {"ufo", ufoRt},
                        {"openAnimation", openAnimation},
                        {"openAnimation", openAnimationController}});
+}
+
+// The saucer hovers about the place the layout gave it.
+void MapStageController::OnSubtreeConfigured() {
     if (ufoRt) {
         ufoX = ufoRt->gameObject()->transform().localPosition.x;
         ufoY = ufoRt->gameObject()->transform().localPosition.y;
@@ -44,7 +42,6 @@ void MapStageController::OnPointerClick(const sb::PointerEvent&) {
 }
 
 void MapStageController::SetDisable(bool isD) {
-    Init();
     isDisable = isD;
     Show(disableSheet, isD);
     Show(iconLock, isD);
@@ -60,7 +57,6 @@ void MapStageController::StopBob() {
 }
 
 void MapStageController::SetStageObj(bool isS) {
-    Init();
     if (isDisable) return;
     isSelected = isS;
     Show(selectedArrow, isS);
@@ -78,7 +74,6 @@ void MapStageController::SetStageObj(bool isS) {
 }
 
 void MapStageController::ShowOpenAnimation() {
-    Init();
     Show(openAnimation, true);
     Show(disableSheet, false);
     Show(iconLock, false);

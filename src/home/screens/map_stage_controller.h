@@ -41,7 +41,8 @@ class MapStageController : public sb::Component, public sb::PointerHandler {
     sb::Event myEvent;
     sb::Event openAnimationEvent;
 
-    void Awake() override;
+    void Configure(const sb::Settings&) override;
+    void OnSubtreeConfigured() override;
     void OnPointerClick(const sb::PointerEvent&) override;
 
     void SetDisable(bool isDisable);
@@ -52,11 +53,9 @@ class MapStageController : public sb::Component, public sb::PointerHandler {
     bool isBobbing() const { return ufoTween && ufoTween->IsActive(); }
 
   private:
-    void Init();
     void StopBob();
     void OnOpenAnimationEnd();
     sb::Routine UnlockSound();
-    bool initialised_ = false;
     sb::Event::Id openId_ = 0;
 };
 

@@ -27,13 +27,7 @@ int Cost(const std::vector<std::vector<int>>& table, int stage, int difficulty) 
 }
 }  // namespace
 
-void MapUiController::Awake() {
-    Init();
-}
-
-void MapUiController::Init() {
-    if (initialised_) return;
-    initialised_ = true;
+void MapUiController::Configure(const sb::Settings&) {
     sb::BindAll(this, {{"MapScroll", mapScrollController},
                        {"MapScrollParallel", mapScrollParallel},
                        {"StageTitle", stageTitleController},
@@ -128,7 +122,6 @@ void MapUiController::FillByLastStage(const GameData& g) {
 }
 
 void MapUiController::init(const GameData& g) {
-    Init();
     if (MapScrollParallel* p = mapScrollParallel) {
         p->myEvent.Clear();
         p->openAnimationEvent.Clear();
@@ -159,7 +152,6 @@ void MapUiController::init(const GameData& g) {
 }
 
 void MapUiController::initParallel(const GameData& g) {
-    Init();
     if (MapScrollController* m = mapScrollController) {
         m->myEvent.Clear();
         m->myEventRevenge3.Clear();
@@ -182,7 +174,6 @@ void MapUiController::initParallel(const GameData& g) {
 }
 
 void MapUiController::SetSelectStage(const GameData& g) {
-    Init();
     if (stageTitleController) stageTitleController->SetTitle(g.lastStage, true);
     ClearPanels();
     FillByLastStage(g);
@@ -190,7 +181,6 @@ void MapUiController::SetSelectStage(const GameData& g) {
 }
 
 void MapUiController::SetSelectStageRevenge3(const GameData& g) {
-    Init();
     if (stageTitleController) stageTitleController->SetTitleRevenge3(g.lastStageRevenge3, true);
     ClearPanels();
     FillRevenge3(g, g.lastStageRevenge3, true);
@@ -198,7 +188,6 @@ void MapUiController::SetSelectStageRevenge3(const GameData& g) {
 }
 
 void MapUiController::SetSelectStageParallel(const GameData& g) {
-    Init();
     if (stageTitleController) stageTitleController->SetTitleParallel(g.parallelLastStage, true);
     ClearPanels();
     if (g.parallelLastStage <= 0)
@@ -210,7 +199,6 @@ void MapUiController::SetSelectStageParallel(const GameData& g) {
 
 // The difficulty refills go through the fills without touching the bindings.
 void MapUiController::SetSelectDifficulty(const GameData& g) {
-    Init();
     if (!stageDetailController) return;
     if (g.lastStage == 11) {
         FillChallenge(g, false);
@@ -222,14 +210,12 @@ void MapUiController::SetSelectDifficulty(const GameData& g) {
 }
 
 void MapUiController::SetSelectDifficultyRevenge3(const GameData& g) {
-    Init();
     if (!stageDetailController) return;
     FillRevenge3(g, g.lastStageRevenge3, false);
     stageDetailController->ShowMissionRevenge3Animation();
 }
 
 void MapUiController::SetSelectDifficultyParallel(const GameData& g) {
-    Init();
     if (!stageDetailController) return;
     FillParallel(g, g.parallelLastStage, false);
     stageDetailController->ShowMissionParallelAnimation();
@@ -238,7 +224,6 @@ void MapUiController::SetSelectDifficultyParallel(const GameData& g) {
 // ----- unlocks
 
 void MapUiController::PlayUnlock(MapScrollBase* scroll, int openStageNum) {
-    Init();
     if (stageDetailController) stageDetailController->isOpenAnimating = true;
     if (!scroll) return;
     scroll->openAnimationEvent.Clear();
@@ -407,7 +392,6 @@ void MapUiController::PlayPresent(bool play) {
 }
 
 void MapUiController::ShowButtonDailyReward(const GameData& g) {
-    Init();
     for (sb::Button* b : {ButtonDailyReward, ButtonDailyRewardWait})
         if (b) b->onClick.Clear();
     if (g.dayGotDailyReward >= 7) {
@@ -431,7 +415,6 @@ void MapUiController::ResetButtonDailyReward(const GameData& g) {
 }
 
 void MapUiController::SetIsDisable(bool isD) {
-    Init();
     isDisable = isD;
     if (mapScrollController) mapScrollController->isDisable = isD;
     if (mapScrollParallel) mapScrollParallel->isDisable = isD;

@@ -48,7 +48,7 @@ class MapUiController : public sb::Component {
     // A claim date that does not parse counts as now.
     static bool IsClaimedToday(const GameData& gameData, double nowEpoch);
 
-    void Awake() override;
+    void Configure(const sb::Settings&) override;
 
     void init(const GameData& gameData);
     void initParallel(const GameData& gameData);
@@ -84,7 +84,6 @@ class MapUiController : public sb::Component {
 
   private:
     enum class PlayKind { Normal, Parallel };
-    void Init();
     void ClearPanels();
     // The fills; with `bind`, the detail is shown and bound for its kind first.
     void FillNormal(const GameData& g, int s, bool bind);
@@ -100,7 +99,6 @@ class MapUiController : public sb::Component {
     void OnUnlockEnd(MapScrollBase* scroll);
     void PlayPresent(bool play);
     bool rewardShown() const;
-    bool initialised_ = false;
     sb::Event::Id playId_ = 0, adId_ = 0, openId_ = 0;
 };
 

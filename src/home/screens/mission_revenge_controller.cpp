@@ -40,7 +40,6 @@ void MissionRevengeController::Find() {
 
 void MissionRevengeController::SetMissionAndScore(int scoreNum,
                                                   const std::vector<int>& missionClearList) {
-    Init();
     SetScore(scoreNum);
     SetStars(missionClearList);
     if (ButtonRanking) {
@@ -50,7 +49,6 @@ void MissionRevengeController::SetMissionAndScore(int scoreNum,
 }
 
 void MissionRevengeController::SetScore(int scoreNum) {
-    Init();
     NumberController* const places[] = {HighScoreNum1,  HighScoreNum10,  HighScoreNum100,
                                         HighScoreNum1t, HighScoreNum10t, HighScoreNum100t,
                                         HighScoreNum1m, HighScoreNum10m, HighScoreNum100m};

@@ -8,14 +8,13 @@
 
 namespace game {
 
-void MissionStarPanel::Awake() {
-    Init();
+void MissionStarPanel::Configure(const sb::Settings&) {
+    Find();
 }
 
-void MissionStarPanel::Init() {
-    if (initialised_) return;
-    initialised_ = true;
-    Find();
+// Each element slides back to where the layout put it.
+void MissionStarPanel::OnSubtreeConfigured() {
+    for (Element& e : elements_) e.rest = e.object->transform().localPosition;
 }
 
 MissionViewController* MissionStarPanel::FindStar(const char* child) {
@@ -23,11 +22,10 @@ MissionViewController* MissionStarPanel::FindStar(const char* child) {
 }
 
 void MissionStarPanel::AddElement(sb::GameObject* o, float delay) {
-    if (o) elements_.push_back({o, o->transform().localPosition, delay});
+    if (o) elements_.push_back({o, {}, delay});
 }
 
 void MissionStarPanel::SetStars(const std::vector<int>& missionClearList) {
-    Init();
     for (int i = 0; i < static_cast<int>(missionConList.size()); ++i)
         if (missionConList[i])
             missionConList[i]->SetStar(
@@ -35,7 +33,6 @@ void MissionStarPanel::SetStars(const std::vector<int>& missionClearList) {
 }
 
 void MissionStarPanel::Show() {
-    Init();
     gameObject()->SetActive(true);
     for (const Element& e : elements_) e.object->transform().localPosition = e.rest;
 }
@@ -45,7 +42,6 @@ void MissionStarPanel::Hide() {
 }
 
 void MissionStarPanel::ShowAnimation() {
-    Init();
     if (auto* cg = gameObject()->GetComponent<sb::CanvasGroup>()) {
         cg->SetAlpha(0);
         sb::ui::Fade(cg, 1, kFadeTime);

@@ -19,7 +19,8 @@ class MissionStarPanel : public sb::Component {
 
     std::vector<MissionViewController*> missionConList;
 
-    void Awake() override;
+    void Configure(const sb::Settings&) override;
+    void OnSubtreeConfigured() override;
     void Show();
     void Hide();
     void ShowAnimation();
@@ -33,14 +34,12 @@ class MissionStarPanel : public sb::Component {
         float delay;
     };
     virtual void Find() = 0;
-    void Init();
     MissionViewController* FindStar(const char* child);
-    // Records an element's rest position at creation.
+    // An element that slides in after `delay`; it rests where the layout puts it.
     void AddElement(sb::GameObject* o, float delay);
     std::vector<Element> elements_;
 
   private:
-    bool initialised_ = false;
 };
 
 // The four stars of a normal or parallel stage.

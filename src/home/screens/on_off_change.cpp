@@ -9,21 +9,11 @@ namespace game {
 void OnOffChange::Configure(const sb::Settings& s) {
     OnImage = s.String("OnImage", OnImage);
     OffImage = s.String("OffImage", OffImage);
-}
-
-void OnOffChange::Awake() {
-    Init();
-}
-
-void OnOffChange::Init() {
-    if (initialised_) return;
-    initialised_ = true;
     img = gameObject()->GetComponent<sb::Image>();
     if (!img) sb::log::Error("[OnOffChange] '" + name() + "' has no Image");
 }
 
 void OnOffChange::SetOnOff(bool isOn) {
-    Init();
     if (img) img->SetSprite(isOn ? OnImage : OffImage);
 }
 

@@ -20,12 +20,9 @@ class OnOffChange : public sb::Component {
     sb::Image* img = nullptr;
 
     void Configure(const sb::Settings& s) override;
-    void Awake() override;
     void SetOnOff(bool isOn);
 
   private:
-    void Init();
-    bool initialised_ = false;
 };
 
 }  // namespace game

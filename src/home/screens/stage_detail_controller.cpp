@@ -27,13 +27,7 @@ void PlaceAt(sb::GameObject* o, const sb::GameObject* place) {
 }
 }  // namespace
 
-void StageDetailController::Awake() {
-    Init();
-}
-
-void StageDetailController::Init() {
-    if (initialised_) return;
-    initialised_ = true;
+void StageDetailController::Configure(const sb::Settings&) {
     isOpenAnimating = false;
     sb::BindAll(this, {{"ButtonEasy", ButtonEasy},
                        {"ButtonNormal", ButtonNormal},
@@ -109,7 +103,6 @@ void StageDetailController::ClearTabs() {
 void StageDetailController::Fill(Kind kind, int score, int stageClearN, const StarList& starLis,
                                  const std::vector<int>& staminaLis, int lastDifficulty,
                                  int currentStamina) {
-    Init();
     isRevenge = kind == Kind::Challenge;
     isRevenge3 = kind == Kind::Revenge3;
     const std::array<Tab, 4> tabs = Layout(kind == Kind::Challenge || kind == Kind::Parallel);
@@ -217,7 +210,6 @@ void StageDetailController::PlayButtonSet(int currentStamina) {
 }
 
 void StageDetailController::ReSetStamina(int currentStamina) {
-    Init();
     PlayButtonSet(currentStamina);
 }
 

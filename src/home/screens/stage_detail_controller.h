@@ -62,7 +62,7 @@ class StageDetailController : public sb::Component {
     bool isOpenAnimating = false;
     sb::Event EventOnRanking;
 
-    void Awake() override;
+    void Configure(const sb::Settings&) override;
     void Update() override;
 
     void SetStageDetail(int stageClearN, const StarList& starLis,
@@ -103,13 +103,11 @@ class StageDetailController : public sb::Component {
         sb::GameObject* locked;
         sb::GameObject* frame;
     };
-    void Init();
     void Fill(Kind kind, int score, int stageClearN, const StarList& starLis,
               const std::vector<int>& staminaLis, int lastDifficulty, int currentStamina);
     std::array<Tab, 4> Layout(bool secondSet);
     void ClearTabs();
     void PlayButtonSet(int currentStamina);
-    bool initialised_ = false;
     sb::Event::Id adId_ = 0;
 };
 

@@ -8,13 +8,7 @@
 
 namespace game {
 
-void StageDetailParallel::Awake() {
-    Init();
-}
-
-void StageDetailParallel::Init() {
-    if (initialised_) return;
-    initialised_ = true;
+void StageDetailParallel::Configure(const sb::Settings&) {
     sb::BindAll(this, {{"ArrowGo", ArrowGo},
                        {"ArrowBack", ArrowBack},
                        {"ButtonGo", ButtonGo},
@@ -28,7 +22,6 @@ void StageDetailParallel::ClearButtons() {
 }
 
 void StageDetailParallel::Show(bool isGoParallel) {
-    Init();
     gameObject()->SetActive(true);
     for (sb::GameObject* o : {ArrowGo, VeryHardMode})
         if (o) o->SetActive(isGoParallel);

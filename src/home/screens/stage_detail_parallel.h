@@ -22,14 +22,12 @@ class StageDetailParallel : public sb::Component {
     sb::GameObject* VeryHardMode = nullptr;
     sb::Event EventOnClick;
 
-    void Awake() override;
+    void Configure(const sb::Settings&) override;
     void Show(bool isGoParallel);
 
   private:
-    void Init();
     void OnClick();
     void ClearButtons();
-    bool initialised_ = false;
 };
 
 }  // namespace game

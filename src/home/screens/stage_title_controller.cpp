@@ -13,13 +13,7 @@ void Show(sb::GameObject* o, bool v) {
 }
 }  // namespace
 
-void StageTitleController::Awake() {
-    Init();
-}
-
-void StageTitleController::Init() {
-    if (initialised_) return;
-    initialised_ = true;
+void StageTitleController::Configure(const sb::Settings&) {
     auto child = [this](const std::string& n) { return sb::Bind<sb::GameObject>(this, n); };
     sb::GameObject** normal[] = {&title1, &title2, &title3, &title4, &title5,
                                  &title6, &title7, &title8, &title9, &title10};
@@ -64,7 +58,6 @@ void StageTitleController::Pop(sb::GameObject* title) {
 }
 
 void StageTitleController::SetTitle(int stageNum, bool isAnime) {
-    Init();
     ShowOnly(titleListP, -1);
     ShowOnly(titleRevenge3List, -1);
     ShowOnly(titleRevenge3BgList, -1);
@@ -75,7 +68,6 @@ void StageTitleController::SetTitle(int stageNum, bool isAnime) {
 }
 
 void StageTitleController::SetTitleParallel(int stageNum, bool isAnime) {
-    Init();
     ShowOnly(titleList, -1);
     ShowOnly(titleRevenge3List, -1);
     ShowOnly(titleRevenge3BgList, -1);
@@ -86,7 +78,6 @@ void StageTitleController::SetTitleParallel(int stageNum, bool isAnime) {
 }
 
 void StageTitleController::SetTitleRevenge3(int stageRevenge3Num, bool isAnime) {
-    Init();
     ShowOnly(titleListP, -1);
     ShowOnly(titleList, -1);
     Show(titleChallengeBg, false);

@@ -28,17 +28,15 @@ class StageTitleController : public sb::Component {
     std::vector<sb::GameObject*> titleRevenge3List;
     std::vector<sb::GameObject*> titleRevenge3BgList;
 
-    void Awake() override;
+    void Configure(const sb::Settings&) override;
     void SetTitle(int stageNum, bool isAnime);
     void SetTitleParallel(int stageNum, bool isAnime);
     void SetTitleRevenge3(int stageRevenge3Num, bool isAnime);
 
   private:
-    void Init();
     // Shows entry `index` of `list` (none when out of range) and hides the others; returns it.
     static sb::GameObject* ShowOnly(const std::vector<sb::GameObject*>& list, int index);
     static void Pop(sb::GameObject* title);
-    bool initialised_ = false;
 };
 
 }  // namespace game

@@ -20,12 +20,9 @@ class StaminaCostController : public sb::Component {
     sb::Image* image = nullptr;
 
     void Configure(const sb::Settings& s) override;
-    void Awake() override;
     void SetStaminaCost(int cost);
 
   private:
-    void Init();
-    bool initialised_ = false;
 };
 
 }  // namespace game

@@ -6,13 +6,7 @@
 
 namespace game {
 
-void StaminaCountController::Awake() {
-    Init();
-}
-
-void StaminaCountController::Init() {
-    if (initialised_) return;
-    initialised_ = true;
+void StaminaCountController::Configure(const sb::Settings&) {
     const char* tag = "[StaminaCountController]";
     MinuteCon = NumberController::FindPlace(*this, tag, "NumStaminaCountMinute");
     Second1Con = NumberController::FindPlace(*this, tag, "NumStaminaCountSecond1");
@@ -20,7 +14,6 @@ void StaminaCountController::Init() {
 }
 
 void StaminaCountController::SetCount(int sec) {
-    Init();
     // One minutes digit: 0:00 to 9:59.
     sec = std::clamp(sec, 0, 599);
     const int m = sec / 60;

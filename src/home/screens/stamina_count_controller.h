@@ -13,12 +13,10 @@ class StaminaCountController : public sb::Component {
     NumberController* Second1Con = nullptr;
     NumberController* Second10Con = nullptr;
 
-    void Awake() override;
+    void Configure(const sb::Settings&) override;
     void SetCount(int sec);
 
   private:
-    void Init();
-    bool initialised_ = false;
 };
 
 }  // namespace game

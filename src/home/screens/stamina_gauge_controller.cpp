@@ -11,13 +11,7 @@
 
 namespace game {
 
-void StaminaGaugeController::Awake() {
-    Init();
-}
-
-void StaminaGaugeController::Init() {
-    if (initialised_) return;
-    initialised_ = true;
+void StaminaGaugeController::Configure(const sb::Settings&) {
     const char* tag = "[StaminaGaugeController]";
     StaminaGauge = gameObject()->GetComponent<sb::Slider>();
     if (!StaminaGauge) sb::log::Error(std::string(tag) + " '" + name() + "' has no Slider");
@@ -35,7 +29,6 @@ void StaminaGaugeController::Init() {
 }
 
 void StaminaGaugeController::SetStamina(int currentStamina, int maxStamina) {
-    Init();
     if (StaminaGauge) {
         StaminaGauge->SetRange(0, static_cast<float>(maxStamina));
         StaminaGauge->SetValueWithoutNotify(static_cast<float>(currentStamina));
@@ -59,7 +52,6 @@ void StaminaGaugeController::SetStamina(int currentStamina, int maxStamina) {
 }
 
 void StaminaGaugeController::ShowStaminaGetAnimation() {
-    Init();
     if (!StaminaGetAnimation) return;
     StaminaGetAnimation->gameObject()->SetActive(true);
     StaminaGetAnimation->myEvent.Remove(getId_);

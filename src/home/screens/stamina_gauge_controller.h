@@ -28,16 +28,14 @@ class StaminaGaugeController : public sb::Component {
     SimpleAnimation* StaminaGetAnimation = nullptr;
     sb::Event myEvent;
 
-    void Awake() override;
+    void Configure(const sb::Settings&) override;
     void SetStamina(int currentStamina, int maxStamina);
     void ShowStaminaGetAnimation();
 
   private:
-    void Init();
     void StaminaGet1();
     void StaminaGet2();
     static void PayPoint();
-    bool initialised_ = false;
     sb::Event::Id getId_ = 0;
 };
 

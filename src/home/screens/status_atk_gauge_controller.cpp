@@ -5,7 +5,6 @@
 namespace game {
 
 void StatusAtkGaugeController::SetGauge(int currentNum, int maxNum) {
-    Init();
     SetBar(static_cast<float>(currentNum), static_cast<float>(maxNum), true);
     digit_row::FillFromLeft(digits_, currentNum);
 }

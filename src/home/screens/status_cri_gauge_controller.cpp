@@ -11,12 +11,15 @@
 
 namespace game {
 
-void StatusCriGaugeController::SetGauge(float currentNum, float maxNum) {
-    Init();
+void StatusCriGaugeController::Configure(const sb::Settings& s) {
+    StatusGaugeBase::Configure(s);
     num10Con = digits_[0];
     num01Con = digits_[1];
     num1Con = digits_[2];
-    if (!numDot) numDot = sb::Bind<sb::Image>(this, "CriNumDot");
+    numDot = sb::Bind<sb::Image>(this, "CriNumDot");
+}
+
+void StatusCriGaugeController::SetGauge(float currentNum, float maxNum) {
     SetBar(currentNum, maxNum, true);
     const float v = std::clamp(currentNum, 0.0f, kMax);
     const int t = static_cast<int>(std::floor(10.0f * v));

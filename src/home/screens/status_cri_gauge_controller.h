@@ -18,6 +18,7 @@ class StatusCriGaugeController : public StatusGaugeBase {
     NumberController* num01Con = nullptr;
     sb::Image* numDot = nullptr;
 
+    void Configure(const sb::Settings& s) override;
     void SetGauge(float currentNum, float maxNum);
 
   protected:

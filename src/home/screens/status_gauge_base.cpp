@@ -8,13 +8,7 @@
 
 namespace game {
 
-void StatusGaugeBase::Awake() {
-    Init();
-}
-
-void StatusGaugeBase::Init() {
-    if (initialised_) return;
-    initialised_ = true;
+void StatusGaugeBase::Configure(const sb::Settings&) {
     gauge = gameObject()->GetComponent<sb::Slider>();
     if (!gauge) sb::log::Error(std::string(Tag()) + " '" + name() + "' has no Slider");
     for (const char* child : DigitNames())

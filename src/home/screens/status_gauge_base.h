@@ -18,19 +18,17 @@ class StatusGaugeBase : public sb::Component {
   public:
     sb::Slider* gauge = nullptr;
 
-    void Awake() override;
+    void Configure(const sb::Settings&) override;
 
   protected:
     // Child names of the digit places, left to right.
     virtual std::vector<const char*> DigitNames() const = 0;
     virtual const char* Tag() const = 0;
-    void Init();
     // The bar shows current against max; with raiseMax a value above max fills it to the end.
     void SetBar(float current, float max, bool raiseMax);
     std::vector<NumberController*> digits_;
 
   private:
-    bool initialised_ = false;
 };
 
 }  // namespace game

@@ -9,18 +9,15 @@
 
 namespace game {
 
-void SweatGetView::Awake() {
-    Init();
-    gameObject()->SetActive(false);
-}
-
-void SweatGetView::Init() {
-    if (initialised_) return;
-    initialised_ = true;
+void SweatGetView::Configure(const sb::Settings&) {
     Num1 = NumberController::FindPlace(*this, "[SweatGetView]", "Num1");
     Num10 = NumberController::FindPlace(*this, "[SweatGetView]", "Num10");
     Num100 = NumberController::FindPlace(*this, "[SweatGetView]", "Num100");
     cg_ = gameObject()->GetComponent<sb::CanvasGroup>();
+}
+
+void SweatGetView::Awake() {
+    gameObject()->SetActive(false);
 }
 
 void SweatGetView::Stop() {
@@ -31,7 +28,6 @@ void SweatGetView::Stop() {
 }
 
 void SweatGetView::Show(int num) {
-    Init();
     Stop();
     gameObject()->SetActive(true);
     if (cg_) cg_->SetAlpha(0);
@@ -50,7 +46,6 @@ void SweatGetView::Show(int num) {
 }
 
 void SweatGetView::OnHide() {
-    Init();
     Stop();
     gameObject()->SetActive(false);
 }

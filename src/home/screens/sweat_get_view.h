@@ -29,14 +29,13 @@ class SweatGetView : public sb::Component {
     sb::Vec3 pos100{-123.5f, 140, 0};
     sb::TweenRef tw1, tw2, tw3;
 
+    void Configure(const sb::Settings&) override;
     void Awake() override;
     void Show(int num);
     void OnHide();
 
   private:
-    void Init();
     void Stop();
-    bool initialised_ = false;
     sb::CanvasGroup* cg_ = nullptr;
 };
 

@@ -13,17 +13,11 @@
 
 namespace game {
 
-void UnitLevelPanel::Awake() {
-    Init();
-}
-
 NumberController* UnitLevelPanel::Digit(const char* child) const {
     return NumberController::FindPlace(*this, Tag(), child);
 }
 
-void UnitLevelPanel::Init() {
-    if (initialised_) return;
-    initialised_ = true;
+void UnitLevelPanel::Configure(const sb::Settings&) {
     LvNum1 = Digit("LvNum1");
     LvNum10 = Digit("LvNum10");
     LvNum100 = Digit("LvNum100");
@@ -35,7 +29,6 @@ void UnitLevelPanel::Init() {
 }
 
 void UnitLevelPanel::DrawLevel(int nLv) {
-    Init();
     const std::array<NumberController*, 3> places = {LvNum100, LvNum10, LvNum1};
     digit_row::FillFromLeft(places, nLv);
 }
@@ -55,7 +48,6 @@ void UnitLevelPanel::DrawButton(int nLv, int costCoin, int costSweat) {
 }
 
 void UnitLevelPanel::SetLevelUpButton(int costCoin, int costSweat) {
-    Init();
     int coin = 0, sweat = 0;
     if (GameManager* gm = GameManager::Instance(); gm && gm->gameData) {
         coin = gm->gameData->coin;

@@ -28,14 +28,13 @@ class UnitLevelPanel : public sb::Component {
     sb::Image* LevelMax = nullptr;
     sb::Event EventLevelUp;
 
-    void Awake() override;
+    void Configure(const sb::Settings&) override;
     // Live when the player's coins and sweat both cover the prices, else disabled.
     void SetLevelUpButton(int costCoin, int costSweat);
     void OnLevelUp();
 
   protected:
     virtual const char* Tag() const = 0;
-    void Init();
     // The level digits, then the button or "LevelMax"; the kinds draw their value in between.
     void DrawLevel(int nLv);
     void DrawButton(int nLv, int costCoin, int costSweat);
@@ -43,7 +42,6 @@ class UnitLevelPanel : public sb::Component {
 
   private:
     virtual void FindValueParts() = 0;
-    bool initialised_ = false;
 };
 
 }  // namespace game

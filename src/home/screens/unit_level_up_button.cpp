@@ -7,13 +7,7 @@
 
 namespace game {
 
-void UnitLevelUpButton::Awake() {
-    Init();
-}
-
-void UnitLevelUpButton::Init() {
-    if (initialised_) return;
-    initialised_ = true;
+void UnitLevelUpButton::Configure(const sb::Settings&) {
     const char* places[6] = {"1", "10", "100", "1000", "10000", "100000"};
     for (int k = 0; k < 6; ++k) {
         numCoin[k] = NumberController::FindPlace(*this, "[UnitLevelUpButton]",
@@ -31,7 +25,6 @@ void UnitLevelUpButton::Draw(const std::array<NumberController*, 6>& places, int
 }
 
 void UnitLevelUpButton::SetCost(int costCoin, int costSweat) {
-    Init();
     int coin = 0, sweat = 0;
     if (GameManager* gm = GameManager::Instance(); gm && gm->gameData) {
         coin = gm->gameData->coin;

@@ -18,13 +18,11 @@ class UnitLevelUpButton : public sb::Component {
     sb::Color redColor{1, 0.72156864f, 0.72156864f, 1};
     sb::Color whiteColor{1, 1, 1, 1};
 
-    void Awake() override;
+    void Configure(const sb::Settings&) override;
     void SetCost(int costCoin, int costSweat);
 
   private:
-    void Init();
     void Draw(const std::array<NumberController*, 6>& places, int price, bool lacking);
-    bool initialised_ = false;
 };
 
 }  // namespace game

@@ -30,13 +30,7 @@ void SetShown(sb::Component* c, bool shown) {
 }
 }  // namespace
 
-void WeaponDetailController::Awake() {
-    Init();
-}
-
-void WeaponDetailController::Init() {
-    if (initialised_) return;
-    initialised_ = true;
+void WeaponDetailController::Configure(const sb::Settings&) {
     sb::BindAll(this, {
                           {"WeaponName", nameCon},
                           {"LvUnit", lvCon},
@@ -88,7 +82,6 @@ void WeaponDetailController::SetGauges(int batNum, const BatData& now, const Bat
 
 void WeaponDetailController::SetBatDetail(int batNum, int batLv, int currentCoin, int evolution,
                                           int evolution2) {
-    Init();
     const bool up1 = evolution == kDone;
     const bool up2 = evolution2 == kDone;
     const Records r = Build(batNum, batLv, up1, up2);
@@ -117,7 +110,6 @@ void WeaponDetailController::SetBatDetail(int batNum, int batLv, int currentCoin
 
 void WeaponDetailController::SetChangeStatus(int batNum, int batLv, int currentCoin, bool isLevelup,
                                              int evolution, int evolution2) {
-    Init();
     const bool up1 = evolution == kDone;
     const bool up2 = evolution2 == kDone;
     const Records r = Build(batNum, batLv, up1, up2);
@@ -170,7 +162,6 @@ void WeaponDetailController::ShowNotice(sb::Image* img) {
 void WeaponDetailController::CheckStatusAndShowButtons(int batLv, int batNum, int currentCoin,
                                                        const BatData& batData, int evolution,
                                                        int evolution2) {
-    Init();
     HideActions();
     auto offer = [&](sb::Button* live, ButtonWeaponController* livePrice, sb::Image* greyed,
                      ButtonWeaponController* greyedPrice, int price, bool evo2,

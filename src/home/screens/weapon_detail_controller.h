@@ -60,7 +60,7 @@ class WeaponDetailController : public sb::Component {
     sb::Event EventEvolution2;
     bool isAnimating = false;
 
-    void Awake() override;
+    void Configure(const sb::Settings&) override;
 
     void SetBatDetail(int batNum, int batLv, int currentCoin, int evolution, int evolution2);
     void SetChangeStatus(int batNum, int batLv, int currentCoin, bool isLevelup, int evolution,
@@ -78,7 +78,6 @@ class WeaponDetailController : public sb::Component {
         BatData now, max;
     };
     static Records Build(int batNum, int batLv, bool up1, bool up2);
-    void Init();
     void SetGauges(int batNum, const BatData& now, const BatData& max);
     void HideActions();
     void ShowLive(sb::Button* b, ButtonWeaponController* price, int coin, bool evo2,
@@ -86,7 +85,6 @@ class WeaponDetailController : public sb::Component {
     void ShowGreyed(sb::Image* img, ButtonWeaponController* price, int coin, bool evo2);
     void ShowNotice(sb::Image* img);
     void Press(sb::Button* b, bool levelUpSound, sb::Event& e);
-    bool initialised_ = false;
     sb::CanvasGroup* cg_ = nullptr;
     sb::CanvasGroup* explainCg_ = nullptr;
 };

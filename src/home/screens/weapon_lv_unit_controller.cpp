@@ -20,13 +20,7 @@ void Show(sb::Image* img, bool shown) {
 }
 }  // namespace
 
-void WeaponLvUnitController::Awake() {
-    Init();
-}
-
-void WeaponLvUnitController::Init() {
-    if (initialised_) return;
-    initialised_ = true;
+void WeaponLvUnitController::Configure(const sb::Settings&) {
     auto image = [this](const std::string& child) { return sb::Bind<sb::Image>(this, child); };
     LvNum1 = NumberController::FindPlace(*this, "[WeaponLvUnitController]", "LvNum1");
     LvNum10 = image("LvNum10");
@@ -37,7 +31,6 @@ void WeaponLvUnitController::Init() {
 }
 
 void WeaponLvUnitController::SetLv(int lvNum, bool isEvolution, bool isEvolution2) {
-    Init();
     if (LvNum1) {
         digit_row::SetShown(LvNum1, lvNum >= 1);
         if (lvNum >= 1) {
@@ -55,7 +48,6 @@ void WeaponLvUnitController::SetLv(int lvNum, bool isEvolution, bool isEvolution
 }
 
 void WeaponLvUnitController::FadeIn() {
-    Init();
     if (!cg_) return;
     cg_->SetAlpha(0);
     sb::ui::Fade(cg_, 1, kFade);
@@ -83,13 +75,11 @@ void WeaponLvUnitController::FadeMark(sb::Image* mark) {
 }
 
 void WeaponLvUnitController::ShowEvolutionAnimation() {
-    Init();
     for (sb::Image* pip : lvGaugeList) Show(pip, false);
     FadeMark(LvGaugeRainbow);
 }
 
 void WeaponLvUnitController::ShowEvolutionAnimation2() {
-    Init();
     FadeMark(LvGaugePowerUp2);
 }
 

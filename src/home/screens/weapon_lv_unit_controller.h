@@ -24,7 +24,7 @@ class WeaponLvUnitController : public sb::Component {
     sb::Image* LvGaugeRainbow = nullptr;
     sb::Image* LvGaugePowerUp2 = nullptr;
 
-    void Awake() override;
+    void Configure(const sb::Settings&) override;
     void SetLv(int lvNum, bool isEvolution, bool isEvolution2);
     void FadeIn();
     void ShowLvUpAnimation(int lvNum);
@@ -32,10 +32,8 @@ class WeaponLvUnitController : public sb::Component {
     void ShowEvolutionAnimation2();
 
   private:
-    void Init();
     void Pop(sb::GameObject* o);
     void FadeMark(sb::Image* mark);
-    bool initialised_ = false;
     sb::CanvasGroup* cg_ = nullptr;
 };
 

@@ -6,13 +6,7 @@
 
 namespace game {
 
-void WeaponNameController::Awake() {
-    Init();
-}
-
-void WeaponNameController::Init() {
-    if (initialised_) return;
-    initialised_ = true;
+void WeaponNameController::Configure(const sb::Settings&) {
     for (int n = 1; n <= kBats; ++n) {
         sb::Image* img = sb::Bind<sb::Image>(this, "WeaponName" + std::to_string(n));
         if (img) img->gameObject()->SetActive(false);
@@ -21,7 +15,6 @@ void WeaponNameController::Init() {
 }
 
 void WeaponNameController::SetWeaponName(int batNum) {
-    Init();
     for (int n = 1; n <= kBats; ++n)
         if (sb::Image* img = nameImageList[n - 1]) img->gameObject()->SetActive(n == batNum);
     if (pop_) pop_->Kill();

@@ -17,14 +17,12 @@ class WeaponNameController : public sb::Component {
     static constexpr int kBats = 13;
     std::vector<sb::Image*> nameImageList;  // bat n at n - 1
 
-    void Awake() override;
+    void Configure(const sb::Settings&) override;
     void SetWeaponName(int batNum);
     // The bat whose name shows, 0 for none.
     int shownBat() const;
 
   private:
-    void Init();
-    bool initialised_ = false;
     sb::TweenRef pop_;
 };
 

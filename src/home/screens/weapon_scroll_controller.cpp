@@ -6,14 +6,12 @@
 
 namespace game {
 
-void WeaponScrollController::Awake() {
-    Init();
+void WeaponScrollController::Configure(const sb::Settings&) {
+    scrollView = gameObject()->GetComponent<sb::ScrollView>();
 }
 
-void WeaponScrollController::Init() {
-    if (initialised_) return;
-    initialised_ = true;
-    scrollView = gameObject()->GetComponent<sb::ScrollView>();
+// The tiles sit under the scroll view's content, which its own settings name.
+void WeaponScrollController::OnSubtreeConfigured() {
     sb::GameObject* content = scrollView ? scrollView->content() : nullptr;
     if (!content) sb::log::Error("[WeaponScrollController] '" + name() + "' has no scroll content");
     for (int n = 1; n <= kBats; ++n) {
@@ -31,7 +29,6 @@ WeaponUnitController* WeaponScrollController::unitOf(int batNum) const {
 }
 
 void WeaponScrollController::SetBatState(const std::vector<int>& batStates, int selectedBat) {
-    Init();
     selectedBatNum = selectedBat;
     for (int i = 1; i <= kBats; ++i) {
         WeaponUnitController* u = batList[i - 1];
@@ -48,7 +45,6 @@ void WeaponScrollController::SetBatState(const std::vector<int>& batStates, int 
 }
 
 void WeaponScrollController::OnBatClick(int batNum) {
-    Init();
     selectedBatNum = batNum;
     for (int i = 1; i <= kBats; ++i)
         if (batList[i - 1]) batList[i - 1]->SetSelected(i == batNum);
@@ -63,7 +59,6 @@ void WeaponScrollController::OnBatClick(int batNum) {
 
 void WeaponScrollController::StartEffect(int batNum, void (WeaponUnitController::*show)(),
                                          void (WeaponScrollController::*onEnd)()) {
-    Init();
     currentUnit = unitOf(batNum);
     if (!currentUnit) {
         // No tile to play on: the effect is over before it began.

@@ -31,7 +31,8 @@ class WeaponScrollController : public sb::Component {
     WeaponUnitController* currentUnit = nullptr;
     sb::ScrollView* scrollView = nullptr;
 
-    void Awake() override;
+    void Configure(const sb::Settings&) override;
+    void OnSubtreeConfigured() override;
 
     void SetBatState(const std::vector<int>& batStates, int selectedBat);
     void OnBatClick(int batNum);
@@ -46,11 +47,9 @@ class WeaponScrollController : public sb::Component {
     WeaponUnitController* unitOf(int batNum) const;
 
   private:
-    void Init();
     void StartEffect(int batNum, void (WeaponUnitController::*show)(),
                      void (WeaponScrollController::*onEnd)());
     void EndEffect();
-    bool initialised_ = false;
 };
 
 }  // namespace game

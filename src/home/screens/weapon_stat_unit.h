@@ -19,12 +19,17 @@ class WeaponStatUnit : public sb::Component {
     static constexpr int kBats = 13;
     std::vector<Gauge*> gaugeList;  // bat n at n - 1
 
-    void Awake() override { Init(); }
+    void Configure(const sb::Settings&) override {
+        cg_ = gameObject()->GetComponent<sb::CanvasGroup>();
+        for (int k = 1; k <= kBats; ++k) {
+            gaugeList.push_back(
+                sb::Bind<Gauge>(this, std::string(Prefix()) + "Gauge" + std::to_string(k)));
+        }
+    }
 
     void SetGauge(int batNum, Value currentNum, Value maxNum) {
-        Init();
         for (int k = 1; k <= kBats; ++k) {
-            Gauge* g = gaugeList[k - 1];
+            Gauge* g = gaugeOf(k);
             if (!g) continue;
             g->gameObject()->SetActive(k == batNum);
             if (k == batNum) g->SetGauge(currentNum, maxNum);
@@ -32,7 +37,6 @@ class WeaponStatUnit : public sb::Component {
     }
 
     void FadeIn() {
-        Init();
         if (!cg_) return;
         cg_->SetAlpha(0);
         sb::ui::Fade(cg_, 1, kFade)->SetDelay(Delay());
@@ -50,16 +54,6 @@ class WeaponStatUnit : public sb::Component {
     virtual float Delay() const = 0;
 
   private:
-    void Init() {
-        if (initialised_) return;
-        initialised_ = true;
-        cg_ = gameObject()->GetComponent<sb::CanvasGroup>();
-        for (int k = 1; k <= kBats; ++k) {
-            gaugeList.push_back(
-                sb::Bind<Gauge>(this, std::string(Prefix()) + "Gauge" + std::to_string(k)));
-        }
-    }
-    bool initialised_ = false;
     sb::CanvasGroup* cg_ = nullptr;
 };
 

@@ -19,13 +19,10 @@ int WeaponUiController::EntryOf(const std::vector<int>& list, int batNum) {
 }
 
 void WeaponUiController::Awake() {
-    FindParts();
     isAnimating = false;
 }
 
-void WeaponUiController::FindParts() {
-    if (found_) return;
-    found_ = true;
+void WeaponUiController::Configure(const sb::Settings&) {
     weaponScrollController = sb::Bind<WeaponScrollController>(this, "WeaponScroll");
     weaponDetailController = sb::Bind<WeaponDetailController>(this, "WeaponDetail");
 }
@@ -37,7 +34,6 @@ void WeaponUiController::OnDisable() {
 }
 
 void WeaponUiController::Init(const GameData& gameData) {
-    FindParts();
     const int bat = CheckedBat(gameData.lastBat);
     selectedBatNum = bat;
     if (WeaponScrollController* s = weaponScrollController) {
@@ -61,7 +57,6 @@ void WeaponUiController::Init(const GameData& gameData) {
 }
 
 void WeaponUiController::OnBatSelect(const GameData& gameData) {
-    FindParts();
     const int bat = CheckedBat(selectedBatNum);
     if (weaponDetailController)
         weaponDetailController->SetBatDetail(bat, EntryOf(gameData.batList, bat), gameData.coin,
@@ -71,7 +66,6 @@ void WeaponUiController::OnBatSelect(const GameData& gameData) {
 
 void WeaponUiController::Refresh(const GameData& gameData,
                                  void (WeaponScrollController::*effect)(int), bool isLevelup) {
-    FindParts();
     const int bat = CheckedBat(gameData.lastBat);
     isAnimating = true;
     if (weaponDetailController) weaponDetailController->isAnimating = true;

@@ -35,6 +35,7 @@ class WeaponUiController : public sb::Component {
     // Entry bat - 1 of a per-bat list, 0 when the list has no such entry.
     static int EntryOf(const std::vector<int>& list, int batNum);
 
+    void Configure(const sb::Settings&) override;
     void Awake() override;
     void OnDisable() override;
 
@@ -54,11 +55,9 @@ class WeaponUiController : public sb::Component {
     void OnEndAnimation();
 
   private:
-    void FindParts();
     void Refresh(const GameData& gameData, void (WeaponScrollController::*effect)(int),
                  bool isLevelup);
     void Relay(sb::Event& e);
-    bool found_ = false;
     sb::InvokeHandle timeout_;
 };
 

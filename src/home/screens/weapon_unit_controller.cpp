@@ -9,13 +9,7 @@
 
 namespace game {
 
-void WeaponUnitController::Awake() {
-    Init();
-}
-
-void WeaponUnitController::Init() {
-    if (initialised_) return;
-    initialised_ = true;
+void WeaponUnitController::Configure(const sb::Settings&) {
     sb::BindAll(this, {
                           {"selectedArrow", selectedArrow},
                           {"selectedLight", selectedLight},
@@ -33,7 +27,6 @@ void WeaponUnitController::Init() {
 }
 
 void WeaponUnitController::SetSelected(bool selected) {
-    Init();
     isSelected = selected;
     if (selectedArrow) selectedArrow->gameObject()->SetActive(selected);
     if (selectedLight) selectedLight->gameObject()->SetActive(selected);
@@ -46,7 +39,6 @@ void WeaponUnitController::OnClick() {
 }
 
 void WeaponUnitController::Play(SimpleAnimation* a, const char* state) {
-    Init();
     if (!a) {
         // Without its effect the tile reports the end at once, so the screen is not held.
         EventEndAnimation.Invoke();

@@ -25,7 +25,7 @@ class WeaponUnitController : public sb::Component {
     sb::Event myEvent;
     sb::Event EventEndAnimation;
 
-    void Awake() override;
+    void Configure(const sb::Settings&) override;
     void OnDisable() override;
 
     void SetSelected(bool selected);
@@ -41,10 +41,8 @@ class WeaponUnitController : public sb::Component {
     bool effectRunning() const { return running_ != nullptr; }
 
   private:
-    void Init();
     void Play(SimpleAnimation* a, const char* state);
     void End(SimpleAnimation* a);
-    bool initialised_ = false;
     sb::Button* button_ = nullptr;
     SimpleAnimation* running_ = nullptr;
 };

@@ -12,17 +12,16 @@ namespace game {
 void WindowRankingSetName::Configure(const sb::Settings&) {
     FindButtons({{"ButtonClose", &ButtonClose}, {"ButtonSet", &ButtonSet}});
     InputField = sb::Bind<sb::InputField>(this, "InputField");
-    if (InputField) InputField->onEndEdit.Add(this, [this](const std::string&) { OnEndEdit(); });
-}
-
-sb::Text* WindowRankingSetName::Placeholder() const {
-    return InputField ? sb::Bind<sb::Text>(this, "InputField/Placeholder") : nullptr;
+    if (InputField) {
+        InputField->onEndEdit.Add(this, [this](const std::string&) { OnEndEdit(); });
+        placeholder_ = sb::Bind<sb::Text>(this, "InputField/Placeholder");
+    }
 }
 
 void WindowRankingSetName::Show(const std::string& nName) {
     const std::string proposed =
         nName.empty() ? kDefaultName + std::to_string(sb::Random::Range(10, 99)) : nName;
-    if (sb::Text* p = Placeholder()) p->SetText(proposed);
+    if (placeholder_) placeholder_->SetText(proposed);
     // Text typed in an earlier showing stays in the field, and Set confirms what the field shows.
     nickName = InputField && !InputField->text().empty() ? InputField->text() : proposed;
     Bind(ButtonClose, this, [this] { Close(); });

@@ -32,7 +32,7 @@ class WindowRankingSetName : public HomeWindow {
     void Close();
 
   private:
-    sb::Text* Placeholder() const;
+    sb::Text* placeholder_ = nullptr;
 };
 
 }  // namespace game

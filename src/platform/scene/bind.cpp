@@ -3,11 +3,15 @@
 #include <string>
 
 #include "platform/core/log.h"
+#include "platform/scene/internal/scene_loader.h"
 #include "platform/scene/registry.h"
 
 namespace sb {
 
 namespace {
+// How many loads are configuring their components right now (a Configure may load a copy).
+int configuring = 0;
+
 std::string Owner(const Component* self) {
     std::string path = self && self->gameObject() ? self->gameObject()->Path() : "?";
     return path + " (" + (self ? registry::NameOf(typeid(*self)) : "?") + ")";
@@ -16,6 +20,10 @@ std::string Owner(const Component* self) {
 
 namespace bind_detail {
 GameObject* Child(const Component* self, std::string_view path) {
+    if (configuring == 0) {
+        log::Error(Owner(self) + ": binds '" + std::string(path) + "' outside Configure");
+        return nullptr;
+    }
     GameObject* own = self ? self->gameObject() : nullptr;
     GameObject* o = !own || path.empty() ? own : own->Find(path);
     if (!o) log::Error(Owner(self) + ": no child '" + std::string(path) + "'");
@@ -27,6 +35,15 @@ void LogNoComponent(const Component* self, std::string_view path, const std::typ
     log::Error(Owner(self) + ": " + what + " has no " + registry::NameOf(type));
 }
 }  // namespace bind_detail
+
+namespace loader {
+ConfigurePass::ConfigurePass() {
+    ++configuring;
+}
+ConfigurePass::~ConfigurePass() {
+    --configuring;
+}
+}  // namespace loader
 
 bool BindAll(const Component* self, std::initializer_list<Binding> table) {
     bool all = true;

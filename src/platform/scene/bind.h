@@ -18,8 +18,9 @@ void LogNoComponent(const Component* self, std::string_view path, const std::typ
 }  // namespace bind_detail
 
 // A component's named child and, unless T is GameObject, that child's component of type T.
-// Call it from Configure (the whole tree is built by then) or later. What is missing is logged
-// in one form: "<object path> (<Owner>): no child 'a/b'" or "... 'a/b' has no <T>".
+// Only from Configure (the whole tree is built by then): anywhere else it finds nothing and
+// logs "<object path> (<Owner>): binds 'a/b' outside Configure". What is missing is logged in
+// one form: "<object path> (<Owner>): no child 'a/b'" or "... 'a/b' has no <T>".
 template <class T>
 T* Bind(const Component* self, std::string_view path) {
     GameObject* o = bind_detail::Child(self, path);

@@ -400,6 +400,7 @@ GameObject* Build(LoadContext& ctx, const std::shared_ptr<const json>& doc, cons
 bool ConfigureAll(LoadContext& ctx) {
     Scene* scene = ctx.scene;
     for (auto& pc : ctx.pending) {
+        const ConfigurePass pass;
         GameObject* root = pc.contextRoot;
         Settings::Resolver resolve = [&ctx, scene, root](const std::string& p) -> GameObject* {
             if (root) {

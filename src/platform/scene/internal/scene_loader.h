@@ -46,6 +46,15 @@ bool ReadScene(const std::string& file, const std::string& path, nlohmann::json&
 GameObject* Build(LoadContext& ctx, const std::shared_ptr<const nlohmann::json>& doc,
                   const nlohmann::json& entry, GameObject* parent, const std::string& file,
                   const std::string& parentPath, GameObject* contextRoot);
+// While one lives, components are being configured and may bind their children (`sb::Bind`);
+// at any other time a binding is refused and logged.
+class ConfigurePass {
+  public:
+    ConfigurePass();
+    ~ConfigurePass();
+    ConfigurePass(const ConfigurePass&) = delete;
+    ConfigurePass& operator=(const ConfigurePass&) = delete;
+};
 // Configures every component built so far, in build order; false on the first failure. Then
 // calls each one's OnSubtreeConfigured in the reverse order (children before parents).
 bool ConfigureAll(LoadContext& ctx);

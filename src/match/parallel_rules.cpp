@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "match/game_controller.h"
+#include "match/game_rules.h"
 #include "state/bat_master_data.h"
 
-namespace game {
+namespace game::rules {
 
 namespace {
 constexpr float kDifficultyParallel[] = {1.0f, 1.05f, 1.1f, 1.15f};
@@ -19,7 +19,7 @@ int Cost(int bat) {
 }
 }  // namespace
 
-int GameController::ParallelBallIndex(int count, int listSize) {
+int ParallelBallIndex(int count, int listSize) {
     if (listSize <= 0) return -1;
     int k = count % LIMIT_BALL_COUNT_PARALLEL;
     if (k <= 0) k += LIMIT_BALL_COUNT_PARALLEL;
@@ -27,16 +27,16 @@ int GameController::ParallelBallIndex(int count, int listSize) {
     return (k - 1) % listSize;
 }
 
-int GameController::DefaultLeftBat(const std::vector<int>& batList, int batR, int batL) {
+int DefaultLeftBat(const std::vector<int>& batList, int batR, int batL) {
     if (batR != 1 || batL != 1) return batL;
     for (int i = 2; i <= static_cast<int>(batList.size()); ++i)
         if (batList[i - 1] != 0) return i;
     return 1;
 }
 
-int GameController::ParallelCoins(float coin, int ufoDamage, int difficulty, int stage,
-                                  int maxCombo, const std::vector<std::string>& codesR,
-                                  const std::vector<std::string>& codesL, bool isWin, int limit) {
+int ParallelCoins(float coin, int ufoDamage, int difficulty, int stage, int maxCombo,
+                  const std::vector<std::string>& codesR, const std::vector<std::string>& codesL,
+                  bool isWin, int limit) {
     int c = static_cast<int>(std::floor(coin * static_cast<float>(ufoDamage / 15)));
     c = static_cast<int>(
         std::floor(kDifficultyParallel[std::clamp(difficulty, 1, 4) - 1] * static_cast<float>(c)));
@@ -56,8 +56,7 @@ int GameController::ParallelCoins(float coin, int ufoDamage, int difficulty, int
     return static_cast<int>(std::floor(stageFactor * static_cast<float>(c)));
 }
 
-std::vector<int> GameController::FinalStarsParallel(std::vector<int> after, int count, int batR,
-                                                    int batL) {
+std::vector<int> FinalStarsParallel(std::vector<int> after, int count, int batR, int batL) {
     after.resize(4, 0);
     if (after[0] != 1) return after;
     if (count <= 32) after[2] = 1;
@@ -65,8 +64,8 @@ std::vector<int> GameController::FinalStarsParallel(std::vector<int> after, int 
     return after;
 }
 
-ParallelScoreData GameController::ParallelScore(const std::vector<std::string>& codesR,
-                                                const std::vector<std::string>& codesL, int coin) {
+ParallelScoreData ParallelScore(const std::vector<std::string>& codesR,
+                                const std::vector<std::string>& codesL, int coin) {
     ParallelScoreData d;
     d.Coin = coin;
     auto count = [](const std::vector<std::string>& codes, int& s, int& p, int& g1, int& g2,
@@ -84,8 +83,8 @@ ParallelScoreData GameController::ParallelScore(const std::vector<std::string>& 
     return d;
 }
 
-bool GameController::SideTakesFirstLane(bool isR, bool isFast2ndBall) {
+bool SideTakesFirstLane(bool isR, bool isFast2ndBall) {
     return isR != isFast2ndBall;
 }
 
-}  // namespace game
+}  // namespace game::rules

@@ -4,60 +4,60 @@
 #include <algorithm>
 #include <cmath>
 
-#include "match/game_controller.h"
+#include "match/game_rules.h"
 
-namespace game {
+namespace game::rules {
 
-int GameController::RunFirstStage(bool isRevenge3, int lastStageRevenge3) {
+int RunFirstStage(bool isRevenge3, int lastStageRevenge3) {
     if (!isRevenge3) return 1;
     // The run number comes from saved state: a bad one must not index past the list.
     const int run = std::clamp(lastStageRevenge3, 1, 3);
     return revenge3FirstStageList[run - 1];
 }
 
-int GameController::RunLastStage(bool isRevenge3, int firstStage, int chosen) {
+int RunLastStage(bool isRevenge3, int firstStage, int chosen) {
     if (isRevenge3) return firstStage + 2;
     return chosen >= 4 ? 11 : 10;
 }
 
-int GameController::RunEnemyDifficulty(bool isRevenge3, int chosen) {
+int RunEnemyDifficulty(bool isRevenge3, int chosen) {
     const int d = std::clamp(chosen, 1, 4);
     return isRevenge3 ? d : std::min(d + 2, 4);
 }
 
-float GameController::RunHpFactor(bool isRevenge3, int chosen) {
+float RunHpFactor(bool isRevenge3, int chosen) {
     if (isRevenge3) return 1.0f;
     if (chosen == 3) return hpHell;
     if (chosen >= 4) return hpHeaven;
     return 1.0f;
 }
 
-float GameController::RunAtkFactor(bool isRevenge3, int chosen) {
+float RunAtkFactor(bool isRevenge3, int chosen) {
     if (isRevenge3) return 1.0f;
     if (chosen == 3) return atkHell;
     if (chosen >= 4) return atkHeaven;
     return 1.0f;
 }
 
-void GameController::ScaleEnemy(EnemyData& enemy, float hpFactor, float atkFactor) {
+void ScaleEnemy(EnemyData& enemy, float hpFactor, float atkFactor) {
     if (hpFactor == 1.0f && atkFactor == 1.0f) return;
     enemy.HP = static_cast<int>(std::floor(hpFactor * static_cast<float>(enemy.HP)));
     for (BallData& b : enemy.ballDataArr) b.damage = std::floor(b.damage * atkFactor);
 }
 
-int GameController::NextRunBat(const std::vector<int>& runBatHpList) {
+int NextRunBat(const std::vector<int>& runBatHpList) {
     for (size_t i = 0; i < runBatHpList.size(); ++i)
         if (runBatHpList[i] > 0) return static_cast<int>(i) + 1;
     return 0;
 }
 
-int GameController::RunComboStar(bool isRevenge3) {
+int RunComboStar(bool isRevenge3) {
     return isRevenge3 ? 3 : 10;
 }
 
-RevengeScoreData GameController::RunScoreData(const std::vector<std::string>& hitTimingList,
-                                              int ballCount, int maxComboNum, int ufoDamage,
-                                              int batDamage, int coin, bool isWin, int chosen) {
+RevengeScoreData RunScoreData(const std::vector<std::string>& hitTimingList, int ballCount,
+                              int maxComboNum, int ufoDamage, int batDamage, int coin, bool isWin,
+                              int chosen) {
     RevengeScoreData d;
     d.AllBall = ballCount;
     for (const std::string& c : hitTimingList) {
@@ -75,4 +75,4 @@ RevengeScoreData GameController::RunScoreData(const std::vector<std::string>& hi
     return d;
 }
 
-}  // namespace game
+}  // namespace game::rules

@@ -1,12 +1,12 @@
 // The scoring rules of single-bat play as pure functions, so that every worked example can be
 // checked on its own. All products are single-precision floats in the order the rules give them.
 
+#include "match/game_rules.h"
+
 #include <algorithm>
 #include <cmath>
 
-#include "match/game_controller.h"
-
-namespace game {
+namespace game::rules {
 
 namespace {
 // Round half to even of a float, as every damage rounding does.
@@ -23,7 +23,7 @@ constexpr float kDifficultyNormal[] = {1.0f, 1.1f, 1.25f, 1.4f};
 constexpr float kDifficultyRun[] = {1.0f, 1.1f, 1.15f, 1.2f};
 }  // namespace
 
-int GameController::GymBonus(int base, int gymLv, bool isPlus) {
+int GymBonus(int base, int gymLv, bool isPlus) {
     float bonus = static_cast<float>(base) * 0.5f;
     bonus = bonus * static_cast<float>(gymLv);
     bonus = bonus * 0.01f;
@@ -32,8 +32,7 @@ int GameController::GymBonus(int base, int gymLv, bool isPlus) {
     return value;
 }
 
-int GameController::BatDamage(const std::string& code, float d, int comboNum, bool isSpMax,
-                              int batId) {
+int BatDamage(const std::string& code, float d, int comboNum, bool isSpMax, int batId) {
     if (code == "p") {
         if (isSpMax || batId == 9) return 0;
         int dmg = R(d / 3.0f);
@@ -46,7 +45,7 @@ int GameController::BatDamage(const std::string& code, float d, int comboNum, bo
     return 0;
 }
 
-int GameController::UfoDamage(const std::string& code, float criPower, int atk, int comboNum) {
+int UfoDamage(const std::string& code, float criPower, int atk, int comboNum) {
     if (code == "p" || code == "s") {
         int x = R(criPower * static_cast<float>(atk));
         if (comboNum > 1) x += comboNum * (x / 25);
@@ -58,8 +57,8 @@ int GameController::UfoDamage(const std::string& code, float criPower, int atk, 
     return 0;
 }
 
-float GameController::SpGain(const std::string& code, int criLength, int comboNum,
-                             int numShowTutorial, bool isRevenge) {
+float SpGain(const std::string& code, int criLength, int comboNum, int numShowTutorial,
+             bool isRevenge) {
     const int l = LengthIndex(criLength);
     if (code == "p") return comboNum < 2 ? spListP[l] : spListCombo[l];
     // Until the player has seen the gauge tutorial every hit fills it as fast as a perfect one.
@@ -69,16 +68,15 @@ float GameController::SpGain(const std::string& code, int criLength, int comboNu
     return 0;
 }
 
-float GameController::SpNext(float currentSp, bool wasFull, const std::string& code, int criLength,
-                             int comboNum, int numShowTutorial, bool isRevenge) {
+float SpNext(float currentSp, bool wasFull, const std::string& code, int criLength, int comboNum,
+             int numShowTutorial, bool isRevenge) {
     if (wasFull) return code == "s" ? 0.0f : 0.5f;
     const float sp = currentSp + SpGain(code, criLength, comboNum, numShowTutorial, isRevenge);
     return sp >= 1.0f ? 1.0f : sp;
 }
 
-int GameController::MatchCoins(float coin, int ufoDamage, int difficulty, bool isRevenge,
-                               int maxCombo, const std::vector<std::string>& hitTimingList,
-                               bool isWin, int limit) {
+int MatchCoins(float coin, int ufoDamage, int difficulty, bool isRevenge, int maxCombo,
+               const std::vector<std::string>& hitTimingList, bool isWin, int limit) {
     int c = static_cast<int>(std::floor(coin * static_cast<float>(ufoDamage / 15)));
     const float* factors = isRevenge ? kDifficultyRun : kDifficultyNormal;
     c = static_cast<int>(
@@ -95,20 +93,20 @@ int GameController::MatchCoins(float coin, int ufoDamage, int difficulty, bool i
     return coins;
 }
 
-std::vector<int> GameController::FinalStarsNormal(std::vector<int> after, int ballCount) {
+std::vector<int> FinalStarsNormal(std::vector<int> after, int ballCount) {
     after.resize(4, 0);
     if (after[0] == 1 && ballCount <= 15) after[3] = 1;
     if (after[0] != 1) after[1] = 0;
     return after;
 }
 
-int GameController::ExtraBallsBatHp(int hp, float lastBallDamage, int batId) {
+int ExtraBallsBatHp(int hp, float lastBallDamage, int batId) {
     if (batId == 9) return hp;
     const int d = static_cast<int>(std::trunc(lastBallDamage));
     return hp <= d + 25 ? d + 26 : hp;
 }
 
-int GameController::BallIndex(int count, int listSize) {
+int BallIndex(int count, int listSize) {
     int n = count % LIMIT_BALL_COUNT_NORMAL;
     if (n == 0) n = LIMIT_BALL_COUNT_NORMAL;
     // A short list from the table repeats rather than reading past its end.
@@ -116,4 +114,4 @@ int GameController::BallIndex(int count, int listSize) {
     return (n - 1) % listSize;
 }
 
-}  // namespace game
+}  // namespace game::rules
