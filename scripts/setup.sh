@@ -2,6 +2,7 @@
 # Installs the Debian packages the build needs, when any is missing.
 set -euo pipefail
 PKGS=(build-essential cmake pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
+      libfreetype-dev libharfbuzz-dev
       fonts-noto-cjk libsqlite3-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
       clang libclang-rt-dev libcurl4-openssl-dev postgresql curl)
 missing=()

@@ -246,6 +246,8 @@ bool OpenServices(const RunOptions& o, const std::function<void()>& registerExtr
 
     // System services: a virtual clock and a fixed seed make headless runs repeatable.
     SystemInfo::SetHeadless(o.headless);
+    // Without a sound device clips are played by their lengths: no samples are decoded.
+    Assets::SetSamplesUnneeded(o.headless);
     if (!o.clock.empty()) {
         double t = 0;
         if (!Clock::ParseIso(o.clock, t)) {

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/audio/wav_codec.h"
+#include "platform/audio/wav_stream.h"
 #include "platform/core/async_queue.h"
 #include "platform/core/log.h"
 #include "platform/core/paths.h"
@@ -61,9 +62,12 @@ bool ReadHead(ClipJob& j) {
     in.read(head.data(), static_cast<std::streamsize>(head.size()));
     head.resize(static_cast<std::size_t>(in.gcount()));
     WavCodec::Pcm pcm;
-    std::size_t frames = 0;
+    std::size_t frames = 0, dataAt = 0;
+    int bits = 0;
     std::string why;
-    if (!WavCodec::ReadFormat(head, static_cast<std::size_t>(size), pcm, frames, &why)) {
+    bool layout =
+        WavCodec::ReadLayout(head, static_cast<std::size_t>(size), pcm, frames, dataAt, bits, &why);
+    if (!layout) {
         // Chunks before the data that do not fit the first bytes: read the whole file once.
         if (head.size() >= static_cast<std::size_t>(size) ||
             !DecodeFile(j.path, j.file, pcm, why)) {
@@ -73,6 +77,15 @@ bool ReadHead(ClipJob& j) {
         frames = pcm.samples.size() / static_cast<std::size_t>(pcm.channels);
     }
     int channels = pcm.channels, rate = pcm.sampleRate;
+    // Played from the file a block at a time; a file whose data chunk is not near its start is
+    // decoded whole instead.
+    AudioClip::StreamOpener open;
+    if (layout)
+        open = [path = j.path, dataAt, frames, channels, bits]() -> std::unique_ptr<ClipStream> {
+            auto s = std::make_unique<WavStream>(path, dataAt, frames, channels, bits);
+            if (!s->ok()) return nullptr;
+            return s;
+        };
     j.clip = std::make_shared<AudioClip>(
         j.name, channels, rate, frames,
         [path = j.path, file = j.file, channels, rate](std::vector<std::int16_t>& out) {
@@ -86,7 +99,8 @@ bool ReadHead(ClipJob& j) {
             }
             out = std::move(p.samples);
             return true;
-        });
+        },
+        std::move(open));
     return true;
 }
 
@@ -105,8 +119,11 @@ void Decode(ClipJob& j) {
         std::make_shared<AudioClip>(j.name, pcm.channels, pcm.sampleRate, std::move(pcm.samples));
 }
 
+bool samplesUnneeded = false;
+
 ClipJob MakeJob(const AssetCatalog::Entry& e, bool onDemand = false) {
-    return ClipJob{e.address, e.file, paths::Resolve(e.file), nullptr, {}, onDemand};
+    return ClipJob{e.address, e.file, paths::Resolve(e.file),
+                   nullptr,   {},     onDemand || samplesUnneeded};
 }
 
 }  // namespace
@@ -173,6 +190,10 @@ void Assets::LoadAudioAsync(const std::string& address, ClipDone done) {
             if (done) done(job->clip != nullptr, job->clip);
         },
         kLatencyFrames);
+}
+
+void Assets::SetSamplesUnneeded(bool unneeded) {
+    samplesUnneeded = unneeded;
 }
 
 void Assets::LoadAudioByLabelAsync(const std::string& label, ClipsDone done, bool onDemand) {

@@ -35,6 +35,10 @@ class Assets {
     static void LoadAudioByLabelAsync(const std::string& label, ClipsDone done,
                                       bool onDemand = false);
 
+    // A run that never opens the sound device (headless) plays clips by their length alone:
+    // from now on every clip keeps only its format and length, as music does.
+    static void SetSamplesUnneeded(bool unneeded);
+
     // The same, at once (tools, tests).
     static bool LoadText(const std::string& address, std::string& out);
     static ClipRef LoadAudio(const std::string& address);

@@ -17,6 +17,12 @@ AudioClip::AudioClip(std::string name, int channels, int sampleRate, std::size_t
     decode_ = std::move(decode);
 }
 
+AudioClip::AudioClip(std::string name, int channels, int sampleRate, std::size_t frames,
+                     Decoder decode, StreamOpener open)
+    : AudioClip(std::move(name), channels, sampleRate, frames, std::move(decode)) {
+    open_ = std::move(open);
+}
+
 std::size_t AudioClip::frames() const {
     return frames_;
 }

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <atomic>
 #include <cmath>
 #include <cstring>
 
@@ -24,12 +25,58 @@ struct Prepared {
     }
 };
 
+// A tune read from its file while it plays: the channel loops a short silence and the effect
+// below puts the tune's next samples, converted to the device format, in its place. Only the
+// sound device's thread touches it between Play and the channel's halt.
+struct Streamed {
+    std::unique_ptr<ClipStream> src;
+    SDL_AudioStream* conv = nullptr;
+    int channels = 1;
+    bool loop = false;
+    bool drained = false;  // the source is read to its end and flushed
+    std::atomic<bool> ended{false};
+    std::vector<std::int16_t> block;
+    ~Streamed() {
+        if (conv) SDL_FreeAudioStream(conv);
+    }
+};
+
+constexpr std::size_t kStreamFrames = 2048;  // read from the file at a time
+
+void FillFromStream(int, void* stream, int len, void* udata) {
+    auto* s = static_cast<Streamed*>(udata);
+    auto* out = static_cast<Uint8*>(stream);
+    int got = 0;
+    bool rewound = false;  // a loop of nothing must not spin
+    while (got < len) {
+        int n = SDL_AudioStreamGet(s->conv, out + got, len - got);
+        if (n < 0) break;
+        got += n;
+        if (got >= len || (n == 0 && s->drained)) break;
+        if (n > 0) continue;
+        std::size_t frames = s->src->Read(s->block.data(), kStreamFrames);
+        if (frames > 0) {
+            rewound = false;
+            SDL_AudioStreamPut(s->conv, s->block.data(),
+                               static_cast<int>(frames * s->channels * sizeof(std::int16_t)));
+        } else if (s->loop && !rewound && s->src->Rewind()) {
+            rewound = true;
+        } else {
+            SDL_AudioStreamFlush(s->conv);
+            s->drained = true;
+        }
+    }
+    if (got < len) std::memset(out + got, 0, static_cast<std::size_t>(len - got));
+    if (s->drained && SDL_AudioStreamAvailable(s->conv) == 0) s->ended = true;
+}
+
 }  // namespace
 
 MixerAudioBackend::~MixerAudioBackend() {
     if (!open_) return;
     Mix_HaltChannel(-1);
     voices_.clear();  // the chunks some of them hold go before the device
+    if (silence_) Mix_FreeChunk(static_cast<Mix_Chunk*>(silence_));
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -57,8 +104,29 @@ bool MixerAudioBackend::Open() {
     format_ = fmt;
     Mix_AllocateChannels(kMixChannels);
     owner_.assign(kMixChannels, kNoVoice);
+    // The silence a streamed tune's channel loops (signed and float formats are silent at 0).
+    bool zeroIsSilence = !(SDL_AUDIO_ISUNSIGNED(format_));
+    if (zeroIsSilence) {
+        silenceBytes_.assign(4096, 0);
+        silence_ =
+            Mix_QuickLoad_RAW(silenceBytes_.data(), static_cast<Uint32>(silenceBytes_.size()));
+    }
     open_ = true;
     return true;
+}
+
+std::shared_ptr<void> MixerAudioBackend::OpenStream(const AudioClip& clip, bool loop) const {
+    if (!silence_ || !clip.streams()) return nullptr;
+    auto s = std::make_shared<Streamed>();
+    s->src = clip.OpenStream();
+    if (!s->src) return nullptr;
+    s->conv = SDL_NewAudioStream(AUDIO_S16SYS, static_cast<Uint8>(clip.channels()),
+                                 clip.sampleRate(), format_, static_cast<Uint8>(channels_), freq_);
+    if (!s->conv) return nullptr;
+    s->channels = clip.channels();
+    s->loop = loop;
+    s->block.resize(kStreamFrames * static_cast<std::size_t>(clip.channels()));
+    return s;
 }
 
 std::shared_ptr<void> MixerAudioBackend::Convert(const AudioClip& clip,
@@ -103,19 +171,33 @@ void MixerAudioBackend::Prepare(AudioClip& clip) {
 AudioBackend::VoiceId MixerAudioBackend::Play(const ClipRef& clip, bool loop, float gain) {
     if (!open_ || !clip || clip->frames() == 0) return kNoVoice;
     std::shared_ptr<void> held;
-    if (clip->onDemand())
-        held = Convert(*clip, clip->DecodeSamples());
-    else
-        Prepare(*clip);
-    auto* p = static_cast<Prepared*>(held ? held.get() : clip->backendData.get());
-    if (!p || !p->chunk) return kNoVoice;
-    int ch = Mix_PlayChannel(-1, p->chunk, loop ? -1 : 0);
+    int ch = -1;
+    bool streamed = false;
+    if (clip->onDemand() && (held = OpenStream(*clip, loop))) {
+        // The effect is on the channel before it starts, so its first samples are the tune's.
+        ch = Mix_GroupAvailable(-1);
+        if (ch < 0 || ch >= static_cast<int>(owner_.size())) return kNoVoice;
+        if (!Mix_RegisterEffect(ch, FillFromStream, nullptr, held.get())) return kNoVoice;
+        if (Mix_PlayChannel(ch, static_cast<Mix_Chunk*>(silence_), -1) != ch) {
+            Mix_UnregisterAllEffects(ch);
+            return kNoVoice;
+        }
+        streamed = true;
+    } else {
+        if (clip->onDemand())
+            held = Convert(*clip, clip->DecodeSamples());
+        else
+            Prepare(*clip);
+        auto* p = static_cast<Prepared*>(held ? held.get() : clip->backendData.get());
+        if (!p || !p->chunk) return kNoVoice;
+        ch = Mix_PlayChannel(-1, p->chunk, loop ? -1 : 0);
+    }
     if (ch < 0 || ch >= static_cast<int>(owner_.size())) return kNoVoice;
     VoiceId id = NextVoiceId();
     if (owner_[static_cast<std::size_t>(ch)] != kNoVoice)
         voices_.erase(owner_[static_cast<std::size_t>(ch)]);
     owner_[static_cast<std::size_t>(ch)] = id;
-    voices_[id] = Voice{ch, clip->length(), SDL_GetTicks64(), std::move(held)};
+    voices_[id] = Voice{ch, clip->length(), SDL_GetTicks64(), std::move(held), streamed};
     Mix_Volume(
         ch, static_cast<int>(std::lround(std::fmin(std::fmax(gain, 0.0f), 1.0f) * MIX_MAX_VOLUME)));
     return id;
@@ -152,9 +234,15 @@ double MixerAudioBackend::Position(VoiceId v) const {
 }
 
 void MixerAudioBackend::Advance(double) {
-    // Samples decoded for a voice that has ended go at once, not when its channel is reused.
-    for (auto& [id, v] : voices_)
+    for (auto& [id, v] : voices_) {
+        // A streamed tune that played to its end stops its channel's silence.
+        if (v.streamed && v.held && static_cast<Streamed*>(v.held.get())->ended &&
+            owner_[static_cast<std::size_t>(v.channel)] == id)
+            Mix_HaltChannel(v.channel);
+        // Samples decoded for a voice that has ended go at once, not when its channel is
+        // reused (a halted channel has dropped its effect, so its stream can go too).
         if (v.held && !Mix_Playing(v.channel)) v.held.reset();
+    }
 }
 
 void MixerAudioBackend::SetPaused(bool paused) {

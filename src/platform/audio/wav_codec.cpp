@@ -122,9 +122,18 @@ bool WavCodec::Decode(std::string_view b, Pcm& out, std::string* error) {
 
 bool WavCodec::ReadFormat(std::string_view head, std::size_t fileSize, Pcm& out,
                           std::size_t& frames, std::string* error) {
+    std::size_t dataAt = 0;
+    int bits = 0;
+    return ReadLayout(head, fileSize, out, frames, dataAt, bits, error);
+}
+
+bool WavCodec::ReadLayout(std::string_view head, std::size_t fileSize, Pcm& out,
+                          std::size_t& frames, std::size_t& dataAt, int& bits, std::string* error) {
     Layout l;
     if (!Scan(head, fileSize, out, l, error)) return false;
     frames = l.samples / static_cast<std::size_t>(out.channels);
+    dataAt = l.dataAt;
+    bits = l.bits;
     return true;
 }
 

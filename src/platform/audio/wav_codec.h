@@ -24,6 +24,11 @@ class WavCodec {
     // bytes `head`, which must reach its data chunk; `out.samples` stays empty.
     static bool ReadFormat(std::string_view head, std::size_t fileSize, Pcm& out,
                            std::size_t& frames, std::string* error = nullptr);
+    // The same with where the samples start in the file and their size (8 or 16 bits), for
+    // reading them a block at a time.
+    static bool ReadLayout(std::string_view head, std::size_t fileSize, Pcm& out,
+                           std::size_t& frames, std::size_t& dataAt, int& bits,
+                           std::string* error = nullptr);
 };
 
 }  // namespace sb

@@ -21,6 +21,8 @@ class SpriteLookup {
     bool Holds(const std::string& address, int generation) const {
         return address.empty() || (generation_ == generation && address_ == address);
     }
+    // Holds for the address last asked for.
+    bool HoldsFor(int generation) const { return generation_ == generation; }
 
   private:
     mutable std::shared_ptr<const Sprite> sprite_;

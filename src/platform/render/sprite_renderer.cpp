@@ -27,10 +27,13 @@ bool SpriteRenderer::ApplyAnimProperty(const AnimValue& v) {
 }
 
 void SpriteRenderer::SetSprite(const std::string& address) {
+    if (address_ == address) return;
     address_ = address;
+    lookedUp_ = false;
 }
 
 std::shared_ptr<const Sprite> SpriteRenderer::Resolved() const {
+    lookedUp_ = true;
     return lookup_.Get(address_);
 }
 

@@ -42,7 +42,10 @@ class SpriteRenderer : public Component {
     // The loaded sprite (null when missing; the miss is logged once by the cache).
     std::shared_ptr<const Sprite> Resolved() const;
     // Resolved would only give what it gave last (`generation`: SpriteCache::Generation()).
-    bool ResolvedAlready(int generation) const { return lookup_.Holds(address_, generation); }
+    // Checked for every sprite of every frame that is not drawn: no string compare.
+    bool ResolvedAlready(int generation) const {
+        return address_.empty() || (lookedUp_ && lookup_.HoldsFor(generation));
+    }
     // World-space bounds of the drawn sprite (axis aligned).
     Rect WorldBounds() const;
 
@@ -53,6 +56,7 @@ class SpriteRenderer : public Component {
     bool flipX_ = false, flipY_ = false;
     Vec2 size_{};
     SpriteLookup lookup_;
+    mutable bool lookedUp_ = false;  // lookup_ holds address_
 };
 
 }  // namespace sb

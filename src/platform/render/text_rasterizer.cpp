@@ -1,12 +1,11 @@
 #include "platform/render/text_rasterizer.h"
 
-#include <SDL_ttf.h>
-
 #include <climits>
 #include <cstring>
 #include <unordered_map>
 
 #include "platform/core/log.h"
+#include "platform/render/glyph_cache.h"
 #include "platform/render/gpu_texture.h"
 #include "platform/render/render.h"
 #include "platform/render/sdl_context.h"
@@ -74,16 +73,14 @@ struct FontBytes {
 };
 
 struct State {
-    // One face for every size and outline, switched before each render: a face of the CJK
-    // font costs over a megabyte of tables, and a face per size was most of the game's memory.
-    TTF_Font* font = nullptr;
-    int px = 0, outline = 0;
-    // The font file, mapped once. Released only after the font that reads from it is closed.
+    // One face for every size and outline: a face of the CJK font costs over a megabyte of
+    // tables. Its glyphs are rasterised once per size and outline.
+    GlyphCache glyphs;
+    // The font file, mapped once. Released only after the face that reads from it is closed.
     FontBytes bytes;
     std::unordered_map<std::string, Entry> cache;
     long long frame = 0;
     bool fontFailed = false;
-    bool ttfReady = false;
 };
 
 State& S() {
@@ -91,44 +88,20 @@ State& S() {
     return s;
 }
 
-TTF_Font* Font(int px, int outline) {
+GlyphCache* Font() {
     State& s = S();
     if (s.fontFailed) return nullptr;
-    if (!s.ttfReady) {
-        if (TTF_Init() != 0) {
-            log::Error(Str("text: SDL_ttf failed to start: ", TTF_GetError()));
-            s.fontFailed = true;
-            return nullptr;
-        }
-        s.ttfReady = true;
-    }
-    if (!s.font) {
+    if (!s.glyphs.open()) {
         if (!s.bytes.data) s.bytes.Open(render::FontPath());
-        SDL_RWops* rw = s.bytes.data
-                            ? SDL_RWFromConstMem(s.bytes.data, static_cast<int>(s.bytes.size))
-                            : nullptr;
-        s.font = rw ? TTF_OpenFontIndexRW(rw, 1, px, 0) : nullptr;
-        if (!s.font) {
-            log::Error(
-                Str("font missing or unreadable: ", render::FontPath(), " (", TTF_GetError(), ")"));
+        std::string error = "unreadable";
+        // The second face of the collection is the Japanese-first one the game uses.
+        if (!s.bytes.data || !s.glyphs.Open(s.bytes.data, s.bytes.size, 1, error)) {
+            log::Error(Str("font missing or unreadable: ", render::FontPath(), " (", error, ")"));
             s.fontFailed = true;
             return nullptr;
         }
-        s.px = px;
-        s.outline = 0;
     }
-    if (s.px != px) {
-        if (TTF_SetFontSize(s.font, px) != 0) {
-            log::Error(Str("text: no size ", px, " in the font (", TTF_GetError(), ")"));
-            return nullptr;
-        }
-        s.px = px;
-    }
-    if (s.outline != outline) {
-        TTF_SetFontOutline(s.font, outline);
-        s.outline = outline;
-    }
-    return s.font;
+    return &s.glyphs;
 }
 
 SDL_Color ToSdl(Color c) {
@@ -149,47 +122,74 @@ std::string Key(const std::string& text, const TextStyle& st) {
 
 }  // namespace
 
-SDL_Surface* TextRasterizer::RenderSurface(const std::string& text, const TextStyle& st) {
-    if (text.empty() || st.pixelSize < 1) return nullptr;
-    TTF_Font* fill = Font(st.pixelSize, 0);
-    if (!fill) return nullptr;
-    int align = st.align == 0
-                    ? TTF_WRAPPED_ALIGN_LEFT
-                    : (st.align == 2 ? TTF_WRAPPED_ALIGN_RIGHT : TTF_WRAPPED_ALIGN_CENTER);
-    // One line needs no line breaking: the plain render shapes the text once instead of twice
-    // (the wrapping render measures, then renders).
+namespace {
+
+Uint32 Rgb(Color c) {
+    SDL_Color k = ToSdl(c);
+    return (Uint32{k.r} << 16) | (Uint32{k.g} << 8) | k.b;
+}
+
+SDL_Surface* Wrap(GlyphCache::Picture& p) {
+    return SDL_CreateRGBSurfaceWithFormatFrom(p.pixels.data(), p.width, p.height, 32, p.width * 4,
+                                              SDL_PIXELFORMAT_ARGB8888);
+}
+
+// The text's picture: the outline's coverage in its colour with the body blended over it.
+bool Compose(const std::string& text, const TextStyle& st, GlyphCache::Picture& out) {
+    if (text.empty() || st.pixelSize < 1) return false;
+    GlyphCache* font = Font();
+    if (!font) return false;
+    // One line needs no line breaking (and shapes once); a left-aligned line that fits comes
+    // out the same either way (centred and right-aligned ones sit inside the whole width).
     bool newline = text.find('\n') != std::string::npos;
     bool oneLine = st.wrapPx <= 0 && !newline;
-    auto render = [&](TTF_Font* f, Color c, Uint32 wrap) -> SDL_Surface* {
-        if (oneLine) return TTF_RenderUTF8_Blended(f, text.c_str(), ToSdl(c));
-        // A left-aligned line that fits comes out of both renders the same, pixel for pixel
-        // (centred and right-aligned ones are placed inside the whole wrap width).
+    auto render = [&](int outline, Color c, int wrap, GlyphCache::Picture& pic) {
+        if (oneLine) return font->Render(text, st.pixelSize, outline, Rgb(c), false, 0, 0, pic);
         if (st.align == 0 && !newline) {
-            SDL_Surface* line = TTF_RenderUTF8_Blended(f, text.c_str(), ToSdl(c));
-            if (line && static_cast<Uint32>(line->w) <= wrap) return line;
-            if (line) SDL_FreeSurface(line);
+            if (font->Render(text, st.pixelSize, outline, Rgb(c), false, 0, 0, pic) &&
+                pic.width <= wrap)
+                return true;
         }
-        TTF_SetFontWrappedAlign(f, align);
-        return TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), ToSdl(c), wrap);
+        return font->Render(text, st.pixelSize, outline, Rgb(c), true, wrap, st.align, pic);
     };
-    SDL_Surface* body = render(fill, st.color, static_cast<Uint32>(st.wrapPx));
-    if (!body) return nullptr;
-    if (st.outlinePx <= 0) return body;
-    TTF_Font* edge = Font(st.pixelSize, st.outlinePx);  // the same face, now outlined
-    if (!edge) return body;
-    Uint32 wrap = st.wrapPx > 0 ? static_cast<Uint32>(st.wrapPx + 2 * st.outlinePx) : 0;
-    SDL_Surface* out = render(edge, st.outlineColor, wrap);
-    if (!out) return body;
-    SDL_SetSurfaceBlendMode(body, SDL_BLENDMODE_BLEND);
-    SDL_Rect at{st.outlinePx, st.outlinePx, body->w, body->h};
-    SDL_BlitSurface(body, nullptr, out, &at);
-    SDL_FreeSurface(body);
-    return out;
+    if (st.outlinePx <= 0) return render(0, st.color, st.wrapPx, out);
+    GlyphCache::Picture body;
+    if (!render(0, st.color, st.wrapPx, body)) return false;
+    int wrap = st.wrapPx > 0 ? st.wrapPx + 2 * st.outlinePx : 0;
+    if (!render(st.outlinePx, st.outlineColor, wrap, out)) {
+        out = std::move(body);
+        return true;
+    }
+    // SDL's own blend of the body over the outline, alpha and all.
+    SDL_Surface* from = Wrap(body);
+    SDL_Surface* to = Wrap(out);
+    if (from && to) {
+        SDL_SetSurfaceBlendMode(from, SDL_BLENDMODE_BLEND);
+        SDL_Rect at{st.outlinePx, st.outlinePx, body.width, body.height};
+        SDL_BlitSurface(from, nullptr, to, &at);
+    }
+    if (from) SDL_FreeSurface(from);
+    if (to) SDL_FreeSurface(to);
+    return true;
+}
+
+}  // namespace
+
+SDL_Surface* TextRasterizer::RenderSurface(const std::string& text, const TextStyle& st) {
+    GlyphCache::Picture pic;
+    if (!Compose(text, st, pic)) return nullptr;
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormat(0, pic.width, pic.height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return nullptr;
+    for (int y = 0; y < pic.height; ++y)
+        std::memcpy(static_cast<char*>(s->pixels) + static_cast<size_t>(y) * s->pitch,
+                    pic.pixels.data() + static_cast<size_t>(y) * pic.width,
+                    static_cast<size_t>(pic.width) * 4);
+    return s;
 }
 
 void TextRasterizer::OpenFonts(const TextStyle& st) {
-    if (st.pixelSize < 1 || !Font(st.pixelSize, 0)) return;
-    if (st.outlinePx > 0) Font(st.pixelSize, st.outlinePx);
+    if (st.pixelSize >= 1) Font();
 }
 
 std::shared_ptr<GpuTexture> TextRasterizer::Get(const std::string& text, const TextStyle& st) {
@@ -201,10 +201,19 @@ std::shared_ptr<GpuTexture> TextRasterizer::Get(const std::string& text, const T
         it->second.lastUsed = s.frame;
         return it->second.tex;
     }
-    SDL_Surface* surf = RenderSurface(text, st);
-    // Most text is drawn for a few frames only: scanning its rows would cost more than it saves.
-    std::shared_ptr<GpuTexture> tex = GpuTexture::FromSurface(surf, false);
-    if (surf) SDL_FreeSurface(surf);
+    // The picture becomes the texture's pixels as it is. Most text is drawn for a few frames
+    // only: scanning its rows would cost more than it saves.
+    std::shared_ptr<GpuTexture> tex;
+    KeptPixels kept;
+    GlyphCache::Picture pic;
+    if (Compose(text, st, pic)) {
+        SDL_Surface* surf = Wrap(pic);
+        kept.width = pic.width;
+        kept.height = pic.height;
+        kept.pixels = std::move(pic.pixels);
+        if (surf) tex = GpuTexture::FromSurface(surf, false, &kept);
+        if (surf) SDL_FreeSurface(surf);
+    }
     if (SdlContext::renderer && !s.fontFailed) s.cache[key] = {tex, s.frame};
     return tex;
 }
@@ -212,6 +221,7 @@ std::shared_ptr<GpuTexture> TextRasterizer::Get(const std::string& text, const T
 void TextRasterizer::EndFrame() {
     State& s = S();
     ++s.frame;
+    s.glyphs.EndFrame();
     for (auto it = s.cache.begin(); it != s.cache.end();) {
         if (s.frame - it->second.lastUsed > kKeepFrames)
             it = s.cache.erase(it);
@@ -223,9 +233,7 @@ void TextRasterizer::EndFrame() {
 void TextRasterizer::Clear() {
     State& s = S();
     s.cache.clear();
-    if (s.font) TTF_CloseFont(s.font);
-    s.font = nullptr;
-    s.px = s.outline = 0;
+    s.glyphs.Close();
     s.bytes.Close();
     s.fontFailed = false;
 }

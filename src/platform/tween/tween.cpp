@@ -260,18 +260,22 @@ int Kill(const Object* target, bool complete) {
     return n;
 }
 
+// While the tweens step, the list only grows: a tween that kills them all from a callback
+// leaves them to the end of the step.
+bool stepping = false;
+
 void KillAll() {
     for (auto& t : Active()) t->Kill(false);
-    Active().clear();
+    if (!stepping) Active().clear();
 }
 
 void Step(float scaledDt, float unscaledDt) {
     auto& v = Active();
     size_t n = v.size();
-    for (size_t i = 0; i < n; ++i) {
-        TweenRef t = v[i];  // completions may add tweens
-        t->Advance(scaledDt, unscaledDt);
-    }
+    stepping = true;
+    // Completions may add tweens (and move the list), never drop one before the end.
+    for (size_t i = 0; i < n; ++i) v[i]->Advance(scaledDt, unscaledDt);
+    stepping = false;
     std::erase_if(v, [](const TweenRef& t) { return !t->IsActive(); });
 }
 

@@ -44,6 +44,13 @@ std::string Text::text() const {
 void Text::Paint(UiPainter& p, const UiNode& n) {
     Color col = DrawColor(n.alpha);
     if (col.a <= 0) return;
+    // A frame nobody sees only opens the font (once) for the text it would draw, and looks a
+    // key up (a missing one is reported at the frame it would have shown).
+    if (p.resolveOnly()) {
+        bool shows = key_.empty() ? !text_.empty() : !text().empty();
+        if (shows) TextRasterizer::OpenFonts(TextStyle{});
+        return;
+    }
     std::string str = text();
     if (str.empty()) return;
     // Rasterise at the canvas scale; local scaling (pop-ups) stretches the cached picture.
@@ -56,10 +63,6 @@ void Text::Paint(UiPainter& p, const UiNode& n) {
     const Rect& r = n.layout.local;
     st.wrapPx = wrap_ ? std::max(1, static_cast<int>(std::lround(r.w * n.canvasScale))) : 0;
     st.align = align_ == TextAlign::Left ? 0 : (align_ == TextAlign::Right ? 2 : 1);
-    if (p.resolveOnly()) {
-        TextRasterizer::OpenFonts(st);
-        return;
-    }
     auto tex = TextRasterizer::Get(str, st);
     if (!tex) return;
     Vec2 center, size;

@@ -134,6 +134,18 @@ TEST_F(AssetsTest, OnDemandClipsHoldNoSamplesUntilDecoded) {
     EXPECT_EQ(tune->frames(), 44100u);
     EXPECT_EQ(tune->sampleRate(), 44100);
     EXPECT_EQ(tune->DecodeSamples(), Assets::LoadAudio("tune")->samples());
+    // Read from its file a block at a time, as the mixer plays it: the same samples, and the
+    // same again after a rewind (the next loop).
+    ASSERT_TRUE(tune->streams());
+    auto stream = tune->OpenStream();
+    ASSERT_NE(stream, nullptr);
+    for (int pass = 0; pass < 2; ++pass) {
+        std::vector<std::int16_t> read, block(1000);
+        while (std::size_t n = stream->Read(block.data(), 1000))
+            read.insert(read.end(), block.begin(), block.begin() + static_cast<long>(n));
+        EXPECT_EQ(read, tune->DecodeSamples()) << "pass " << pass;
+        ASSERT_TRUE(stream->Rewind());
+    }
     ASSERT_EQ(Assets().size(), 1u);
     EXPECT_NE(Assets()[0].find(R"("label":"bgm","count":1)"), std::string::npos);
 

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <functional>
+#include <thread>
 
 #include "platform/audio/mixer_audio_backend.h"
 #include "platform/core/log.h"
@@ -61,5 +65,83 @@ TEST(MixerBackend, DecodesAnOnDemandClipPerPlayAndKeepsNothingOnIt) {
     b.Stop(w);
     fail = true;
     EXPECT_EQ(b.Play(tune, true, 1), AudioBackend::kNoVoice);
+    sb::log::SetQuiet(false);
+}
+
+namespace {
+
+// A tune of `frames` frames of one value, counting what the device reads of it.
+struct CountingStream final : sb::ClipStream {
+    std::size_t frames, at = 0;
+    int* reads;
+    int* rewinds;
+    bool* alive;
+    CountingStream(std::size_t f, int* r, int* w, bool* a)
+        : frames(f), reads(r), rewinds(w), alive(a) {
+        *alive = true;
+    }
+    ~CountingStream() override { *alive = false; }
+    std::size_t Read(std::int16_t* out, std::size_t n) override {
+        ++*reads;
+        n = std::min(n, frames - at);
+        std::fill(out, out + n, std::int16_t{1000});
+        at += n;
+        return n;
+    }
+    bool Rewind() override {
+        ++*rewinds;
+        at = 0;
+        return true;
+    }
+};
+
+bool WaitFor(const std::function<bool()>& done) {
+    for (int i = 0; i < 200 && !done(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    return done();
+}
+
+}  // namespace
+
+// A tune that can be read from its file streams through its channel: nothing is decoded whole,
+// a loop starts over, a tune played once stops by itself, and its reader goes with the voice.
+TEST(MixerBackend, StreamsATuneFromItsFileInsteadOfHoldingIt) {
+    sb::log::SetQuiet(true);
+    sb::MixerAudioBackend b;
+    if (!b.Open()) GTEST_SKIP() << "no audio device";
+    int decodes = 0, reads = 0, rewinds = 0;
+    bool alive = false;
+    std::size_t frames = 4410;  // a tenth of a second
+    auto tune = std::make_shared<sb::AudioClip>(
+        "tune", 1, 44100, frames,
+        [&](std::vector<std::int16_t>& s) {
+            ++decodes;
+            s.assign(4410, 1000);
+            return true;
+        },
+        [&]() -> std::unique_ptr<sb::ClipStream> {
+            return std::make_unique<CountingStream>(frames, &reads, &rewinds, &alive);
+        });
+    auto v = b.Play(tune, true, 1);
+    ASSERT_NE(v, AudioBackend::kNoVoice);
+    EXPECT_TRUE(alive);
+    EXPECT_TRUE(WaitFor([&] { return rewinds >= 2; })) << "the loop starts over";
+    b.Advance(0);
+    EXPECT_TRUE(b.IsPlaying(v));
+    b.Stop(v);
+    EXPECT_FALSE(b.IsPlaying(v));
+    EXPECT_FALSE(alive);
+
+    rewinds = 0;
+    auto once = b.Play(tune, false, 1);
+    ASSERT_NE(once, AudioBackend::kNoVoice);
+    EXPECT_TRUE(WaitFor([&] {
+        b.Advance(0);
+        return !b.IsPlaying(once);
+    })) << "a tune played once ends with its samples";
+    EXPECT_EQ(rewinds, 0);
+    EXPECT_FALSE(alive);
+    EXPECT_EQ(decodes, 0);
+    EXPECT_EQ(tune->backendData, nullptr);
     sb::log::SetQuiet(false);
 }

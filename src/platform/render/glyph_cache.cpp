@@ -1,0 +1,510 @@
+#include "platform/render/glyph_cache.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_GLYPH_H
+#include FT_STROKER_H
+#include <hb-ft.h>
+#include <hb.h>
+
+#include <algorithm>
+#include <cstring>
+#include <unordered_map>
+
+namespace sb {
+namespace {
+
+// 26.6 fixed point to whole pixels, rounding down (and up).
+int Floor26(long v) {
+    return static_cast<int>((v & -64) / 64);
+}
+int Ceil26(long v) {
+    return Floor26(v + 63);
+}
+
+// What FreeType's loader is asked for: hinted outlines as the shaper measures them.
+constexpr FT_Int32 kLoad = FT_LOAD_DEFAULT | FT_LOAD_TARGET_NORMAL;
+
+// What the glyph pictures may hold between frames.
+constexpr std::size_t kImageBudget = 2u << 20;
+
+struct Metrics {
+    int left = 0, top = 0, width = 0, rows = 0;
+    int advance = 0;  // 26.6
+};
+
+// Coverage, one byte a pixel, rows `width` long.
+struct Image {
+    int left = 0, top = 0, width = 0, rows = 0;
+    std::vector<std::uint8_t> coverage;
+};
+
+struct ShapedGlyph {
+    std::uint32_t index;
+    int xAdvance, yAdvance, xOffset, yOffset;
+};
+
+struct Shaped {
+    std::vector<ShapedGlyph> glyphs;
+    bool used = true;
+};
+
+struct Placed {
+    std::uint32_t index;
+    int x, y;  // 26.6, from the line's origin on its top
+};
+
+struct Layout {
+    std::vector<Placed> glyphs;
+    int w = 0, h = 0, xstart = 0, ystart = 0;
+    int extent = 0, count = 0;  // with a measured width: what fits
+};
+
+std::uint64_t GlyphKey(int px, int outline, std::uint32_t index) {
+    return (static_cast<std::uint64_t>(px & 0xFFFF) << 48) |
+           (static_cast<std::uint64_t>(outline & 0xFFFF) << 32) | index;
+}
+
+// One character of UTF-8 and how many bytes it took, read as SDL_ttf reads it so that lines
+// break after the same characters (a broken sequence counts as one replacement character).
+std::uint32_t NextChar(const char* src, std::size_t len, int& inc) {
+    constexpr std::uint32_t kUnknown = 0xFFFD;
+    const auto* p = reinterpret_cast<const unsigned char*>(src);
+    std::size_t left = 0, start = len;
+    std::uint32_t ch = kUnknown;
+    if (len == 0) return kUnknown;
+    unsigned char b = p[0];
+    if (b >= 0xFC) {
+        if ((b & 0xFE) == 0xFC) ch = b & 0x01u, left = 5;
+    } else if (b >= 0xF8) {
+        if ((b & 0xFC) == 0xF8) ch = b & 0x03u, left = 4;
+    } else if (b >= 0xF0) {
+        if ((b & 0xF8) == 0xF0) ch = b & 0x07u, left = 3;
+    } else if (b >= 0xE0) {
+        if ((b & 0xF0) == 0xE0) ch = b & 0x0Fu, left = 2;
+    } else if (b >= 0xC0) {
+        if ((b & 0xE0) == 0xC0) ch = b & 0x1Fu, left = 1;
+    } else if ((b & 0x80) == 0) {
+        ch = b;
+    }
+    --len;
+    while (left > 0 && len > 0) {
+        ++p;
+        if ((p[0] & 0xC0) != 0x80) {
+            ch = kUnknown;
+            break;
+        }
+        ch = (ch << 6) | (p[0] & 0x3Fu);
+        --len;
+        --left;
+    }
+    if (left > 0 || (ch >= 0xD800 && ch <= 0xDFFF) || ch == 0xFFFE || ch == 0xFFFF || ch > 0x10FFFF)
+        ch = kUnknown;
+    inc = static_cast<int>(start - len);
+    return ch;
+}
+
+int CountChars(std::string_view text) {
+    int n = 0;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        int inc = 0;
+        std::uint32_t c = NextChar(text.data() + at, text.size() - at, inc);
+        at += static_cast<std::size_t>(inc);
+        if (c != 0xFEFF && c != 0xFFFE) ++n;
+    }
+    return n;
+}
+
+}  // namespace
+
+struct GlyphCache::Impl {
+    FT_Library library = nullptr;
+    FT_Face face = nullptr;
+    hb_font_t* shaper = nullptr;
+    hb_buffer_t* buffer = nullptr;  // reused by every shaping
+    int px = 0;                     // the size the face is set to
+    int ascent = 0, lineskip = 0, height = 0;
+    std::unordered_map<std::uint64_t, Metrics> metrics;
+    std::unordered_map<std::uint64_t, Image> images;
+    std::size_t imageBytes = 0;
+    std::unordered_map<std::string, Shaped> shaped;
+    std::string key;  // reused for lookups
+
+    bool SetSize(int size) {
+        if (px == size) return true;
+        if (FT_Set_Char_Size(face, 0, static_cast<FT_F26Dot6>(size) * 64, 0, 0) != 0) {
+            px = 0;
+            return false;
+        }
+        px = size;
+        FT_Fixed scale = face->size->metrics.y_scale;
+        ascent = Ceil26(FT_MulFix(face->ascender, scale));
+        height = Ceil26(FT_MulFix(face->ascender - face->descender, scale));
+        lineskip = Ceil26(FT_MulFix(face->height, scale));
+        hb_ft_font_changed(shaper);
+        return true;
+    }
+
+    const Metrics* GlyphMetrics(int size, std::uint32_t index) {
+        std::uint64_t k = GlyphKey(size, 0, index);
+        auto it = metrics.find(k);
+        if (it != metrics.end()) return &it->second;
+        if (!SetSize(size) || FT_Load_Glyph(face, index, kLoad) != 0) return nullptr;
+        FT_GlyphSlot slot = face->glyph;
+        Metrics m;
+        m.left = slot->bitmap_left;
+        m.top = slot->bitmap_top;
+        m.rows = static_cast<int>(slot->bitmap.rows);
+        m.width = static_cast<int>(slot->bitmap.width);
+        if (m.left == 0 && m.top == 0 && m.rows == 0 && m.width == 0) {
+            // Older FreeType leaves the box of an unrendered glyph empty.
+            const FT_Glyph_Metrics& g = slot->metrics;
+            int minx = Floor26(g.horiBearingX), maxx = Ceil26(g.horiBearingX + g.width);
+            int maxy = Floor26(g.horiBearingY), miny = maxy - Ceil26(g.height);
+            m = {minx, maxy, maxx - minx, maxy - miny, 0};
+        }
+        m.advance = static_cast<int>(slot->metrics.horiAdvance);
+        return &metrics.emplace(k, m).first->second;
+    }
+
+    const Image* GlyphImage(int size, int outline, std::uint32_t index) {
+        std::uint64_t k = GlyphKey(size, outline, index);
+        auto it = images.find(k);
+        if (it != images.end()) return &it->second;
+        if (!SetSize(size) || FT_Load_Glyph(face, index, kLoad | FT_LOAD_COLOR) != 0)
+            return nullptr;
+        FT_GlyphSlot slot = face->glyph;
+        Image img;
+        FT_Glyph glyph = nullptr;
+        const FT_Bitmap* src = nullptr;
+        if ((outline > 0 && slot->format == FT_GLYPH_FORMAT_OUTLINE) ||
+            slot->format == FT_GLYPH_FORMAT_BITMAP) {
+            if (FT_Get_Glyph(slot, &glyph) != 0) return nullptr;
+            if (outline > 0) {
+                FT_Stroker stroker = nullptr;
+                if (FT_Stroker_New(library, &stroker) != 0) {
+                    FT_Done_Glyph(glyph);
+                    return nullptr;
+                }
+                FT_Stroker_Set(stroker, static_cast<FT_Fixed>(outline) * 64,
+                               FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+                FT_Glyph_Stroke(&glyph, stroker, 1);
+                FT_Stroker_Done(stroker);
+            }
+            if (FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, 1) != 0) {
+                FT_Done_Glyph(glyph);
+                return nullptr;
+            }
+            auto* bitmap = reinterpret_cast<FT_BitmapGlyph>(glyph);
+            src = &bitmap->bitmap;
+            img.left = bitmap->left;
+            img.top = bitmap->top;
+        } else {
+            if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return nullptr;
+            src = &slot->bitmap;
+            img.left = slot->bitmap_left;
+            img.top = slot->bitmap_top;
+        }
+        img.width = static_cast<int>(src->width);
+        img.rows = img.width == 0 ? 0 : static_cast<int>(src->rows);
+        img.coverage.assign(static_cast<std::size_t>(img.width) * img.rows, 0);
+        for (int y = 0; y < img.rows; ++y) {
+            const unsigned char* row = src->buffer + static_cast<std::ptrdiff_t>(y) * src->pitch;
+            std::uint8_t* to = img.coverage.data() + static_cast<std::size_t>(y) * img.width;
+            if (src->pixel_mode == FT_PIXEL_MODE_MONO) {
+                for (int x = 0; x < img.width; ++x)
+                    to[x] = (row[x >> 3] & (0x80 >> (x & 7))) ? 255 : 0;
+            } else if (src->pixel_mode == FT_PIXEL_MODE_GRAY) {
+                std::memcpy(to, row, static_cast<std::size_t>(img.width));
+            }
+        }
+        if (glyph) FT_Done_Glyph(glyph);
+        imageBytes += img.coverage.size() + sizeof(Image);
+        return &images.emplace(k, std::move(img)).first->second;
+    }
+
+    const Shaped* Shape(std::string_view text, int size) {
+        key.assign(reinterpret_cast<const char*>(&size), sizeof size);
+        key.append(text);
+        auto it = shaped.find(key);
+        if (it != shaped.end()) {
+            it->second.used = true;
+            return &it->second;
+        }
+        if (!SetSize(size)) return nullptr;
+        if (!buffer) buffer = hb_buffer_create();
+        hb_buffer_t* buf = buffer;
+        hb_buffer_clear_contents(buf);
+        hb_buffer_set_direction(buf, HB_DIRECTION_LTR);
+        hb_buffer_set_script(buf, HB_SCRIPT_UNKNOWN);
+        hb_buffer_add_utf8(buf, text.data(), static_cast<int>(text.size()), 0,
+                           static_cast<int>(text.size()));
+        hb_shape(shaper, buf, nullptr, 0);
+        unsigned count = 0;
+        const hb_glyph_info_t* info = hb_buffer_get_glyph_infos(buf, &count);
+        const hb_glyph_position_t* pos = hb_buffer_get_glyph_positions(buf, &count);
+        Shaped s;
+        s.glyphs.reserve(count);
+        for (unsigned g = 0; g < count; ++g)
+            s.glyphs.push_back({info[g].codepoint, pos[g].x_advance, pos[g].y_advance,
+                                pos[g].x_offset, pos[g].y_offset});
+        return &shaped.emplace(key, std::move(s)).first->second;
+    }
+
+    // The line's glyph positions and box; with `measure`, how much of it fits that width.
+    bool Size(std::string_view text, int size, int outline, int measure, Layout& out) {
+        out = Layout{};
+        const Shaped* s = Shape(text, size);
+        if (!s) return false;
+        int x = 0, y = 0, minx = 0, maxx = 0, miny = 0, maxy = height;
+        bool overflowed = false;
+        for (std::size_t i = 0; i < s->glyphs.size(); ++i) {
+            const ShapedGlyph& g = s->glyphs[i];
+            const Metrics* m = GlyphMetrics(size, g.index);
+            if (!m) return false;
+            int posX = x + g.xOffset, posY = y + ascent * 64 - g.yOffset;
+            x += g.xAdvance;
+            y += g.yAdvance;
+            out.glyphs.push_back({g.index, posX, posY});
+            int bx = Floor26(posX) + m->left, by = Floor26(posY) - m->top;
+            minx = std::min(minx, bx);
+            maxx = std::max(maxx, bx + m->width);
+            miny = std::min(miny, by);
+            maxy = std::max(maxy, by + m->rows);
+            if (measure) {
+                int cw = std::max(maxx, Floor26(x)) - minx + 2 * outline;
+                if (cw > measure) {
+                    overflowed = true;
+                    break;
+                }
+                out.extent = cw;
+                ++out.count;
+            }
+        }
+        // Part of a text fits as so many glyphs, all of it as all its characters (they differ
+        // by the ligatures; lines are then cut by counting characters, as SDL_ttf cuts them).
+        if (measure && !overflowed) out.count = CountChars(text);
+        maxx = std::max(maxx, Floor26(x));
+        out.xstart = (minx < 0 ? -minx : 0) + outline;
+        out.ystart = (miny < 0 ? -miny : 0) + outline;
+        out.w = maxx - minx;
+        if (out.w != 0) out.w += 2 * outline;
+        out.h = maxy - miny + 2 * outline;
+        return true;
+    }
+
+    // ORs the line's coverage into the picture's alpha, clipped to it.
+    bool Draw(const Layout& line, int size, int outline, int xstart, int ystart, Picture& pic) {
+        for (const Placed& p : line.glyphs) {
+            const Image* img = GlyphImage(size, outline, p.index);
+            if (!img) return false;
+            int x = xstart + Floor26(p.x) + img->left;
+            int y = ystart + Floor26(p.y) - img->top;
+            int x0 = std::max(0, -x), x1 = std::min(img->width, pic.width - x);
+            int y0 = std::max(0, -y), y1 = std::min(img->rows, pic.height - y);
+            for (int r = y0; r < y1; ++r) {
+                const std::uint8_t* c =
+                    img->coverage.data() + static_cast<std::size_t>(r) * img->width;
+                std::uint32_t* d =
+                    pic.pixels.data() + static_cast<std::size_t>(y + r) * pic.width + x;
+                for (int i = x0; i < x1; ++i) d[i] |= static_cast<std::uint32_t>(c[i]) << 24;
+            }
+        }
+        return true;
+    }
+
+    static void Clear(Picture& pic, int w, int h, std::uint32_t rgb) {
+        pic.width = w;
+        pic.height = h;
+        pic.pixels.assign(static_cast<std::size_t>(w) * h, rgb & 0xFFFFFFu);
+    }
+
+    bool RenderLine(std::string_view text, int size, int outline, std::uint32_t rgb, Picture& out) {
+        Layout line;
+        if (!Size(text, size, outline, 0, line) || line.w == 0) return false;
+        Clear(out, line.w, line.h, rgb);
+        return Draw(line, size, outline, line.xstart, line.ystart, out);
+    }
+
+    // Lines are cut where SDL_ttf cuts them: at newlines, and with a width after the last
+    // space or tab that still fits, else after as many characters as fit (at least one).
+    bool RenderWrapped(std::string_view whole, int size, int outline, std::uint32_t rgb, int wrap,
+                       int align, Picture& out) {
+        Layout all;
+        if (wrap < 0 || !Size(whole, size, outline, 0, all) || all.w == 0) return false;
+        int width = all.w;
+        // Line i runs from starts[i] to ends[i]; a newline ends its line where it stands.
+        std::vector<std::size_t> starts, ends;
+        if (!whole.empty()) {
+            std::size_t at = 0, len = whole.size();
+            do {
+                starts.push_back(at);
+                ends.push_back(std::string_view::npos);
+                // What fits is measured on all the rest of the text, newlines and all.
+                Layout fit;
+                if (!Size(whole.substr(at), size, outline, wrap, fit)) return false;
+                int maxCount = fit.count;
+                if (wrap != 0 && maxCount == 0) maxCount = 1;
+                int chars = 0;
+                std::size_t saveAt = std::string_view::npos, saveLen = 0;
+                while (len > 0) {
+                    int inc = 0;
+                    std::uint32_t c = NextChar(whole.data() + at, len, inc);
+                    at += static_cast<std::size_t>(inc);
+                    len -= static_cast<std::size_t>(inc);
+                    if (c == 0xFEFF || c == 0xFFFE) continue;
+                    ++chars;
+                    bool delim =
+                        wrap > 0 ? (c == ' ' || c == '\t' || c == '\r' || c == '\n') : c == '\n';
+                    if (delim) {
+                        saveAt = at;
+                        saveLen = len;
+                        if (c == '\n' || c == '\r') {
+                            ends.back() = at - 1;
+                            break;
+                        }
+                    }
+                    if (chars == maxCount) break;
+                }
+                if (saveAt != std::string_view::npos && len) {
+                    at = saveAt;
+                    len = saveLen;
+                }
+            } while (len > 0);
+        } else {
+            starts.push_back(0);
+            ends.push_back(0);
+        }
+        // A line ends at the next line's start or at its own newline.
+        auto lineText = [&](std::size_t i) {
+            std::size_t from = starts[i];
+            std::size_t to = i + 1 < starts.size() ? starts[i + 1] : whole.size();
+            if (ends[i] != std::string_view::npos) to = std::min(to, ends[i]);
+            return whole.substr(from, to > from ? to - from : 0);
+        };
+        int lines = static_cast<int>(starts.size());
+        int rowHeight = std::max(all.h, lineskip);
+        if (wrap == 0) {
+            if (lines > 1) {
+                width = 0;
+                for (int i = 0; i < lines; ++i) {
+                    Layout l;
+                    if (Size(lineText(i), size, outline, 0, l)) width = std::max(width, l.w);
+                }
+            }
+        } else {
+            // Centred and right-aligned text sits inside the whole width, even on one line.
+            width = lines > 1 || align != 0 ? wrap : std::min(wrap, width);
+        }
+        Clear(out, width, rowHeight + lineskip * (lines - 1), rgb);
+        if (width == 0) return false;
+        for (int i = 0; i < lines; ++i) {
+            Layout l;
+            if (!Size(lineText(i), size, outline, 0, l)) return false;
+            int xoffset = align == 2 ? width - l.w : (align == 1 ? width / 2 - l.w / 2 : 0);
+            xoffset = std::max(0, xoffset);
+            if (!Draw(l, size, outline, l.xstart + xoffset, l.ystart + i * lineskip, out))
+                return false;
+        }
+        return true;
+    }
+};
+
+GlyphCache::GlyphCache() : impl_(std::make_unique<Impl>()) {}
+
+GlyphCache::~GlyphCache() {
+    Close();
+}
+
+bool GlyphCache::Open(const void* data, std::size_t size, long faceIndex, std::string& error) {
+    Close();
+    Impl& m = *impl_;
+    if (FT_Init_FreeType(&m.library) != 0) {
+        m.library = nullptr;
+        error = "FreeType failed to start";
+        return false;
+    }
+    if (FT_New_Memory_Face(m.library, static_cast<const FT_Byte*>(data), static_cast<FT_Long>(size),
+                           faceIndex, &m.face) != 0) {
+        m.face = nullptr;
+        error = "not a font FreeType reads";
+        Close();
+        return false;
+    }
+    // Unicode: the full map when the font has one.
+    FT_CharMap found = nullptr;
+    for (int i = 0; i < m.face->num_charmaps && !found; ++i) {
+        FT_CharMap c = m.face->charmaps[i];
+        if (c->platform_id == 3 && c->encoding_id == 10) found = c;
+    }
+    for (int i = 0; i < m.face->num_charmaps && !found; ++i) {
+        FT_CharMap c = m.face->charmaps[i];
+        if ((c->platform_id == 3 && (c->encoding_id == 1 || c->encoding_id == 0)) ||
+            (c->platform_id == 2 && c->encoding_id == 1) || c->platform_id == 0)
+            found = c;
+    }
+    if (found) FT_Set_Charmap(m.face, found);
+    m.shaper = hb_ft_font_create(m.face, nullptr);
+    // Advances measured on the same hinted outlines that are drawn.
+    hb_ft_font_set_load_flags(m.shaper, kLoad);
+    return true;
+}
+
+bool GlyphCache::open() const {
+    return impl_->face != nullptr;
+}
+
+void GlyphCache::Close() {
+    Impl& m = *impl_;
+    m.metrics.clear();
+    m.images.clear();
+    m.imageBytes = 0;
+    m.shaped.clear();
+    if (m.buffer) hb_buffer_destroy(m.buffer);
+    if (m.shaper) hb_font_destroy(m.shaper);
+    if (m.face) FT_Done_Face(m.face);
+    if (m.library) FT_Done_FreeType(m.library);
+    m.buffer = nullptr;
+    m.shaper = nullptr;
+    m.face = nullptr;
+    m.library = nullptr;
+    m.px = 0;
+}
+
+bool GlyphCache::Render(std::string_view text, int px, int outline, std::uint32_t rgb, bool wrapped,
+                        int wrapWidth, int align, Picture& out) {
+    out = Picture{};
+    if (!impl_->face || px < 1 || text.empty()) return false;
+    if (!impl_->SetSize(px)) return false;
+    if (!wrapped) return impl_->RenderLine(text, px, std::max(0, outline), rgb, out);
+    return impl_->RenderWrapped(text, px, std::max(0, outline), rgb, wrapWidth, align, out);
+}
+
+std::size_t GlyphCache::GlyphCount() const {
+    return impl_->images.size();
+}
+
+std::size_t GlyphCache::ShapedCount() const {
+    return impl_->shaped.size();
+}
+
+void GlyphCache::EndFrame() {
+    // Text in every language at many sizes would keep thousands of glyphs: past the budget
+    // they all go and the ones still shown are rasterised again.
+    if (impl_->imageBytes > kImageBudget) {
+        impl_->images.clear();
+        impl_->imageBytes = 0;
+    }
+    auto& shaped = impl_->shaped;
+    for (auto it = shaped.begin(); it != shaped.end();) {
+        if (!it->second.used) {
+            it = shaped.erase(it);
+        } else {
+            it->second.used = false;
+            ++it;
+        }
+    }
+}
+
+}  // namespace sb

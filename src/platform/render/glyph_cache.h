@@ -1,0 +1,53 @@
+#pragma once
+
+// Private to the render module.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace sb {
+
+// One face of the font with its glyphs rasterised once per size and outline, and the shaping
+// of the lines it laid out kept while they are asked for again. Labels are composed from the
+// kept glyphs exactly as SDL_ttf's blended renders compose them (the same FreeType and
+// HarfBuzz calls, the same positions, rounding and OR of coverage), so text looks as it did.
+class GlyphCache {
+  public:
+    // A straight 0xAARRGGBB picture: every pixel the colour, alpha the glyphs' coverage.
+    struct Picture {
+        int width = 0, height = 0;
+        std::vector<std::uint32_t> pixels;
+    };
+
+    GlyphCache();
+    ~GlyphCache();
+    GlyphCache(const GlyphCache&) = delete;
+    GlyphCache& operator=(const GlyphCache&) = delete;
+
+    // The font's bytes stay the caller's and must outlive the cache. False, with `error` set,
+    // when FreeType cannot read them.
+    bool Open(const void* data, std::size_t size, long faceIndex, std::string& error);
+    bool open() const;
+    void Close();
+
+    // One line (or, with `wrapped`, lines broken at newlines and, with a width, at spaces and
+    // then anywhere), `align` 0 left, 1 centre, 2 right inside the widest line or the width.
+    // False for an empty picture (no text, or text of no width).
+    bool Render(std::string_view text, int px, int outline, std::uint32_t rgb, bool wrapped,
+                int wrapWidth, int align, Picture& out);
+
+    // Glyph pictures and shaped lines kept (tests).
+    std::size_t GlyphCount() const;
+    std::size_t ShapedCount() const;
+    // Drops the shaped lines not asked for since the last call (the glyphs stay).
+    void EndFrame();
+
+  private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace sb
