@@ -90,6 +90,13 @@ class RankingTest : public HomeShellTest {
         ASSERT_NE(prompt, nullptr);
         Frames(2);
     }
+    // The player's own record on difficulty 1's board, id "mine", as an earlier opening left it.
+    static void OwnRecord() {
+        sb::CloudObject mine("HighScore1", "mine");
+        mine.SetInt("Score", 10);
+        mine.SetText("Name", "Old");
+        ASSERT_TRUE(sb::Cloud::Put(mine));
+    }
     // Other players' records on a board, by id "other<i>".
     static void Board(const std::string& cls, const std::vector<int>& scores) {
         for (size_t i = 0; i < scores.size(); ++i) {
@@ -308,10 +315,7 @@ TEST_F(RankingTest, ALaterOpeningPostsWithTheSavedNameOrUpdatesTheOwnRecord) {
         sb::Prefs::DeleteAll();
         std::vector<std::string> ids(4);
         if (c.ownRecord) {
-            sb::CloudObject mine("HighScore1", "mine");
-            mine.SetInt("Score", 10);
-            mine.SetText("Name", "Old");
-            ASSERT_TRUE(sb::Cloud::Put(mine));
+            OwnRecord();
             ids[0] = "mine";
         }
         Saved(c.d, c.scores, "Slugger", ids);
@@ -343,10 +347,7 @@ TEST_F(RankingTest, ARecordGoneFromTheBoardIsPostedAgainUnderANewId) {
         SCOPED_TRACE(rename ? "on a rename" : "on opening");
         sb::Cloud::OpenInMemory();
         sb::Prefs::DeleteAll();
-        sb::CloudObject mine("HighScore1", "mine");
-        mine.SetInt("Score", 10);
-        mine.SetText("Name", "Old");
-        ASSERT_TRUE(sb::Cloud::Put(mine));
+        OwnRecord();
         Saved(1, "2500,0,0,0", "Old", {"mine"});
         OpenHome();
         if (rename) {
@@ -379,10 +380,7 @@ TEST_F(RankingTest, ARecordGoneFromTheBoardIsPostedAgainUnderANewId) {
 }
 
 TEST_F(RankingTest, ARenameChangesTheCurrentBoardsRecordAndOpensTheWindowAgain) {
-    sb::CloudObject mine("HighScore1", "mine");
-    mine.SetInt("Score", 10);
-    mine.SetText("Name", "Old");
-    ASSERT_TRUE(sb::Cloud::Put(mine));
+    OwnRecord();
     Saved(1, "10,0,0,0", "Old", {"mine"});
     OpenHome();
     PressRanking();
@@ -437,10 +435,7 @@ TEST_F(RankingTest, EveryFailedAnswerEndsInTheErrorWindowAndKeepsWhatWasSaved) {
         SCOPED_TRACE(c.name);
         sb::Cloud::OpenInMemory();
         sb::Prefs::DeleteAll();
-        sb::CloudObject mine("HighScore1", "mine");
-        mine.SetInt("Score", 10);
-        mine.SetText("Name", "Old");
-        ASSERT_TRUE(sb::Cloud::Put(mine));
+        OwnRecord();
         if (c.firstUse)
             Saved(1, "10,0,0,0");
         else
