@@ -28,8 +28,14 @@ TILE = 190
 VIEW = 270
 
 
+# The map's content is one screen plus MAP_W - VIEW wide, so a view position brings the same
+# place to the middle at any width; what a wider screen shows past the ends is END_TILES more
+# tiles of map.
+END_TILES = 1
+
+
 def at(t):
-    """Content x that a view position brings to the middle of the screen."""
+    """Content x that a view position brings to the middle of the reference screen."""
     return round(t * (MAP_W - VIEW) + VIEW / 2)
 
 
@@ -134,14 +140,14 @@ def node(name, t, y, padname, labelkey, number, alien):
                                                              "raycastTarget": False},
                                    {"type": "OnOffChange", "OnImage": SPR + "badge_star_on",
                                     "OffImage": SPR + "badge_star_off"}])
-    return obj(name, [rt((66, 86), (at(t), y + 6), anchor=(0, 0.5)), {"type": "MapStageController"}], kids)
+    return obj(name, [rt((66, 86), (at(t) - MAP_W / 2, y + 6)), {"type": "MapStageController"}], kids)
 
 
 def scroll(name, component, nodes, strip_sprite, active=True):
-    road = [obj(f"Road{i + 1}", [rt((TILE, MAP_H), (i * TILE, 0), anchor=(0, 0.5), pivot=(0, 0.5)),
+    road = [obj(f"Road{i + 1}", [rt((TILE, MAP_H), (i * TILE - MAP_W / 2, 0), pivot=(0, 0.5)),
                                  {"type": "Image", "sprite": f"{strip_sprite}_{i + 1}", "raycastTarget": False}])
-            for i in range(MAP_W // TILE)]
-    content = obj("Content", [rt((MAP_W, MAP_H), (0, 0), anchor=(0, 0.5), pivot=(0, 0.5))],
+            for i in range(-END_TILES, MAP_W // TILE + END_TILES)]
+    content = obj("Content", [rt((MAP_W - VIEW, MAP_H), (0, 0), pivot=(0, 0.5), amin=(0, 0.5), amax=(1, 0.5))],
                   road + [node(n, t, y, p, k, num, i % 3) for i, (n, t, y, p, k, num) in enumerate(nodes)])
     # As wide as the screen: a tablet shows more of the map.
     return obj(name, [rt((VIEW - 270, MAP_H), (0, 60), amin=(0, 0.5), amax=(1, 0.5)),
@@ -493,8 +499,9 @@ def pictures():
                                        ["#7E57C2", "#9D7BD8", "#6A4BA8"][i % 3], "#3B2266", 100 + i, True)
     for name, nodes, parallel, seed in (("map_strip", NORMAL_NODES, False, 7),
                                         ("map_strip_parallel", PARALLEL_NODES, True, 8)):
-        body = art.strip(MAP_W, MAP_H, [(n, at(t), y) for n, t, y, *_ in nodes], parallel, seed)
-        for i, tile in enumerate(art.tiles(MAP_W, MAP_H, body, TILE)):
+        body = art.strip(MAP_W, MAP_H, [(n, at(t), y) for n, t, y, *_ in nodes], parallel, seed,
+                         END_TILES * TILE)
+        for i, tile in enumerate(art.tiles(MAP_W, MAP_H, body, TILE, END_TILES), -END_TILES):
             p[f"{name}_{i + 1}"] = tile
     return p
 
