@@ -281,8 +281,23 @@ def fukidashi():
     return t
 
 
+# The detail panel's art (262 x 200): its pale top band, inset by the corner radius.
+PANEL_W, PANEL_ART_H, PANEL_R, BAND_TOP, BAND_H = 262, 200, 10, 3, 48
+
+
+def band_ends():
+    """The panel's art stretches with a wider screen, and its band's inset with it; these pieces
+    carry the band on to the reference inset (at the reference width they are not drawn)."""
+    y = (1 - (BAND_TOP + BAND_H) / PANEL_ART_H, 1 - BAND_TOP / PANEL_ART_H)
+    inner = (PANEL_R - 0.01) / PANEL_W  # a hair short, so the reference's pieces are empty
+    look = {"type": "Image", "sprite": SPR + "detail_band", "raycastTarget": False}
+    return [obj("bandLeft", [rt((-PANEL_R, 0), (PANEL_R / 2, 0), amin=(0, y[0]), amax=(inner, y[1])), look]),
+            obj("bandRight", [rt((-PANEL_R, 0), (-PANEL_R / 2, 0), amin=(1 - inner, y[0]), amax=(1, y[1])),
+                              dict(look)])]
+
+
 def stage_detail():
-    kids = [obj("panel", [rt((0, 0), amin=(0, 0), amax=(1, 1)), {"type": "Image", "sprite": SPR + "detail_panel", "raycastTarget": False}])] + keep_to(1, tabs()) + \
+    kids = [obj("panel", [rt((0, 0), amin=(0, 0), amax=(1, 1)), {"type": "Image", "sprite": SPR + "detail_panel", "raycastTarget": False}])] + band_ends() + keep_to(1, tabs()) + \
         mission_panels() + keep_to(0, [
             play_look("ButtonPlayBall", SPR + "button_play", True),
             play_look("ButtonPlayBallDisable", SPR + "button_play_disabled", False)]) + [
@@ -457,7 +472,8 @@ def pictures():
     p["title_bg_challenge"] = art.panel(TITLE_W, 44, "#FFD23F", "#FFF0A8", "#C99A12", r=12)
     p["title_bg_parallel"] = art.panel(TITLE_W, 44, "#9D7BD8", "#D6C6F2", "#4B2E83", r=12)
     p["title_bg_revenge"] = art.panel(TITLE_W, 44, "#E63946", "#F7A1A8", "#A3202B", r=12)
-    p["detail_panel"] = art.panel(262, 200, "#FFF6E6", "#FFFFFF", "#D9A066", r=10)
+    p["detail_panel"] = art.panel(PANEL_W, PANEL_ART_H, "#FFF6E6", "#FFFFFF", "#D9A066", r=PANEL_R)
+    p["detail_band"] = art.svg(8, BAND_H, f'<rect width="8" height="{BAND_H}" fill="#FFFFFF" opacity="0.55"/>\n')
     p["gate_panel"] = art.window_plate(262, 200, "#E6DCF7", "#FFFFFF", "#9D7BD8", r=10)
     p["gate_picture"] = art.gate_picture(240, 52)
     p["tab"] = art.panel(60, 28, "#4CC9F0", "#A6E6F8", "#2A8FB0", r=7)
