@@ -203,5 +203,32 @@ TEST_F(ScreenShapes, BackgroundsReachEveryEdgeAndTheHudKeepsToTheSafeArea) {
     }
 }
 
+// The bats screen's tile strip runs from side to side of every screen, and its scroll still
+// brings the first and the last tile to the middle.
+TEST_F(ScreenShapes, TheBatStripSpansTheScreenAndCentresItsEndTiles) {
+    constexpr const char* kStrip = "Canvas/WeaponUi/WeaponScroll";
+    for (Shape s : {Shape{540, 960}, {540, 1170}, {768, 1024}}) {
+        SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
+        Open(s);
+        ASSERT_TRUE(
+            FramesUntil([] { return Shown("Canvas/MapUi/StageDetail/ButtonPlayBall"); }, 400));
+        ASSERT_TRUE(FramesUntil([] { return !Shown("UiHud/Transition"); }, 200));
+        FramesUntil([] { return false; }, 120);  // the footer comes up
+        Click("UiHud/SafeArea/Fotter/ButtonWeapon");
+        ASSERT_TRUE(FramesUntil([&] { return Shown(kStrip); }, 120));
+        const Rect strip = WindowRect(kStrip);
+        EXPECT_NEAR(strip.x, 0, 0.5f);
+        EXPECT_NEAR(strip.xMax(), float(s.w), 0.5f);
+        // Bat 1 leads the strip and bat 12 ends it.
+        for (const char* tile : {"Bat12", "Bat1"}) {
+            const std::string path = std::string(kStrip) + "/Content/" + tile;
+            Click(path.c_str());
+            FramesUntil([] { return false; }, 60);  // the glide
+            const Rect r = WindowRect(path.c_str());
+            EXPECT_NEAR(r.x + r.w / 2, s.w / 2.0f, r.w * 0.05f) << tile;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace sb

@@ -4,8 +4,10 @@ from ui import animated, button, digit, image, img, obj, rt, stretch, text  # no
 
 # Left-to-right order of the tiles in the strip.
 ORDER = [1, 2, 3, 4, 5, 6, 13, 7, 8, 11, 9, 10, 12]
-VIEW_W, TILE_STEP = 270, 76
-CONTENT_W = VIEW_W + TILE_STEP * 12
+TILE_STEP = 76
+# The strip is as wide as the screen and its content one screen plus the run of the tiles, so
+# the scroll's ends centre the first and last tile at any width.
+RUN_W = TILE_STEP * (len(ORDER) - 1)
 
 # Per-bat gauge colours (HP, ATK, CRI, PRT tints of one hue per bat).
 GAUGE = ["#E63946", "#FF8C42", "#FFC83D", "#8BD17C", "#4CC9F0", "#5BC0EB", "#7BDC6B",
@@ -13,7 +15,7 @@ GAUGE = ["#E63946", "#FF8C42", "#FFC83D", "#8BD17C", "#4CC9F0", "#5BC0EB", "#7BD
 
 
 def tile(bat, place):
-    x = VIEW_W / 2 + TILE_STEP * place
+    x = TILE_STEP * place - RUN_W / 2
     effects = [
         animated("lockOpenAnimation", (0, 0), (64, 84), {"lockOpen": "home/weapon/lock_open"},
                  [obj("Group", [rt((0, 0), (64, 84)), {"type": "CanvasGroup"}], [
@@ -27,7 +29,7 @@ def tile(bat, place):
                  [obj("Group", [rt((0, 0), (64, 84)), {"type": "CanvasGroup"}], [
                      image("Rainbow", (0, 4), (64, 64), "home/weapon/rainbow_burst")])]),
     ]
-    return obj(f"Bat{bat}", [rt((x, -52), (64, 84), anchor=(0, 1)), img("home/weapon/tile", raycast=True),
+    return obj(f"Bat{bat}", [rt((x, -52), (64, 84), anchor=(0.5, 1)), img("home/weapon/tile", raycast=True),
                              {"type": "Button"}, {"type": "WeaponUnitController"}], [
         image("selectedLight", (0, 0), (76, 96), "home/weapon/tile_light", active=False),
         image("Picture", (0, 0), (56, 72), f"home/weapon/bat_{bat}"),
@@ -37,11 +39,11 @@ def tile(bat, place):
 
 def strip():
     tiles = [tile(bat, place) for place, bat in enumerate(ORDER)]
-    return obj("WeaponScroll", [rt((0, -48), (VIEW_W, 104), anchor=(0.5, 1), pivot=(0.5, 1)),
+    return obj("WeaponScroll", [rt((0, -48), (0, 104), anchor=(0, 1), anchor_max=(1, 1), pivot=(0.5, 1)),
                                 img(color="#1B2340", alpha=0.35, raycast=True),
                                 {"type": "ScrollView", "content": "WeaponScroll/Content"},
                                 {"type": "WeaponScrollController"}], [
-        obj("Content", [rt((0, 0), (CONTENT_W, 0), anchor=(0, 0), anchor_max=(0, 1), pivot=(0, 1))],
+        obj("Content", [rt((0, 0), (RUN_W, 0), anchor=(0, 0), anchor_max=(1, 1), pivot=(0, 1))],
             tiles)])
 
 

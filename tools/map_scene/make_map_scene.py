@@ -28,8 +28,14 @@ TILE = 190
 VIEW = 270
 
 
+# The map's content is one screen plus MAP_W - VIEW wide, so a view position brings the same
+# place to the middle at any width; what a wider screen shows past the ends is END_TILES more
+# tiles of map.
+END_TILES = 1
+
+
 def at(t):
-    """Content x that a view position brings to the middle of the screen."""
+    """Content x that a view position brings to the middle of the reference screen."""
     return round(t * (MAP_W - VIEW) + VIEW / 2)
 
 
@@ -134,14 +140,14 @@ def node(name, t, y, padname, labelkey, number, alien):
                                                              "raycastTarget": False},
                                    {"type": "OnOffChange", "OnImage": SPR + "badge_star_on",
                                     "OffImage": SPR + "badge_star_off"}])
-    return obj(name, [rt((66, 86), (at(t), y + 6), anchor=(0, 0.5)), {"type": "MapStageController"}], kids)
+    return obj(name, [rt((66, 86), (at(t) - MAP_W / 2, y + 6)), {"type": "MapStageController"}], kids)
 
 
 def scroll(name, component, nodes, strip_sprite, active=True):
-    road = [obj(f"Road{i + 1}", [rt((TILE, MAP_H), (i * TILE, 0), anchor=(0, 0.5), pivot=(0, 0.5)),
+    road = [obj(f"Road{i + 1}", [rt((TILE, MAP_H), (i * TILE - MAP_W / 2, 0), pivot=(0, 0.5)),
                                  {"type": "Image", "sprite": f"{strip_sprite}_{i + 1}", "raycastTarget": False}])
-            for i in range(MAP_W // TILE)]
-    content = obj("Content", [rt((MAP_W, MAP_H), (0, 0), anchor=(0, 0.5), pivot=(0, 0.5))],
+            for i in range(-END_TILES, MAP_W // TILE + END_TILES)]
+    content = obj("Content", [rt((MAP_W - VIEW, MAP_H), (0, 0), pivot=(0, 0.5), amin=(0, 0.5), amax=(1, 0.5))],
                   road + [node(n, t, y, p, k, num, i % 3) for i, (n, t, y, p, k, num) in enumerate(nodes)])
     # As wide as the screen: a tablet shows more of the map.
     return obj(name, [rt((VIEW - 270, MAP_H), (0, 60), amin=(0, 0.5), amax=(1, 0.5)),
@@ -275,8 +281,23 @@ def fukidashi():
     return t
 
 
+# The detail panel's art (262 x 200): its pale top band, inset by the corner radius.
+PANEL_W, PANEL_ART_H, PANEL_R, BAND_TOP, BAND_H = 262, 200, 10, 3, 48
+
+
+def band_ends():
+    """The panel's art stretches with a wider screen, and its band's inset with it; these pieces
+    carry the band on to the reference inset (at the reference width they are not drawn)."""
+    y = (1 - (BAND_TOP + BAND_H) / PANEL_ART_H, 1 - BAND_TOP / PANEL_ART_H)
+    inner = (PANEL_R - 0.01) / PANEL_W  # a hair short, so the reference's pieces are empty
+    look = {"type": "Image", "sprite": SPR + "detail_band", "raycastTarget": False}
+    return [obj("bandLeft", [rt((-PANEL_R, 0), (PANEL_R / 2, 0), amin=(0, y[0]), amax=(inner, y[1])), look]),
+            obj("bandRight", [rt((-PANEL_R, 0), (-PANEL_R / 2, 0), amin=(1 - inner, y[0]), amax=(1, y[1])),
+                              dict(look)])]
+
+
 def stage_detail():
-    kids = [obj("panel", [rt((0, 0), amin=(0, 0), amax=(1, 1)), {"type": "Image", "sprite": SPR + "detail_panel", "raycastTarget": False}])] + keep_to(1, tabs()) + \
+    kids = [obj("panel", [rt((0, 0), amin=(0, 0), amax=(1, 1)), {"type": "Image", "sprite": SPR + "detail_panel", "raycastTarget": False}])] + band_ends() + keep_to(1, tabs()) + \
         mission_panels() + keep_to(0, [
             play_look("ButtonPlayBall", SPR + "button_play", True),
             play_look("ButtonPlayBallDisable", SPR + "button_play_disabled", False)]) + [
@@ -451,7 +472,8 @@ def pictures():
     p["title_bg_challenge"] = art.panel(TITLE_W, 44, "#FFD23F", "#FFF0A8", "#C99A12", r=12)
     p["title_bg_parallel"] = art.panel(TITLE_W, 44, "#9D7BD8", "#D6C6F2", "#4B2E83", r=12)
     p["title_bg_revenge"] = art.panel(TITLE_W, 44, "#E63946", "#F7A1A8", "#A3202B", r=12)
-    p["detail_panel"] = art.panel(262, 200, "#FFF6E6", "#FFFFFF", "#D9A066", r=10)
+    p["detail_panel"] = art.panel(PANEL_W, PANEL_ART_H, "#FFF6E6", "#FFFFFF", "#D9A066", r=PANEL_R)
+    p["detail_band"] = art.svg(8, BAND_H, f'<rect width="8" height="{BAND_H}" fill="#FFFFFF" opacity="0.55"/>\n')
     p["gate_panel"] = art.window_plate(262, 200, "#E6DCF7", "#FFFFFF", "#9D7BD8", r=10)
     p["gate_picture"] = art.gate_picture(240, 52)
     p["tab"] = art.panel(60, 28, "#4CC9F0", "#A6E6F8", "#2A8FB0", r=7)
@@ -493,8 +515,9 @@ def pictures():
                                        ["#7E57C2", "#9D7BD8", "#6A4BA8"][i % 3], "#3B2266", 100 + i, True)
     for name, nodes, parallel, seed in (("map_strip", NORMAL_NODES, False, 7),
                                         ("map_strip_parallel", PARALLEL_NODES, True, 8)):
-        body = art.strip(MAP_W, MAP_H, [(n, at(t), y) for n, t, y, *_ in nodes], parallel, seed)
-        for i, tile in enumerate(art.tiles(MAP_W, MAP_H, body, TILE)):
+        body = art.strip(MAP_W, MAP_H, [(n, at(t), y) for n, t, y, *_ in nodes], parallel, seed,
+                         END_TILES * TILE)
+        for i, tile in enumerate(art.tiles(MAP_W, MAP_H, body, TILE, END_TILES), -END_TILES):
             p[f"{name}_{i + 1}"] = tile
     return p
 

@@ -183,14 +183,17 @@ def background(sky, sky2, field, field2, seed, parallel):
     return svg(w, BG_H + my, f'<g transform="translate({mx} {my})">\n{b}</g>\n')
 
 
-def tiles(width, height, body, tile):
-    """The long map cut into tiles, so that drawing skips what lies outside each one."""
+def tiles(width, height, body, tile, margin=0):
+    """The long map cut into tiles, so that drawing skips what lies outside each one; `margin`
+    tiles more on each end."""
     return [(f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="{x} 0 {tile} {height}" '
-             f'width="{tile}" height="{height}">\n{body}</svg>\n') for x in range(0, width, tile)]
+             f'width="{tile}" height="{height}">\n{body}</svg>\n')
+            for x in range(-margin * tile, width + margin * tile, tile)]
 
 
-def strip(width, height, nodes, parallel, seed):
-    """The long map under the nodes: a road through them and things beside it (the SVG body)."""
+def strip(width, height, nodes, parallel, seed, reach=0):
+    """The long map under the nodes: a road through them and things beside it (the SVG body);
+    the road runs on straight `reach` units past both ends."""
     rnd = random.Random(seed)
     road, edge = (DIRT, "#B07A44") if not parallel else ("#B39DDB", "#7E57C2")
     main = [(x, y) for name, x, y in nodes if "Revenge" not in name]
@@ -213,11 +216,19 @@ def strip(width, height, nodes, parallel, seed):
                   f'<circle cx="{x - 3:.0f}" cy="{y - 7:.0f}" r="3" fill="#7BDC6B"/>\n')
         else:
             b += f'<ellipse cx="{x:.0f}" cy="{y + 6:.0f}" rx="8" ry="5" fill="#9AA7B8" stroke="{OUT}" stroke-width="1.5"/>\n'
-    b += f'<path d="{d}" fill="none" stroke="{OUT}" stroke-width="17" stroke-linecap="round"/>\n'
-    b += f'<path d="{d}" fill="none" stroke="{edge}" stroke-width="14" stroke-linecap="round"/>\n'
-    b += f'<path d="{d}" fill="none" stroke="{road}" stroke-width="10" stroke-linecap="round"/>\n'
-    b += (f'<path d="{d}" fill="none" stroke="#FFFFFF" stroke-width="1.5" stroke-dasharray="6 9" '
-          f'opacity="0.6"/>\n')
+    # The runs past the ends are paths of their own with square ends at the map's edges, so
+    # the map between the edges is drawn exactly as without them.
+    ends = ""
+    if reach:
+        ends = (f"M{-reach} {height / 2 - pts[0][1]:.0f} L0 {height / 2 - pts[0][1]:.0f} "
+                f"M{width} {height / 2 - pts[-1][1]:.0f} L{width + reach} {height / 2 - pts[-1][1]:.0f}")
+    for w, colour in ((17, OUT), (14, edge), (10, road)):
+        b += f'<path d="{d}" fill="none" stroke="{colour}" stroke-width="{w}" stroke-linecap="round"/>\n'
+        if ends:
+            b += f'<path d="{ends}" fill="none" stroke="{colour}" stroke-width="{w}"/>\n'
+    for path in (d, ends) if ends else (d,):
+        b += (f'<path d="{path}" fill="none" stroke="#FFFFFF" stroke-width="1.5" stroke-dasharray="6 9" '
+              f'opacity="0.6"/>\n')
     # Side paths to the revenge nodes.
     for name, x, y in nodes:
         if "Revenge" in name:

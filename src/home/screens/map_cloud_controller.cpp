@@ -1,17 +1,28 @@
 #include "home/screens/map_cloud_controller.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/log.h"
+#include "platform/render/camera.h"
 #include "platform/scene/settings.h"
 #include "platform/system/random.h"
 #include "platform/tween/tween.h"
 
 namespace game {
 
-int MapCloudController::FirstCrossing(int x, int t) {
+MapCloudController::Span MapCloudController::SpanFor(float halfWidth) {
+    Span s;
+    // A taller screen's fitted width is the reference's, give or take rounding.
+    if (halfWidth <= kReferenceHalfWidth + 0.5f) return s;
+    s.minX = std::min(s.minX, -(halfWidth + kCloudHalfWidth));
+    s.maxX = std::max(s.maxX, halfWidth + kCloudHalfWidth);
+    return s;
+}
+
+int MapCloudController::FirstCrossing(int x, int t, float minX) {
     return static_cast<int>(
-        std::floor(static_cast<float>(x - MINX) / static_cast<float>(MAXX - MINX) * t));
+        std::floor((static_cast<float>(x) - minX) / static_cast<float>(MAXX - MINX) * t));
 }
 
 void MapCloudController::Configure(const sb::Settings& s) {
@@ -19,6 +30,8 @@ void MapCloudController::Configure(const sb::Settings& s) {
 }
 
 void MapCloudController::Start() {
+    if (const sb::Camera* cam = sb::Camera::Main())
+        span_ = SpanFor(cam->orthographicSize() * cam->aspect());
     const float x = gameObject()->WorldPosition().x;
     const int y = sb::Random::Range(MINY, MAXY);
     switch (type) {
@@ -40,7 +53,7 @@ void MapCloudController::Start() {
     }
     const int xi = static_cast<int>(std::trunc(x));
     gameObject()->SetWorldPosition({static_cast<float>(xi), static_cast<float>(y), 0});
-    Cross(static_cast<float>(FirstCrossing(xi, sb::Random::Range(minSec, maxSec))));
+    Cross(static_cast<float>(FirstCrossing(xi, sb::Random::Range(minSec, maxSec), span_.minX)));
 }
 
 void MapCloudController::Cross(float seconds) {
@@ -50,7 +63,7 @@ void MapCloudController::Cross(float seconds) {
                          sb::Vec3 p = o->WorldPosition();
                          o->SetWorldPosition({x, p.y, p.z});
                      },
-                     static_cast<float>(MINX), seconds)
+                     span_.minX, seconds)
         ->SetEase(sb::Ease::Linear)
         .SetTarget(o)
         .OnComplete([this] { Restart(); });
@@ -58,8 +71,8 @@ void MapCloudController::Cross(float seconds) {
 
 void MapCloudController::Restart() {
     const int y = sb::Random::Range(MINY, MAXY);
-    gameObject()->SetWorldPosition({static_cast<float>(MAXX), static_cast<float>(y), 0});
-    Cross(static_cast<float>(sb::Random::Range(minSec, maxSec)));
+    gameObject()->SetWorldPosition({span_.maxX, static_cast<float>(y), 0});
+    Cross(static_cast<float>(sb::Random::Range(minSec, maxSec)) * span_.Stretch());
 }
 
 void MapCloudController::LateUpdate() {

@@ -27,8 +27,22 @@ class MapCloudController : public sb::Component {
     int minSec = 0;
     sb::Vec3 cashPosition{};
 
-    // The first crossing's time from x: the part of a full crossing of `t` seconds left.
-    static int FirstCrossing(int x, int t);
+    // Where a cloud turns back, for a screen showing `halfWidth` units either side of the
+    // centre: the limits above on the 270-unit reference and narrower screens, past the sides
+    // (by the widest cloud's half) on wider ones, so no cloud appears or vanishes in sight.
+    struct Span {
+        float minX = MINX;
+        float maxX = MAXX;
+        // A crossing's seconds grow by this, so a cloud keeps the reference's speed.
+        float Stretch() const { return (maxX - minX) / static_cast<float>(MAXX - MINX); }
+    };
+    static constexpr float kReferenceHalfWidth = 135;
+    static constexpr float kCloudHalfWidth = 56;
+    static Span SpanFor(float halfWidth);
+
+    // The first crossing's time from x: the part of a full crossing of `t` reference seconds
+    // left, down to the span's left end.
+    static int FirstCrossing(int x, int t, float minX = MINX);
 
     void Configure(const sb::Settings& s) override;
     void Start() override;
@@ -39,6 +53,7 @@ class MapCloudController : public sb::Component {
     void Cross(float seconds);
     void Restart();
     bool holding_ = false;
+    Span span_;
 };
 
 }  // namespace game

@@ -290,5 +290,25 @@ TEST_F(MapTest, ACloudCrossesThePartLeftThenComesBackFromTheRight) {
     EXPECT_GT(o->WorldPosition().x, 160);
 }
 
+// On a screen wider than the reference a cloud turns back out of sight, at the reference's
+// speed; the reference and taller phones keep the reference's limits.
+TEST(MapCloudSpan, TurnsBackPastTheSidesOfWiderScreensOnly) {
+    struct Case {
+        float halfWidth;
+        float minX, maxX;
+    };
+    // 180: a 4:3 tablet, where the widest cloud (110 units) clears the sides.
+    for (const Case& c :
+         {Case{135, -160, 170}, {135.0004f, -160, 170}, {120, -160, 170}, {180, -236, 236}}) {
+        SCOPED_TRACE(c.halfWidth);
+        const MapCloudController::Span s = MapCloudController::SpanFor(c.halfWidth);
+        EXPECT_EQ(s.minX, c.minX);
+        EXPECT_EQ(s.maxX, c.maxX);
+        EXPECT_FLOAT_EQ((s.maxX - s.minX) / s.Stretch(), 330);
+    }
+    // From x 90 on the tablet the first crossing runs 326 of the 330 reference units' time.
+    EXPECT_EQ(MapCloudController::FirstCrossing(90, 110, -236), 108);
+}
+
 }  // namespace
 }  // namespace game::test

@@ -62,10 +62,15 @@ TEST_F(WeaponListTest, EachScrollPositionCentresItsBatInTheStripOrder) {
     const int order[13] = {1, 2, 3, 4, 5, 6, 13, 7, 8, 11, 9, 10, 12};
     for (int i = 0; i < 13; ++i) EXPECT_EQ(xs[i].second, order[i]) << "place " << i + 1;
     const sb::Rect view = Comp<sb::RectTransform>("WeaponUi/WeaponScroll")->rect();
-    const float content = Comp<sb::RectTransform>("WeaponUi/WeaponScroll/Content")->rect().w;
+    const sb::RectLayout content =
+        Comp<sb::RectTransform>("WeaponUi/WeaponScroll/Content")->Layout();
+    const float left = content.toCanvas.Apply({content.local.x, 0}).x;
     for (int b = 1; b <= 13; ++b) {
         const float p = strip->posList[b - 1];
-        const float centre = Obj(Tile(b))->transform().localPosition.x - p * (content - view.w);
+        const sb::RectLayout tile = Obj(Tile(b))->GetComponent<sb::RectTransform>()->Layout();
+        // The tile's middle from the content's left edge, where the scroll is at its start.
+        const float x = tile.toCanvas.Apply({tile.local.x + tile.local.w / 2, 0}).x - left;
+        const float centre = x - p * (content.local.w - view.w);
         EXPECT_NEAR(centre, view.w / 2, 3) << "bat " << b;
     }
 }
