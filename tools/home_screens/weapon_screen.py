@@ -102,13 +102,13 @@ def action(name, label, sprite, live, places=6):
                 image("Coin", (8, -1), (14, 14), "widgets/icon_coin")] + price_digits(places)
     comps = [{"type": "ButtonWeaponController"}]
     if live:
-        return button(name, (0, -246), (170, 44), sprite, children, comps, active=False)
-    return obj(name, [rt((0, -246), (170, 44), anchor=(0.5, 1)), img(sprite)] + comps,
+        return button(name, (0, -234), (170, 44), sprite, children, comps, active=False)
+    return obj(name, [rt((0, -234), (170, 44), anchor=(0.5, 1)), img(sprite)] + comps,
                children, active=False)
 
 
 def notice(name, key):
-    return image(name, (0, -246), (180, 40), "home/weapon/notice", active=False,
+    return image(name, (0, -234), (180, 40), "home/weapon/notice", active=False,
                  children=[text("Txt", f"home_weapon.{key}", (0, 1), (166, 16))])
 
 
@@ -130,7 +130,7 @@ def detail():
         top(notice("PowerMax2", "power_max2")),
         top(notice("Day7", "day7")),
     ]
-    return obj("WeaponDetail", [rt((0, -158), (254, 276), anchor=(0.5, 1), pivot=(0.5, 1)),
+    return obj("WeaponDetail", [rt((0, -158), (254, 264), anchor=(0.5, 1), pivot=(0.5, 1)),
                                 img("home/weapon/detail_panel"), {"type": "CanvasGroup"},
                                 {"type": "WeaponDetailController"}], [
         obj("WeaponName", [rt((0, -20), (180, 24), anchor=(0.5, 1)), {"type": "WeaponNameController"}],
@@ -140,7 +140,7 @@ def detail():
         stat_unit("Atk", "atk", -104),
         stat_unit("Cri", "cri", -130),
         stat_unit("Prt", "prt", -156),
-        obj("Explain", [rt((0, -192), (230, 34), anchor=(0.5, 1)), img("text:home_weapon.explain"),
+        obj("Explain", [rt((0, -188), (230, 34), anchor=(0.5, 1)), img("text:home_weapon.explain"),
                         {"type": "TxtController", "key": "home_weapon.explain"},
                         {"type": "CanvasGroup"}]),
     ] + actions)
