@@ -242,6 +242,12 @@ void SpriteCache::DropUnused() {
     std::erase_if(S().sprites, [](const auto& e) { return e.second && e.second.use_count() == 1; });
 }
 
+void SpriteCache::Drop(const std::string& address) {
+    auto& sprites = S().sprites;
+    auto it = sprites.find(address);
+    if (it != sprites.end() && it->second && it->second.use_count() == 1) sprites.erase(it);
+}
+
 int SpriteCache::Generation() {
     Sync();
     return S().generation;

@@ -42,6 +42,25 @@ TEST_F(RenderTest, SpritesNoOneHoldsAreDroppedAndLoadAgain) {
     EXPECT_EQ(again->texture->width(), width);
 }
 
+// One sprite is forgotten on request only when no one holds it; a renderer that moves to
+// another sprite lets go of the one it drew.
+TEST_F(RenderTest, ADroppedSpriteGoesOnlyWhenNoOneHoldsIt) {
+    World::CreateObject("Cam")->AddComponent<Camera>();
+    auto* sr = World::CreateObject("Picture")->AddComponent<SpriteRenderer>();
+    sr->SetSprite("ui/button_main");
+    Frames(1);
+    const int size = SpriteCache::Size();
+    SpriteCache::Drop("ui/button_main");
+    EXPECT_EQ(SpriteCache::Size(), size);  // drawn by the renderer
+    sr->SetSprite("ui/button_secondary");
+    SpriteCache::Drop("ui/button_main");
+    EXPECT_EQ(SpriteCache::Size(), size - 1);
+    SpriteCache::Drop("ui/no_such_sprite");
+    EXPECT_EQ(SpriteCache::Size(), size - 1);
+    auto again = SpriteCache::Get("ui/button_main");
+    ASSERT_TRUE(again && again->texture);
+}
+
 TEST_F(RenderTest, MissingOrUnreadableSpritesAreLoggedOnceAndNull) {
     for (const char* address :
          {"fixtures/no_such_sprite", "fixtures/unreadable", "fixtures/huge"}) {
