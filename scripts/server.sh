@@ -3,6 +3,8 @@
 #   scripts/server.sh start   installs what is missing, starts both, waits until they answer and
 #                             prints the lines a run needs:  eval "$(scripts/server.sh start)"
 #   scripts/server.sh stop    stops both
+#   scripts/server.sh fixture-start | fixture-stop   the same for ctest, which stops only a
+#                             server its own fixture started
 #   scripts/server.sh fill CLASS N   adds N made-up public records to a board (benchmarks only)
 # Settings (environment): SKYBAT_SERVER_DIR (data folder, default build/server),
 # SKYBAT_SERVER_PG_PORT (55432), SKYBAT_SERVER_PORT (56337).
@@ -172,6 +174,24 @@ stop() {
   return 0
 }
 
+# For ctest's fixture: start the server only when nothing answers yet, and remember that this
+# run started it, so the fixture's cleanup stops what it started and nothing else.
+fixture_start() {
+  if curl -sf "http://127.0.0.1:$PORT/health" >/dev/null 2>&1; then
+    rm -f "$DIR/run/fixture.owned"  # someone else's server: theirs to stop
+    start
+  else
+    start
+    touch "$DIR/run/fixture.owned"
+  fi
+}
+
+fixture_stop() {
+  [ -e "$DIR/run/fixture.owned" ] || return 0
+  rm -f "$DIR/run/fixture.owned"
+  stop
+}
+
 fill() {
   local cls="$1" n="$2" bin; bin="$(pg_bin)"
   [[ "$cls" =~ ^HighScore[1-4]$ && "$n" =~ ^[0-9]+$ ]] || { say "fill HighScore1..4 COUNT"; exit 2; }
@@ -187,6 +207,8 @@ fill() {
 case "${1:-}" in
   start) start ;;
   stop) stop ;;
+  fixture-start) fixture_start ;;
+  fixture-stop) fixture_stop ;;
   fill) fill "${2:-}" "${3:-}" ;;
-  *) echo "usage: scripts/server.sh start|stop|fill CLASS N" >&2; exit 2 ;;
+  *) echo "usage: scripts/server.sh start|stop|fixture-start|fixture-stop|fill CLASS N" >&2; exit 2 ;;
 esac

@@ -14,6 +14,9 @@ using nlohmann::json;
 
 constexpr const char* kRanking = "Canvas/MapUi/StageDetail/MissionRevenge/ButtonRanking";
 constexpr const char* kPrompt = "UiWindow/WindowRankingSetName/";
+// The server answers in real time while frames run as fast as they can: each run ends on its
+// last awaited answer, and this is only the bound for a server that never answers.
+constexpr int kFrames = 20000;
 
 // A player's program against the ranking server the test script started.
 class RankingServerRun : public FixtureRun {
@@ -96,8 +99,9 @@ TEST_F(RankingServerRun, APlayerPostsNamesAndRenamesAndASecondInstallationSeesTh
     const std::string start = "on scene name=MapScene +40 click " + std::string(kRanking) + "\n";
     const std::string shown = "ranking action=shown";
     ASSERT_EQ(Run(start + TypeAndSet("Slugger") +
-                      After(shown, 50, "click UiWindow/WindowRanking/ButtonClose"),
-                  900, {{620, "server_ranking.png"}}),
+                      After(shown, 50, "click UiWindow/WindowRanking/ButtonClose") +
+                      After(shown, 60, "quit"),
+                  kFrames, {{200, "server_ranking.png"}}),
               0);
     ExpectNoErrors();
     auto windows = Ranking("shown");
@@ -122,8 +126,8 @@ TEST_F(RankingServerRun, APlayerPostsNamesAndRenamesAndASecondInstallationSeesTh
     ASSERT_EQ(
         Run(start +
                 After(shown + " n=1", 50, "click UiWindow/WindowRanking/YourRank/ButtonRename") +
-                TypeAndSet("Homer"),
-            900),
+                TypeAndSet("Homer") + After(shown + " n=2", 10, "quit"),
+            kFrames),
         0);
     ExpectNoErrors();
     windows = Ranking("shown");
@@ -138,7 +142,7 @@ TEST_F(RankingServerRun, APlayerPostsNamesAndRenamesAndASecondInstallationSeesTh
 
     // Another installation, below the first: it sees the first one's record in its list.
     Install("second", 1000);
-    ASSERT_EQ(Run(start + TypeAndSet("Rookie"), 700), 0);
+    ASSERT_EQ(Run(start + TypeAndSet("Rookie") + After(shown, 10, "quit"), kFrames), 0);
     ExpectNoErrors();
     windows = Ranking("shown");
     ASSERT_EQ(windows.size(), 1u);
@@ -208,8 +212,9 @@ TEST_F(RankingServerRun, AServerThatStopsMidRequestGivesTheErrorWindowAndNothing
     // After the error window the player is back on the map and may ask again.
     ASSERT_EQ(Run(start + TypeAndSet("Slugger") +
                       After(error, 50, "click UiWindow/WindowError/ButtonOk") +
-                      After(error, 120, std::string("click ") + kRanking),
-                  900),
+                      After(error, 120, std::string("click ") + kRanking) +
+                      After("ranking action=error n=2", 10, "quit"),
+                  kFrames),
               0);
     EXPECT_GE(dying.dropped(), 1);
     // Asked again, as nothing was kept; the second post fails the same way.
