@@ -53,11 +53,9 @@ bool BackgroundController::MarginSeen() const {
 
 void BackgroundController::Put(const std::string& sprite, const std::string& margin) {
     if (!margin.empty()) marginSprite_ = margin;
-    if (!sprite.empty()) {
-        if (!picture_) {
-            sb::log::Error("[BackgroundController] '" + name() + "' has no SpriteRenderer");
-            return;
-        }
+    if (!sprite.empty() && !picture_) {
+        sb::log::Error("[BackgroundController] '" + name() + "' has no SpriteRenderer");
+    } else if (!sprite.empty()) {
         const std::string old = picture_->sprite();
         picture_->SetSprite(sprite);
         // The stage's picture changes once a match: the last one's pixels go first.
