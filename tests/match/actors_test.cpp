@@ -14,6 +14,8 @@
 #include "match/ufo_controller.h"
 #include "match/ufo_manager.h"
 #include "platform/anim/animator.h"
+#include "platform/render/camera.h"
+#include "platform/render/screen.h"
 #include "platform/render/sprite_renderer.h"
 
 namespace game::test {
@@ -308,6 +310,38 @@ TEST_F(ActorTest, BackgroundOfEachWorld) {
     EXPECT_EQ(sr->sprite(), "match/bg_p3");
     bg->SetBg(12);  // out of range: logged, the picture stays
     EXPECT_EQ(sr->sprite(), "match/bg_p3");
+}
+
+// The margin behind the stage's picture gets its picture only while the camera sees past the
+// picture (a screen taller or wider than the reference), and follows the stage either way.
+TEST_F(ActorTest, BackgroundMarginOnlyWhereSeen) {
+    sb::GameObject* cam = sb::World::CreateObject("Main Camera");
+    cam->transform().localPosition = {0, 0, -10};
+    auto* c = cam->AddComponent<sb::Camera>();
+    auto* bg = Holder<BackgroundController>("background");
+    auto* margin = bg->gameObject()->Find("Margin")->GetComponent<sb::SpriteRenderer>();
+    struct Case {
+        int w, h;
+        float halfHeight;
+        const char* margin;
+    };
+    const Case cases[] = {{540, 960, 240, ""},
+                          {540, 1170, 292.5f, "match/bg_n4_margin"},
+                          {768, 1024, 240, "match/bg_n4_margin"},
+                          {270, 480, 240, ""}};
+    for (const Case& k : cases) {
+        sb::Screen::SetSize(k.w, k.h);
+        c->SetOrthographicSize(k.halfHeight);
+        bg->SetBg(4);
+        EXPECT_EQ(margin->sprite(), k.margin) << k.w << "x" << k.h;
+    }
+    // The screen changes shape during a match: the next frame shows the margin.
+    sb::Screen::SetSize(768, 1024);
+    Frames(1);
+    EXPECT_EQ(margin->sprite(), "match/bg_n4_margin");
+    sb::Screen::SetSize(540, 960);
+    Frames(1);
+    EXPECT_EQ(margin->sprite(), "");
 }
 
 // Thrown ball, hit ball and UFO are drawn on whole units, ties to even, and keep their true

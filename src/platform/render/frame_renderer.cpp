@@ -155,6 +155,8 @@ void FrameRenderer::DrawWorld(Camera* cam, bool resolveOnly) {
 void FrameRenderer::Draw() {
     SDL_Renderer* r = SdlContext::renderer;
     if (!r) return;
+    // The first frame drawn rasterises what it shows; later unseen frames keep the pixels.
+    SpriteCache::SetSizesOnly(false);
     SDL_RenderSetClipRect(r, nullptr);
     // The bars beside a camera that does not fill the screen are black; a camera that fills it
     // clears every pixel itself.
@@ -244,6 +246,11 @@ void FrameRenderer::DropSpritesOfLeftScenes() {
     if (World::ActiveScene() == drawnScene_) return;
     drawnScene_ = World::ActiveScene();
     SpriteCache::DropUnused();
+}
+
+void FrameRenderer::SetSkipUnseen(bool on) {
+    skipUnseen_ = on;
+    SpriteCache::SetSizesOnly(on);
 }
 
 void FrameRenderer::Render() {

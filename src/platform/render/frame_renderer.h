@@ -25,7 +25,8 @@ class FrameRenderer : public FrameSystem {
     // logged) in the frame they would have been drawn.
     void Resolve();
     // Frames no screenshot asks for are only resolved (headless runs: nobody sees them).
-    void SetSkipUnseen(bool on) { skipUnseen_ = on; }
+    // Until a frame is drawn its sprites are sizes only.
+    void SetSkipUnseen(bool on);
     void SetOverlay(std::function<void()> paint) { overlay_ = std::move(paint); }
     bool Capture(const std::string& path);
     void Request(std::int64_t frame, std::string path) {

@@ -129,15 +129,34 @@ std::shared_ptr<GpuTexture> GpuTexture::FromSurface(SDL_Surface* s, bool cover, 
 
 bool GpuTexture::Keep(SDL_Surface* s, bool cover, KeptPixels& out) {
     if (!s || s->w <= 0 || s->h <= 0) return false;
+    const Uint32 f = s->format->format;
+    const int w = s->w, h = s->h;
+    auto done = [&] {
+        out.width = w;
+        out.height = h;
+        out.cover.clear();
+        if (cover) out.cover = CoverOf({out.pixels.data(), w, h, w});
+    };
+    // A rasterised picture (RGBA) is converted straight into the kept pixels: a converted
+    // surface beside it would hold a third copy of a picture that may be megabytes.
+    if (f != SDL_PIXELFORMAT_ARGB8888 && !SDL_ISPIXELFORMAT_INDEXED(f) &&
+        !SDL_ISPIXELFORMAT_FOURCC(f) && !SDL_HasColorKey(s) && SDL_LockSurface(s) == 0) {
+        out.pixels.resize(static_cast<size_t>(w) * h);
+        bool ok = SDL_ConvertPixels(w, h, f, s->pixels, s->pitch, SDL_PIXELFORMAT_ARGB8888,
+                                    out.pixels.data(), w * 4) == 0;
+        SDL_UnlockSurface(s);
+        if (ok) {
+            done();
+            return true;
+        }
+        out.pixels.clear();
+    }
     // Text and most images arrive as ARGB already.
-    bool same = s->format->format == SDL_PIXELFORMAT_ARGB8888;
+    bool same = f == SDL_PIXELFORMAT_ARGB8888;
     SDL_Surface* argb = same ? s : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
     if (!argb) return false;
     bool ok = SDL_LockSurface(argb) == 0;
     if (ok) {
-        int w = s->w, h = s->h;
-        out.width = w;
-        out.height = h;
         out.pixels.resize(static_cast<size_t>(w) * h);
         for (int y = 0; y < h; ++y)
             std::memcpy(
@@ -145,8 +164,7 @@ bool GpuTexture::Keep(SDL_Surface* s, bool cover, KeptPixels& out) {
                 static_cast<const char*>(argb->pixels) + static_cast<size_t>(y) * argb->pitch,
                 static_cast<size_t>(w) * 4);
         SDL_UnlockSurface(argb);
-        out.cover.clear();
-        if (cover) out.cover = CoverOf({out.pixels.data(), w, h, w});
+        done();
     }
     if (!same) SDL_FreeSurface(argb);
     return ok;

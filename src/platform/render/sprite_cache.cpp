@@ -30,7 +30,8 @@ struct State {
     int generation = 0;
     float scale = 0;
     int language = -1;
-    bool hadRenderer = false;
+    bool hadPixels = false;
+    bool sizesOnly = false;
 };
 
 State& S() {
@@ -38,15 +39,20 @@ State& S() {
     return s;
 }
 
+// Pictures are rasterised only for a renderer that draws them.
+bool Pixels() {
+    return SdlContext::renderer != nullptr && !S().sizesOnly;
+}
+
 void Sync() {
     State& s = S();
     float scale = render::PixelScale();
-    bool hasRenderer = SdlContext::renderer != nullptr;
-    if (scale != s.scale || Language() != s.language || hasRenderer != s.hadRenderer) {
+    bool pixels = Pixels();
+    if (scale != s.scale || Language() != s.language || pixels != s.hadPixels) {
         s.sprites.clear();
         s.scale = scale;
         s.language = Language();
-        s.hadRenderer = hasRenderer;
+        s.hadPixels = pixels;
         ++s.generation;
     }
 }
@@ -148,7 +154,7 @@ std::shared_ptr<const Sprite> LoadFile(const std::string& address) {
                                     " pixels a side)");
             return nullptr;
         }
-        if (!SdlContext::renderer) return sp;  // size only until a window exists
+        if (!Pixels()) return sp;  // size only until a window exists or a frame is drawn
         int pw = 0, ph = 0;
         SpriteCache::SvgPixelSize(text, scale, pw, ph);
         surf = SpritePrefetch::Take(address, text, pw, ph, &kept).release();
@@ -163,7 +169,7 @@ std::shared_ptr<const Sprite> LoadFile(const std::string& address) {
             sp->width = static_cast<float>(surf->w);
             sp->height = static_cast<float>(surf->h);
         }
-        if (surf && !SdlContext::renderer) {
+        if (surf && !Pixels()) {
             SDL_FreeSurface(surf);
             return sp;
         }
@@ -240,6 +246,16 @@ void SpriteCache::Clear() {
 void SpriteCache::DropUnused() {
     // Failed loads stay: they read as null without another try (and another log).
     std::erase_if(S().sprites, [](const auto& e) { return e.second && e.second.use_count() == 1; });
+}
+
+void SpriteCache::Drop(const std::string& address) {
+    auto& sprites = S().sprites;
+    auto it = sprites.find(address);
+    if (it != sprites.end() && it->second && it->second.use_count() == 1) sprites.erase(it);
+}
+
+void SpriteCache::SetSizesOnly(bool on) {
+    S().sizesOnly = on;
 }
 
 int SpriteCache::Generation() {

@@ -40,10 +40,16 @@ class SpriteCache {
     static void Clear();
     // Forgets the sprites no one holds (those of a scene that went); they load again if asked.
     static void DropUnused();
+    // Forgets this one sprite when no one holds it: a large picture replaced for good, so that
+    // its pixels go before the next one is made.
+    static void Drop(const std::string& address);
     // The pixel size an SVG of this text is rasterised at for this scale; false when the text
     // is not a whole document the image library can take (SvgCheck) or too large to draw.
     static bool SvgPixelSize(const std::string& svgText, float scale, int& pw, int& ph);
-    // Changes whenever cached sprites may have changed (scale, language, clear).
+    // While on, pictures are read for their size only (frames nobody sees need no pixels);
+    // turning it off makes them again with their pixels.
+    static void SetSizesOnly(bool on);
+    // Changes whenever cached sprites may have changed (scale, language, clear, sizes only).
     static int Generation();
     static int Size();
 

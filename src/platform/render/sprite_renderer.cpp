@@ -30,6 +30,7 @@ void SpriteRenderer::SetSprite(const std::string& address) {
     if (address_ == address) return;
     address_ = address;
     lookedUp_ = false;
+    lookup_ = {};  // the old sprite is not kept alive by this renderer until the next draw
 }
 
 std::shared_ptr<const Sprite> SpriteRenderer::Resolved() const {

@@ -1,5 +1,7 @@
 #include "platform/render/gpu_texture.h"
 
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "platform/render/sdl_context.h"
@@ -88,4 +90,41 @@ TEST_F(GpuTextureTest, PixelsKeptElsewhereAreTakenOnlyForThePictureTheyFit) {
     ASSERT_NE(converted, nullptr);
     EXPECT_EQ(converted->pixels(), own->pixels());
     SDL_FreeSurface(s);
+}
+
+// Kept pixels are SDL's own conversion to ARGB, whatever the layout and row padding of the
+// picture they come from (a rasterised SVG arrives as RGBA).
+TEST_F(GpuTextureTest, KeptPixelsAreSdlsConversionOfAnyLayout) {
+    for (Uint32 format :
+         {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_ABGR8888, SDL_PIXELFORMAT_RGBA8888,
+          SDL_PIXELFORMAT_BGRA8888, SDL_PIXELFORMAT_RGB888}) {
+        SCOPED_TRACE(SDL_GetPixelFormatName(format));
+        SDL_Surface* tight = Picture(format);
+        // The same picture in rows padded to 40 bytes.
+        std::vector<Uint8> padded(40 * tight->h, 0xAB);
+        for (int y = 0; y < tight->h; ++y)
+            std::memcpy(padded.data() + y * 40,
+                        static_cast<Uint8*>(tight->pixels) + y * tight->pitch, tight->w * 4);
+        SDL_Surface* loose =
+            SDL_CreateRGBSurfaceWithFormatFrom(padded.data(), tight->w, tight->h, 32, 40, format);
+        SDL_Surface* sdl = SDL_ConvertSurfaceFormat(tight, SDL_PIXELFORMAT_ARGB8888, 0);
+        ASSERT_TRUE(loose && sdl);
+        std::vector<std::uint32_t> want;
+        for (int y = 0; y < sdl->h; ++y) {
+            auto* row = reinterpret_cast<const std::uint32_t*>(
+                static_cast<const Uint8*>(sdl->pixels) + y * sdl->pitch);
+            want.insert(want.end(), row, row + sdl->w);
+        }
+        for (SDL_Surface* s : {tight, loose}) {
+            KeptPixels kept;
+            ASSERT_TRUE(GpuTexture::Keep(s, true, kept));
+            EXPECT_EQ(kept.width, 6);
+            EXPECT_EQ(kept.height, 3);
+            EXPECT_EQ(kept.pixels, want);
+            EXPECT_EQ(kept.cover.size(), 3u);
+        }
+        SDL_FreeSurface(sdl);
+        SDL_FreeSurface(loose);
+        SDL_FreeSurface(tight);
+    }
 }

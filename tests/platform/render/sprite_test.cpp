@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "platform/core/log.h"
 #include "platform/core/paths.h"
@@ -40,6 +41,25 @@ TEST_F(RenderTest, SpritesNoOneHoldsAreDroppedAndLoadAgain) {
     auto again = SpriteCache::Get("ui/button_secondary");
     ASSERT_TRUE(again && again->texture);
     EXPECT_EQ(again->texture->width(), width);
+}
+
+// One sprite is forgotten on request only when no one holds it; a renderer that moves to
+// another sprite lets go of the one it drew.
+TEST_F(RenderTest, ADroppedSpriteGoesOnlyWhenNoOneHoldsIt) {
+    World::CreateObject("Cam")->AddComponent<Camera>();
+    auto* sr = World::CreateObject("Picture")->AddComponent<SpriteRenderer>();
+    sr->SetSprite("ui/button_main");
+    Frames(1);
+    const int size = SpriteCache::Size();
+    SpriteCache::Drop("ui/button_main");
+    EXPECT_EQ(SpriteCache::Size(), size);  // drawn by the renderer
+    sr->SetSprite("ui/button_secondary");
+    SpriteCache::Drop("ui/button_main");
+    EXPECT_EQ(SpriteCache::Size(), size - 1);
+    SpriteCache::Drop("ui/no_such_sprite");
+    EXPECT_EQ(SpriteCache::Size(), size - 1);
+    auto again = SpriteCache::Get("ui/button_main");
+    ASSERT_TRUE(again && again->texture);
 }
 
 TEST_F(RenderTest, MissingOrUnreadableSpritesAreLoggedOnceAndNull) {
@@ -197,6 +217,36 @@ TEST_F(RenderTest, RequestedScreenshotIsWrittenAtItsFrame) {
     ASSERT_TRUE(px);
     EXPECT_TRUE(Near(*px, 0.2f, 0.4f, 0.6f));
     EXPECT_FALSE(render::SaveScreenshot("/nonexistent/dir/x.png"));
+}
+
+// Frames nobody sees look their sprites up for their size only; the first frame drawn (a
+// screenshot's) rasterises them, the same pixels as a run that draws every frame.
+TEST_F(RenderTest, UnseenFramesKeepNoPixelsUntilOneIsDrawn) {
+    World::CreateObject("Cam")->AddComponent<Camera>();
+    auto* sr = World::CreateObject("Picture")->AddComponent<SpriteRenderer>();
+    sr->SetSprite("ui/button_main");
+    Frames(1);
+    const auto drawn = sr->Resolved();
+    ASSERT_TRUE(drawn && drawn->texture);
+    const std::vector<std::uint32_t> pixels = drawn->texture->pixels();
+    render::SetSkipUnseenFrames(true);
+    Frames(2);
+    auto unseen = sr->Resolved();
+    ASSERT_TRUE(unseen);
+    EXPECT_FLOAT_EQ(unseen->width, 160);
+    EXPECT_FLOAT_EQ(unseen->height, 44);
+    EXPECT_EQ(unseen->texture, nullptr);
+    unseen.reset();
+    std::string path = ::testing::TempDir() + "render_unseen.png";
+    render::RequestScreenshot(Time::frameCount() + 1, path);
+    Frames(1);
+    EXPECT_TRUE(std::filesystem::exists(path));
+    auto shown = sr->Resolved();
+    ASSERT_TRUE(shown && shown->texture);
+    EXPECT_EQ(shown->texture->pixels(), pixels);
+    Frames(1);  // unseen again: the pixels stay
+    EXPECT_EQ(sr->Resolved(), shown);
+    render::SetSkipUnseenFrames(false);
 }
 
 // A screen size set by hand (tests do) must not make the read-back overrun its picture, and the
