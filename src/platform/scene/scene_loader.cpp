@@ -54,8 +54,9 @@ namespace {
 // bat selection, a screen), and their trees are several times the text.
 constexpr std::size_t kKeptTemplateText = 16 * 1024;
 
-// A template is kept parsed once it is built, when it is small: checked only (the batters and
-// pitchers a stage might use) or large, it stays while a load or its caller holds it.
+// A small template is kept parsed once the game builds it by name (spawns, again and again),
+// with the templates nested in it. One only checked (the batters and pitchers a stage might
+// use), nested in a scene, or large stays while a load or its caller holds it.
 struct CachedTemplate {
     std::shared_ptr<const json> kept;
     std::weak_ptr<const json> held;
@@ -91,6 +92,12 @@ std::shared_ptr<loader::SourceDoc> SourceFor(LoadContext& ctx,
     }
     ctx.sources.push_back(std::make_shared<loader::SourceDoc>(loader::SourceDoc{doc, {}, {}}));
     return ctx.sources.back();
+}
+
+bool IsKept(const std::shared_ptr<const json>& doc) {
+    for (const auto& [name, c] : TemplateCache())
+        if (c.kept && c.kept == doc) return true;
+    return false;
 }
 
 // The JSON pointer of `j` in `doc`: the root, a scene's root object, or what the children's
@@ -392,7 +399,8 @@ std::shared_ptr<const json> SourceOf(const GameObject* o) {
     std::shared_ptr<const json> doc = ref->doc->doc;
     std::string error;
     if (!doc && !ref->doc->templateName.empty()) {
-        doc = Template(ref->doc->templateName, error);
+        std::set<std::string> open;
+        doc = LoadTemplate(ref->doc->templateName, open, error, false);
         if (!doc) return nullptr;
     } else if (!doc) {
         // The text was written from a tree that parsed: it parses again.
@@ -452,7 +460,10 @@ GameObject* Build(LoadContext& ctx, const std::shared_ptr<const json>& doc, cons
             error = where + ": template '" + tname + "' contains itself";
             return nullptr;
         }
-        auto tdoc = Template(tname, error);
+        // Nested in a scene or a large template, it is parsed with that load; nested in a
+        // template the game builds by name (a spawn), it is built again with each spawn.
+        std::set<std::string> open;
+        auto tdoc = LoadTemplate(tname, open, error, IsKept(doc));
         if (!tdoc) {
             error = where + ": " + error;
             return nullptr;

@@ -134,10 +134,10 @@ TEST_F(TemplateTest, ACopyOfALiveObjectIsBuiltAfreshAndPlacedLikeTheOriginal) {
     EXPECT_EQ(World::Instantiate(static_cast<GameObject*>(nullptr)), nullptr);
 }
 
-// Small templates once built stay parsed (they are built again and again); one only checked,
-// or a large one, is read again the next time it is built. Copies of objects built from any of
-// them still build, though their documents' trees are gone.
-TEST_F(TemplateTest, OnlySmallBuiltTemplatesStayParsedAndCopiesOfAnyStillBuild) {
+// Small templates the game builds by name stay parsed (spawns are built again and again); one
+// only checked, nested in a scene, or large is read again the next time it is built. Copies of
+// objects built from any of them still build, though their documents' trees are gone.
+TEST_F(TemplateTest, OnlySmallTemplatesBuiltByNameStayParsedAndCopiesOfAnyStillBuild) {
     namespace fs = std::filesystem;
     const fs::path root = fs::path(::testing::TempDir()) / "template_keep";
     fs::remove_all(root);
@@ -156,31 +156,40 @@ TEST_F(TemplateTest, OnlySmallBuiltTemplatesStayParsedAndCopiesOfAnyStillBuild) 
     withTemp.insert(withTemp.end(), roots.begin(), roots.end());
     paths::SetAssetRoots(withTemp);
 
+    enum class First { ByName, InScene, Checked };
     struct Case {
         const char* name;
         int children;  // 400 make it large
-        bool built;    // else only checked
+        First first;
         bool readAgain;
     };
     const Case cases[] = {
-        {"small_built", 2, true, false},
-        {"small_checked", 2, false, true},
-        {"large_built", 400, true, true},
+        {"small_by_name", 2, First::ByName, false},
+        {"small_in_scene", 2, First::InScene, true},
+        {"small_checked", 2, First::Checked, true},
+        {"large_by_name", 400, First::ByName, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         write(c.name, 1, c.children);
         std::string error;
         GameObject* first = nullptr;
-        if (c.built) {
+        if (c.first == First::ByName) {
             first = World::Instantiate(c.name);
-            ASSERT_NE(first, nullptr);
+        } else if (c.first == First::InScene) {
+            ASSERT_TRUE(World::LoadSceneFromText(
+                "Fix", std::string(R"({"objects":[{"name":"X","template":")") + c.name + "\"}]}",
+                &error))
+                << error;
+            first = World::ActiveScene()->Find("X");
+        } else {
+            ASSERT_TRUE(loader::CheckTemplate(c.name, error)) << error;
+        }
+        if (first) {
             EXPECT_EQ(Hp(first), 1);
             GameObject* copy = World::Instantiate(first->Find("C1"));
             ASSERT_NE(copy, nullptr);
             EXPECT_EQ(Hp(copy), 1);
-        } else {
-            ASSERT_TRUE(loader::CheckTemplate(c.name, error)) << error;
         }
         write(c.name, 2, c.children);
         GameObject* next = World::Instantiate(c.name);

@@ -69,8 +69,9 @@ class ConfigurePass {
 // calls each one's OnSubtreeConfigured in the reverse order (children before parents). The
 // load's documents are then kept as text only (for copies): their parsed trees go.
 bool ConfigureAll(LoadContext& ctx);
-// A template with its base applied; null with `error` set. Small ones stay parsed in a cache
-// (they are built again and again); a large one is parsed again once nothing holds it.
+// A template the game builds by name, with its base applied; null with `error` set. Small ones
+// stay parsed (spawns are built again and again); a large one is parsed again once nothing
+// holds it.
 std::shared_ptr<const nlohmann::json> Template(const std::string& name, std::string& error);
 void ClearTemplates();
 // Whether a template would build: its file, bases and "set" targets, its component types, and
