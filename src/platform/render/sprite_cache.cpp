@@ -263,6 +263,9 @@ void SpriteCache::Clear() {
 void SpriteCache::DropUnused() {
     // Failed loads stay: they read as null without another try (and another log).
     std::erase_if(S().sprites, [](const auto& e) { return e.second && e.second.use_count() == 1; });
+    // What the start-up prefetch made and no drawn frame took is not on screen: it goes too,
+    // rather than sit beside its kept copy for the whole run (a later sight rasterises it).
+    SpritePrefetch::Stop();
 }
 
 void SpriteCache::Drop(const std::string& address) {

@@ -43,7 +43,8 @@ class SpriteCache {
     // Every sprite file under sprites/<folder> as addresses, sorted.
     static std::vector<std::string> ListAddresses(const std::string& folder = "");
     static void Clear();
-    // Forgets the sprites no one holds (those of a scene that went); they load again if asked.
+    // Forgets the sprites no one holds (those of a scene that went), and the prefetched
+    // pictures no one took; they load again if asked.
     static void DropUnused();
     // Forgets this one sprite when no one holds it: a large picture replaced for good, so that
     // its pixels go before the next one is made.
