@@ -65,6 +65,7 @@ sb::CanvasGroup* GroupOn(sb::GameObject* o) {
 
 void TitleController::Configure(const sb::Settings& s) {
     for (auto [key, def] : kNames) names_[key] = s.String(key, def);
+    behindOpening_ = s.Strings("behindOpening");
 }
 
 sb::GameObject* TitleController::Named(const std::string& key) const {
@@ -120,6 +121,9 @@ void TitleController::Start() {
     } else {
         if (transitionBlackController) transitionBlackController->gameObject()->SetActive(false);
         if (loadingAnimation) loadingAnimation->gameObject()->SetActive(false);
+        // A first launch never comes back to the title from the opening's last picture.
+        for (const std::string& n : behindOpening_)
+            if (sb::GameObject* o = gameObject()->scene()->FindDeep(n)) o->SetActive(false);
         PlayOpAnimation();
     }
     CheckVersion();

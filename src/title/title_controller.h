@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/event/event.h"
 #include "platform/scene/component.h"
@@ -77,6 +78,8 @@ class TitleController : public sb::Component {
     void OnVersionRecord(const std::string& required);
     void OnVersionKnown();
     sb::GameObject* Named(const std::string& key) const;
+    // Objects the opening's sky covers whole: hidden while it plays, they need no pixels.
+    std::vector<std::string> behindOpening_;
 
     std::map<std::string, std::string> names_;
     bool firstLaunch_ = false;

@@ -243,7 +243,7 @@ TEST_F(ExitStatusTest, TemplatesThatContainThemselvesOrNestTooDeepAreRefusedWith
 // file it refused. The image library leaks on some of these, which the sanitizer build's leak
 // check turns into a failed run.
 TEST_F(ExitStatusTest, ACutOrSizelessSpriteIsRefusedByNameAndTheRunGoesOn) {
-    std::ifstream in(SKYBAT_ASSET_DIR "/sprites/title/title_bg.svg", std::ios::binary);
+    std::ifstream in(SKYBAT_ASSET_DIR "/sprites/title/op_sky.svg", std::ios::binary);
     std::stringstream whole;
     whole << in.rdbuf();
     const std::string text = whole.str();
@@ -259,7 +259,7 @@ TEST_F(ExitStatusTest, ACutOrSizelessSpriteIsRefusedByNameAndTheRunGoesOn) {
         {"a negative width", std::string(text).replace(text.find(" width=") + 8, 0, "-"),
          "its width is not a positive number"},
     };
-    const fs::path file = dir / "content/sprites/title/title_bg.svg";
+    const fs::path file = dir / "content/sprites/title/op_sky.svg";
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         fs::create_directories(file.parent_path());
@@ -274,7 +274,7 @@ TEST_F(ExitStatusTest, ACutOrSizelessSpriteIsRefusedByNameAndTheRunGoesOn) {
         EXPECT_NE(said.find("sprite unreadable (" + file.string() + ": " + c.message),
                   std::string::npos)
             << said;
-        EXPECT_NE(said.find("title/title_bg"), std::string::npos) << said;
+        EXPECT_NE(said.find("title/op_sky"), std::string::npos) << said;
     }
 }
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -13,6 +14,8 @@
 #include "platform/core/paths.h"
 #include "platform/loop/internal/engine.h"
 #include "platform/prefs/prefs.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/world.h"
 #include "platform/system/system_info.h"
 #include "platform/time/time.h"
 #include "runner/runner.h"
@@ -35,6 +38,19 @@ class SlowTable : public sb::FrameSystem {
             pending = nullptr;
             done(ok, text);
         }
+    }
+};
+
+// Notes whether any of the named objects of the title is shown in a drawn frame.
+class ShownWatch : public sb::FrameSystem {
+  public:
+    std::vector<std::string> names;
+    bool shown = false;
+    void Render() override {
+        sb::Scene* s = sb::World::ActiveScene();
+        if (!s || s->name() != "TitleScene") return;
+        for (const std::string& n : names)
+            if (sb::World::Find(n)) shown = true;
     }
 };
 
@@ -223,6 +239,61 @@ TEST_F(TitleFlowTest, KoreanGetsThePlainOpeningWhoseSkipLeadsOn) {
     EXPECT_EQ(FrameOf(t, "subtitle", {}), -1);
     EXPECT_EQ(Count(t, "title", {{"step", "opening_end"}}), 1);
     EXPECT_GT(FrameOf(t, "scene", {{"name", "GameScene"}}), 60);
+}
+
+// On a first launch the title's own background and logo lie under the opening's sky the whole
+// time: hidden, they are never rasterised, and every frame looks as it did with them drawn.
+TEST_F(TitleFlowTest, AFirstLaunchHidesWhatTheOpeningCoversAndLooksTheSame) {
+    struct Case {
+        const char* locale;
+        int width, height;
+        const char* script;
+    };
+    const Case cases[] = {
+        {"en_US", 270, 480, "150 click KX_ButtonSkip\n"},
+        {"ja_JP", 480, 640, "150 click KX_ButtonSkip\n"},
+    };
+    nlohmann::json drawn;
+    {
+        std::string text;
+        ASSERT_TRUE(sb::paths::ReadText("scenes/TitleScene.json", text));
+        drawn = nlohmann::json::parse(text);
+        for (auto& o : drawn["objects"])
+            if (o["name"] == "TitleController") o["components"][0].erase("behindOpening");
+    }
+    std::filesystem::create_directories(dir / "content/scenes");
+    std::ofstream(dir / "content/scenes/TitleScene.json") << drawn.dump();
+    const int frames[] = {1, 100, 200, 400};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        sb::SystemInfo::SetLocaleOverride(c.locale);
+        auto shots = [&](const std::string& tag, const std::string& assets) {
+            std::filesystem::remove_all(dir / "data");
+            sb::RunOptions o = Options(450, c.script);
+            o.assets = assets;
+            o.width = c.width;
+            o.height = c.height;
+            for (int f : frames)
+                o.screenshots.emplace_back(f, (dir / (tag + std::to_string(f) + ".png")).string());
+            static ShownWatch watch;
+            watch.names = {"Background", "TitleLogo"};
+            watch.shown = false;
+            EXPECT_EQ(Play(o, [] { sb::Engine::AddSystem(&watch); }), 0);
+            sb::Engine::RemoveSystem(&watch);
+            return watch.shown;
+        };
+        EXPECT_FALSE(shots("hidden", ""));
+        EXPECT_TRUE(shots("drawn", (dir / "content").string()));
+        for (int f : frames) {
+            auto read = [&](const std::string& tag) {
+                std::ifstream in(dir / (tag + std::to_string(f) + ".png"), std::ios::binary);
+                return std::string(std::istreambuf_iterator<char>(in), {});
+            };
+            std::string hidden = read("hidden");
+            EXPECT_FALSE(hidden.empty());
+            EXPECT_TRUE(hidden == read("drawn")) << "frame " << f;
+        }
+    }
 }
 
 }  // namespace

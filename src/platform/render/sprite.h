@@ -14,6 +14,8 @@ struct Sprite {
     float width = 0, height = 0;
     std::shared_ptr<GpuTexture> texture;
     float scale = 0;  // pixels per unit the texture was made at
+    // Read for its size only while nothing showed it: its pixels come when it is first seen.
+    bool sizeOnly = false;
 };
 
 }  // namespace sb

@@ -120,7 +120,7 @@ std::shared_ptr<const Sprite> LoadText(const std::string& address) {
     return sp;
 }
 
-std::shared_ptr<const Sprite> LoadFile(const std::string& address) {
+std::shared_ptr<const Sprite> LoadFile(const std::string& address, bool pixels) {
     float scale = render::PixelScale();
     std::string path = paths::Resolve("sprites/" + address + ".svg");
     bool svg = !path.empty();
@@ -154,7 +154,10 @@ std::shared_ptr<const Sprite> LoadFile(const std::string& address) {
                                     " pixels a side)");
             return nullptr;
         }
-        if (!Pixels()) return sp;  // size only until a window exists or a frame is drawn
+        if (!pixels) {  // size only until a window exists, a frame is drawn or it is seen
+            sp->sizeOnly = Pixels();
+            return sp;
+        }
         int pw = 0, ph = 0;
         SpriteCache::SvgPixelSize(text, scale, pw, ph);
         surf = SpritePrefetch::Take(address, text, pw, ph, &kept).release();
@@ -169,7 +172,8 @@ std::shared_ptr<const Sprite> LoadFile(const std::string& address) {
             sp->width = static_cast<float>(surf->w);
             sp->height = static_cast<float>(surf->h);
         }
-        if (surf && !Pixels()) {
+        if (surf && !pixels) {
+            sp->sizeOnly = Pixels();
             SDL_FreeSurface(surf);
             return sp;
         }
@@ -186,15 +190,28 @@ std::shared_ptr<const Sprite> LoadFile(const std::string& address) {
 
 }  // namespace
 
-std::shared_ptr<const Sprite> SpriteCache::Get(const std::string& address) {
+namespace {
+std::shared_ptr<const Sprite> Find(const std::string& address, bool pixels) {
     if (address.empty()) return nullptr;
     Sync();
     State& s = S();
     auto it = s.sprites.find(address);
-    if (it != s.sprites.end()) return it->second;
-    auto sp = address.rfind("text:", 0) == 0 ? LoadText(address) : LoadFile(address);
+    if (it != s.sprites.end() && (!pixels || !it->second || !it->second->sizeOnly))
+        return it->second;
+    // Text images are small and their size is their rasterised picture's.
+    bool text = address.rfind("text:", 0) == 0;
+    auto sp = text ? LoadText(address) : LoadFile(address, pixels && Pixels());
     s.sprites[address] = sp;
     return sp;
+}
+}  // namespace
+
+std::shared_ptr<const Sprite> SpriteCache::Get(const std::string& address) {
+    return Find(address, true);
+}
+
+std::shared_ptr<const Sprite> SpriteCache::GetSize(const std::string& address) {
+    return Find(address, false);
 }
 
 bool SpriteCache::SvgPixelSize(const std::string& svgText, float scale, int& pw, int& ph) {
@@ -246,6 +263,9 @@ void SpriteCache::Clear() {
 void SpriteCache::DropUnused() {
     // Failed loads stay: they read as null without another try (and another log).
     std::erase_if(S().sprites, [](const auto& e) { return e.second && e.second.use_count() == 1; });
+    // What the start-up prefetch made and no drawn frame took is not on screen: it goes too,
+    // rather than sit beside its kept copy for the whole run (a later sight rasterises it).
+    SpritePrefetch::Stop();
 }
 
 void SpriteCache::Drop(const std::string& address) {
@@ -270,8 +290,19 @@ int SpriteCache::Size() {
 std::shared_ptr<const Sprite> SpriteLookup::Get(const std::string& address) const {
     if (address.empty()) return nullptr;
     int gen = SpriteCache::Generation();
-    if (address_ != address || generation_ != gen) {
+    if (address_ != address || generation_ != gen || (sprite_ && sprite_->sizeOnly)) {
         sprite_ = SpriteCache::Get(address);
+        address_ = address;
+        generation_ = gen;
+    }
+    return sprite_;
+}
+
+std::shared_ptr<const Sprite> SpriteLookup::GetSize(const std::string& address) const {
+    if (address.empty()) return nullptr;
+    int gen = SpriteCache::Generation();
+    if (address_ != address || generation_ != gen) {
+        sprite_ = SpriteCache::GetSize(address);
         address_ = address;
         generation_ = gen;
     }

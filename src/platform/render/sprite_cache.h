@@ -17,6 +17,9 @@ namespace sb {
 class SpriteLookup {
   public:
     std::shared_ptr<const Sprite> Get(const std::string& address) const;
+    // The sprite for its size: what the cache holds, or a size-only one (Sprite::sizeOnly)
+    // that Get later replaces with its pixels.
+    std::shared_ptr<const Sprite> GetSize(const std::string& address) const;
     // Get would give what it gave last, without a look-up (`generation`: the cache's now).
     bool Holds(const std::string& address, int generation) const {
         return address.empty() || (generation_ == generation && address_ == address);
@@ -33,12 +36,15 @@ class SpriteLookup {
 class SpriteCache {
   public:
     static std::shared_ptr<const Sprite> Get(const std::string& address);
+    // What Get would give, but a picture not loaded yet is read for its size only, until a Get.
+    static std::shared_ptr<const Sprite> GetSize(const std::string& address);
     // Rasterises these now (start-up); returns how many loaded.
     static int Preload(const std::vector<std::string>& addresses);
     // Every sprite file under sprites/<folder> as addresses, sorted.
     static std::vector<std::string> ListAddresses(const std::string& folder = "");
     static void Clear();
-    // Forgets the sprites no one holds (those of a scene that went); they load again if asked.
+    // Forgets the sprites no one holds (those of a scene that went), and the prefetched
+    // pictures no one took; they load again if asked.
     static void DropUnused();
     // Forgets this one sprite when no one holds it: a large picture replaced for good, so that
     // its pixels go before the next one is made.

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "platform/anim/clip.h"
+#include "platform/render/camera.h"
+#include "platform/render/screen.h"
 #include "platform/render/sprite_cache.h"
 #include "platform/scene/settings.h"
 
@@ -35,7 +37,23 @@ void SpriteRenderer::SetSprite(const std::string& address) {
 
 std::shared_ptr<const Sprite> SpriteRenderer::Resolved() const {
     lookedUp_ = true;
-    return lookup_.Get(address_);
+    auto sp = lookup_.GetSize(address_);
+    if (sp && sp->sizeOnly && InView(*sp)) sp = lookup_.Get(address_);
+    return sp;
+}
+
+bool SpriteRenderer::InView(const Sprite& sp) const {
+    const Camera* cam = Camera::Main();
+    if (!cam) return true;
+    Vec2 sz = size_.x > 0 || size_.y > 0 ? size_ : Vec2{sp.width, sp.height};
+    Rect b = Bounds(gameObject()->WorldMatrix(), {-sz.x / 2, -sz.y / 2, sz.x, sz.y});
+    if (!(b.w > 0) || !(b.h > 0)) return false;  // drawn at no size
+    Vec2 a = cam->WorldToWindow({b.x, b.y}), c = cam->WorldToWindow({b.xMax(), b.yMax()});
+    Rect pr = cam->pixelRect();
+    // In window pixels (y down), a pixel of slack for the draw's rounding.
+    float top = Screen::height() - (pr.y + pr.h);
+    return std::max(a.x, c.x) >= pr.x - 1 && std::min(a.x, c.x) <= pr.x + pr.w + 1 &&
+           std::max(a.y, c.y) >= top - 1 && std::min(a.y, c.y) <= top + pr.h + 1;
 }
 
 Vec2 SpriteRenderer::size() const {

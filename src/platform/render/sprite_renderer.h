@@ -39,7 +39,8 @@ class SpriteRenderer : public Component {
     void SetSize(Vec2 s) { size_ = s; }
     Vec2 size() const;
 
-    // The loaded sprite (null when missing; the miss is logged once by the cache).
+    // The loaded sprite (null when missing; the miss is logged once by the cache). Its pixels
+    // are made only once the main camera sees it: until then it has its size only.
     std::shared_ptr<const Sprite> Resolved() const;
     // Resolved would only give what it gave last (`generation`: SpriteCache::Generation()).
     // Checked for every sprite of every frame that is not drawn: no string compare.
@@ -50,6 +51,8 @@ class SpriteRenderer : public Component {
     Rect WorldBounds() const;
 
   private:
+    // Whether the main camera shows any of `sp` as this renderer draws it (no camera: yes).
+    bool InView(const Sprite& sp) const;
     std::string address_;
     Color color_{1, 1, 1, 1};
     int order_ = 0;

@@ -21,20 +21,105 @@ namespace sb {
 
 using nlohmann::json;
 
+namespace loader {
+// A document objects were built from: parsed while its load runs (or while the template cache
+// keeps it), its text after that, a fraction of the parsed tree's size.
+struct SourceDoc {
+    std::shared_ptr<const json> doc;
+    std::string text;
+    std::string templateName;  // a template's: loaded again by name, no text kept
+};
+}  // namespace loader
+
+namespace {
+// Where an object's entry lies: its document and a JSON pointer into it.
+struct SourceRef {
+    std::shared_ptr<const loader::SourceDoc> doc;
+    std::string pointer;
+};
+}  // namespace
+
 struct LoaderAccess {
-    static void SetSource(GameObject* o, std::shared_ptr<const json> entry) {
-        o->source_ = std::move(entry);
+    static void SetSource(GameObject* o, std::shared_ptr<const SourceRef> ref) {
+        o->source_ = std::move(ref);
     }
-    static std::shared_ptr<const json> Source(const GameObject* o) {
-        return std::static_pointer_cast<const json>(o->source_);
+    static std::shared_ptr<const SourceRef> Source(const GameObject* o) {
+        return std::static_pointer_cast<const SourceRef>(o->source_);
     }
 };
 
 namespace {
 
-std::map<std::string, std::shared_ptr<const json>>& TemplateCache() {
-    static std::map<std::string, std::shared_ptr<const json>> cache;
+// Templates of this much text or more are not kept parsed: they are built once a scene (the
+// bat selection, a screen), and their trees are several times the text.
+constexpr std::size_t kKeptTemplateText = 16 * 1024;
+
+// A small template is kept parsed once the game builds it by name (spawns, again and again),
+// with the templates nested in it. One only checked (the batters and pitchers a stage might
+// use), nested in a scene, or large stays while a load or its caller holds it.
+struct CachedTemplate {
+    std::shared_ptr<const json> kept;
+    std::weak_ptr<const json> held;
+    bool small = false;
+    std::shared_ptr<loader::SourceDoc> source;  // of a kept one, shared by its objects
+};
+
+std::map<std::string, CachedTemplate>& TemplateCache() {
+    static std::map<std::string, CachedTemplate> cache;
     return cache;
+}
+
+// The source document of `doc` for this load: the template cache's own for a kept template,
+// otherwise one the load turns into text once configured.
+std::shared_ptr<loader::SourceDoc> SourceFor(LoadContext& ctx,
+                                             const std::shared_ptr<const json>& doc) {
+    for (auto it = ctx.sources.rbegin(); it != ctx.sources.rend(); ++it)
+        if ((*it)->doc == doc) return *it;
+    for (auto& [name, c] : TemplateCache()) {
+        if (!c.kept) {
+            if (c.held.lock() == doc) {
+                ctx.sources.push_back(
+                    std::make_shared<loader::SourceDoc>(loader::SourceDoc{doc, {}, name}));
+                return ctx.sources.back();
+            }
+            continue;
+        }
+        if (c.kept == doc) {
+            if (!c.source)
+                c.source = std::make_shared<loader::SourceDoc>(loader::SourceDoc{doc, {}, {}});
+            return c.source;
+        }
+    }
+    ctx.sources.push_back(std::make_shared<loader::SourceDoc>(loader::SourceDoc{doc, {}, {}}));
+    return ctx.sources.back();
+}
+
+bool IsKept(const std::shared_ptr<const json>& doc) {
+    for (const auto& [name, c] : TemplateCache())
+        if (c.kept && c.kept == doc) return true;
+    return false;
+}
+
+// The JSON pointer of `j` in `doc`: the root, a scene's root object, or what the children's
+// loop set.
+bool PointerOf(LoadContext& ctx, const json& doc, const json& j, std::string& out) {
+    if (ctx.pointerSet) {
+        ctx.pointerSet = false;
+        out = std::move(ctx.nextPointer);
+        return true;
+    }
+    if (&doc == &j) {
+        out.clear();
+        return true;
+    }
+    auto objs = doc.find("objects");
+    if (objs == doc.end() || !objs->is_array()) return false;
+    for (std::size_t i = 0; i < objs->size(); ++i)
+        if (&(*objs)[i] == &j) {
+            out = "/objects/" + std::to_string(i);
+            return true;
+        }
+    return false;
 }
 
 std::string TemplateFile(const std::string& name) {
@@ -154,10 +239,18 @@ bool ApplySet(json& entry, const json& set, const std::string& where, std::strin
     return true;
 }
 
+// `built`: asked for to build it, not only to check it or as a base.
 std::shared_ptr<const json> LoadTemplate(const std::string& name, std::set<std::string>& open,
-                                         std::string& error) {
+                                         std::string& error, bool built) {
     auto& cache = TemplateCache();
-    if (auto it = cache.find(name); it != cache.end()) return it->second;
+    if (auto it = cache.find(name); it != cache.end()) {
+        CachedTemplate& c = it->second;
+        if (c.kept) return c.kept;
+        if (auto held = c.held.lock()) {
+            if (built && c.small) c.kept = held;
+            return held;
+        }
+    }
     std::string file = TemplateFile(name);
     if (!open.insert(name).second) {
         error = file + ": its base leads back to itself";
@@ -193,7 +286,7 @@ std::shared_ptr<const json> LoadTemplate(const std::string& name, std::set<std::
             error = file + ": 'base' is not a text";
             return nullptr;
         }
-        auto base = LoadTemplate(doc["base"].get<std::string>(), open, error);
+        auto base = LoadTemplate(doc["base"].get<std::string>(), open, error, false);
         if (!base) {
             error = file + ": base: " + error;
             return nullptr;
@@ -217,7 +310,11 @@ std::shared_ptr<const json> LoadTemplate(const std::string& name, std::set<std::
     }
     open.erase(name);
     auto shared = std::make_shared<const json>(std::move(doc));
-    cache[name] = shared;
+    CachedTemplate& c = cache[name];
+    c = {};
+    c.small = text.size() < kKeptTemplateText;
+    c.held = shared;
+    if (built && c.small) c.kept = shared;
     return shared;
 }
 
@@ -230,7 +327,8 @@ bool CheckEntry(const json& j, const std::string& where, int depth, std::string&
     }
     if (j.contains("template") && j["template"].is_string()) {
         std::string name = j["template"].get<std::string>();
-        auto t = loader::Template(name, error);
+        std::set<std::string> open;
+        auto t = LoadTemplate(name, open, error, false);
         if (!t) {
             error = where + ": " + error;
             return false;
@@ -261,7 +359,8 @@ bool CheckEntry(const json& j, const std::string& where, int depth, std::string&
 namespace loader {
 
 bool CheckTemplate(const std::string& name, std::string& error) {
-    auto t = Template(name, error);
+    std::set<std::string> open;
+    auto t = LoadTemplate(name, open, error, false);
     return t && CheckEntry(*t, TemplateFile(name), 0, error);
 }
 
@@ -287,7 +386,7 @@ bool ReadScene(const std::string& file, const std::string& path, json& out, std:
 
 std::shared_ptr<const json> Template(const std::string& name, std::string& error) {
     std::set<std::string> open;
-    return LoadTemplate(name, open, error);
+    return LoadTemplate(name, open, error, true);
 }
 
 void ClearTemplates() {
@@ -295,7 +394,28 @@ void ClearTemplates() {
 }
 
 std::shared_ptr<const json> SourceOf(const GameObject* o) {
-    return o ? LoaderAccess::Source(o) : nullptr;
+    auto ref = o ? LoaderAccess::Source(o) : nullptr;
+    if (!ref || !ref->doc) return nullptr;
+    std::shared_ptr<const json> doc = ref->doc->doc;
+    std::string error;
+    if (!doc && !ref->doc->templateName.empty()) {
+        std::set<std::string> open;
+        doc = LoadTemplate(ref->doc->templateName, open, error, false);
+        if (!doc) return nullptr;
+    } else if (!doc) {
+        // The text was written from a tree that parsed: it parses again.
+        auto parsed = std::make_shared<const json>(json::parse(ref->doc->text, nullptr, false));
+        if (parsed->is_discarded()) return nullptr;
+        doc = parsed;
+    }
+    if (ref->pointer.empty()) return doc;
+    const json* entry = nullptr;
+    try {
+        entry = &doc->at(json::json_pointer(ref->pointer));
+    } catch (const json::exception&) {
+        return nullptr;
+    }
+    return std::shared_ptr<const json>(doc, entry);
 }
 
 // Deeper than any scene of the game, far short of the stack's end.
@@ -326,6 +446,8 @@ GameObject* Build(LoadContext& ctx, const std::shared_ptr<const json>& doc, cons
     }
     std::string path = parentPath.empty() ? name : parentPath + "/" + name;
     std::string where = file + ": object '" + path + "'";
+    std::string pointer;
+    const bool located = PointerOf(ctx, *doc, j, pointer);
 
     GameObject* o = nullptr;
     if (j.contains("template")) {
@@ -338,11 +460,15 @@ GameObject* Build(LoadContext& ctx, const std::shared_ptr<const json>& doc, cons
             error = where + ": template '" + tname + "' contains itself";
             return nullptr;
         }
-        auto tdoc = Template(tname, error);
+        // Nested in a scene or a large template, it is parsed with that load; nested in a
+        // template the game builds by name (a spawn), it is built again with each spawn.
+        std::set<std::string> open;
+        auto tdoc = LoadTemplate(tname, open, error, IsKept(doc));
         if (!tdoc) {
             error = where + ": " + error;
             return nullptr;
         }
+        ctx.held.push_back(tdoc);
         if (j.contains("set")) {
             auto patched = std::make_shared<json>(*tdoc);
             if (!ApplySet(*patched, j["set"], where, error)) return nullptr;
@@ -359,7 +485,9 @@ GameObject* Build(LoadContext& ctx, const std::shared_ptr<const json>& doc, cons
         o = parent ? parent->AddChild(name) : ctx.scene->CreateRoot(name);
         if (!contextRoot && file.rfind("scenes/templates/", 0) == 0) contextRoot = o;
     }
-    LoaderAccess::SetSource(o, std::shared_ptr<const json>(doc, &j));
+    if (located)
+        LoaderAccess::SetSource(
+            o, std::make_shared<const SourceRef>(SourceRef{SourceFor(ctx, doc), pointer}));
     if (!ApplyPlacement(j, o, where, error)) return nullptr;
 
     if (j.contains("components")) {
@@ -391,11 +519,26 @@ GameObject* Build(LoadContext& ctx, const std::shared_ptr<const json>& doc, cons
             error = where + ": 'children' is not a list";
             return nullptr;
         }
-        for (const json& cj : ch)
-            if (!Build(ctx, doc, cj, o, file, path, contextRoot)) return nullptr;
+        for (std::size_t k = 0; k < ch.size(); ++k) {
+            if (located) {
+                ctx.nextPointer = pointer + "/children/" + std::to_string(k);
+                ctx.pointerSet = true;
+            }
+            if (!Build(ctx, doc, ch[k], o, file, path, contextRoot)) return nullptr;
+        }
     }
     return o;
 }
+
+namespace {
+void KeepAsText(LoadContext& ctx) {
+    for (auto& sd : ctx.sources) {
+        if (sd->doc && sd->templateName.empty()) sd->text = sd->doc->dump();
+        sd->doc.reset();
+    }
+    ctx.sources.clear();
+}
+}  // namespace
 
 bool ConfigureAll(LoadContext& ctx) {
     Scene* scene = ctx.scene;
@@ -434,6 +577,7 @@ bool ConfigureAll(LoadContext& ctx) {
     // before its root looks at it.
     for (auto it = ctx.pending.rbegin(); it != ctx.pending.rend(); ++it)
         it->component->OnSubtreeConfigured();
+    KeepAsText(ctx);
     return true;
 }
 

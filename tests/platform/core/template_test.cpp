@@ -1,4 +1,8 @@
+#include <filesystem>
+#include <fstream>
+
 #include "engine_fixture.h"
+#include "platform/scene/internal/scene_loader.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/settings.h"
 
@@ -128,4 +132,70 @@ TEST_F(TemplateTest, ACopyOfALiveObjectIsBuiltAfreshAndPlacedLikeTheOriginal) {
 
     EXPECT_EQ(World::Instantiate(holder), nullptr) << "made in code: nothing to build from";
     EXPECT_EQ(World::Instantiate(static_cast<GameObject*>(nullptr)), nullptr);
+}
+
+// Small templates the game builds by name stay parsed (spawns are built again and again); one
+// only checked, nested in a scene, or large is read again the next time it is built. Copies of
+// objects built from any of them still build, though their documents' trees are gone.
+TEST_F(TemplateTest, OnlySmallTemplatesBuiltByNameStayParsedAndCopiesOfAnyStillBuild) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::path(::testing::TempDir()) / "template_keep";
+    fs::remove_all(root);
+    fs::create_directories(root / "scenes/templates");
+    auto write = [&](const std::string& name, int hp, int children) {
+        std::string kids;
+        for (int i = 0; i < children; ++i)
+            kids += std::string(i ? "," : "") + R"({"name":"C)" + std::to_string(i) +
+                    R"(","components":[{"type":"Tuned","hp":)" + std::to_string(i) + "}]}";
+        std::ofstream(root / "scenes/templates" / (name + ".json"))
+            << R"({"name":")" << name << R"(","components":[{"type":"Tuned","hp":)" << hp
+            << R"(}],"children":[)" << kids << "]}";
+    };
+    auto roots = paths::AssetRoots();
+    std::vector<std::string> withTemp{root.string()};
+    withTemp.insert(withTemp.end(), roots.begin(), roots.end());
+    paths::SetAssetRoots(withTemp);
+
+    enum class First { ByName, InScene, Checked };
+    struct Case {
+        const char* name;
+        int children;  // 400 make it large
+        First first;
+        bool readAgain;
+    };
+    const Case cases[] = {
+        {"small_by_name", 2, First::ByName, false},
+        {"small_in_scene", 2, First::InScene, true},
+        {"small_checked", 2, First::Checked, true},
+        {"large_by_name", 400, First::ByName, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        write(c.name, 1, c.children);
+        std::string error;
+        GameObject* first = nullptr;
+        if (c.first == First::ByName) {
+            first = World::Instantiate(c.name);
+        } else if (c.first == First::InScene) {
+            ASSERT_TRUE(World::LoadSceneFromText(
+                "Fix", std::string(R"({"objects":[{"name":"X","template":")") + c.name + "\"}]}",
+                &error))
+                << error;
+            first = World::ActiveScene()->Find("X");
+        } else {
+            ASSERT_TRUE(loader::CheckTemplate(c.name, error)) << error;
+        }
+        if (first) {
+            EXPECT_EQ(Hp(first), 1);
+            GameObject* copy = World::Instantiate(first->Find("C1"));
+            ASSERT_NE(copy, nullptr);
+            EXPECT_EQ(Hp(copy), 1);
+        }
+        write(c.name, 2, c.children);
+        GameObject* next = World::Instantiate(c.name);
+        ASSERT_NE(next, nullptr);
+        EXPECT_EQ(Hp(next), c.readAgain ? 2 : 1);
+        EXPECT_EQ(Hp(next->Find("C0")), 0);
+    }
+    paths::SetAssetRoots(roots);
 }

@@ -54,6 +54,23 @@ TEST_F(SpritePrefetchTest, TheCacheDrawsAPrefetchedPictureExactlyAsItsOwn) {
     EXPECT_EQ(SpritePrefetch::Take("fixtures/ufo", text, pw, ph), nullptr);
 }
 
+// A prefetched picture no drawn frame took (an object not shown yet) is not held for the run:
+// it goes with the sprites of the scenes that went, and the cache makes the same one later.
+TEST_F(SpritePrefetchTest, APictureNoDrawnFrameTookIsFreedAndLaterDrawsTheSame) {
+    std::string own = Drawn("fixtures/ball");
+    ASSERT_FALSE(own.empty());
+    SpriteCache::Clear();
+    SpritePrefetch::StartAddresses({"fixtures/ufo", "fixtures/ball"}, render::PixelScale());
+    SpritePrefetch::Wait();
+    Drawn("fixtures/ufo");
+    SpriteCache::DropUnused();
+    int pw = 0, ph = 0;
+    std::string text = SvgText("fixtures/ball");
+    ASSERT_TRUE(SpriteCache::SvgPixelSize(text, render::PixelScale(), pw, ph));
+    EXPECT_EQ(SpritePrefetch::Take("fixtures/ball", text, pw, ph), nullptr);
+    EXPECT_TRUE(Drawn("fixtures/ball") == own);
+}
+
 TEST_F(SpritePrefetchTest, APictureIsHandedOutOnlyForTheSameTextAndSize) {
     const std::string text = SvgText("fixtures/ball");
     int pw = 0, ph = 0;

@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <vector>
 
 #include "platform/core/log.h"
@@ -247,6 +248,54 @@ TEST_F(RenderTest, UnseenFramesKeepNoPixelsUntilOneIsDrawn) {
     Frames(1);  // unseen again: the pixels stay
     EXPECT_EQ(sr->Resolved(), shown);
     render::SetSkipUnseenFrames(false);
+}
+
+// A picture the camera does not show (beside the view, or scaled to nothing) is read for its
+// size only; once it comes into view it is rasterised and draws as one shown from the start.
+TEST_F(RenderTest, APictureOutOfViewHasNoPixelsUntilSeenThenDrawsTheSame) {
+    World::CreateObject("Cam")->AddComponent<Camera>();
+    auto* sr = World::CreateObject("Picture")->AddComponent<SpriteRenderer>();
+    sr->SetSprite("ui/button_main");
+    auto shot = [](const std::string& name) {
+        std::string path = ::testing::TempDir() + name;
+        render::RequestScreenshot(Time::frameCount() + 1, path);
+        Frames(1);
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string shown = shot("view_shown.png");
+    ASSERT_FALSE(shown.empty());
+    struct Case {
+        const char* name;
+        Vec3 position, scale;
+    };
+    const Case cases[] = {
+        {"right of the view", {300, 0, 0}, {1, 1, 1}},
+        {"below the view", {0, -400, 0}, {1, 1, 1}},
+        {"scaled to nothing", {0, 0, 0}, {0, 0, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SpriteCache::Clear();
+        sr->transform().localPosition = c.position;
+        sr->transform().localScale = c.scale;
+        Frames(2);
+        auto unseen = sr->Resolved();
+        ASSERT_TRUE(unseen);
+        EXPECT_FLOAT_EQ(unseen->width, 160);
+        EXPECT_EQ(unseen->texture, nullptr);
+        unseen.reset();
+        sr->transform().localPosition = {0, 0, 0};
+        sr->transform().localScale = {1, 1, 1};
+        EXPECT_EQ(shot("view_seen.png"), shown);
+        auto seen = sr->Resolved();
+        ASSERT_TRUE(seen && seen->texture);
+    }
+    // Partly inside the view counts as seen.
+    SpriteCache::Clear();
+    sr->transform().localPosition = {200, 0, 0};
+    Frames(1);
+    EXPECT_NE(sr->Resolved()->texture, nullptr);
 }
 
 // A screen size set by hand (tests do) must not make the read-back overrun its picture, and the

@@ -10,6 +10,9 @@ namespace sb {
 class Component;
 class GameObject;
 class Scene;
+namespace loader {
+struct SourceDoc;
+}
 
 // Engine side: builds objects from scene and template data. Game code goes through World.
 //
@@ -34,6 +37,13 @@ struct LoadContext {
     // The templates being built, outermost first, and how deep the objects nest.
     std::vector<std::string> templates;
     int depth = 0;
+    // Templates the cache does not keep parsed, held until configured.
+    std::vector<std::shared_ptr<const nlohmann::json>> held;
+    // The documents of this load its objects were built from: kept as text once configured.
+    std::vector<std::shared_ptr<loader::SourceDoc>> sources;
+    // Where in its document the next entry built lies (a JSON pointer), set for children.
+    std::string nextPointer;
+    bool pointerSet = false;
 };
 
 namespace loader {
@@ -56,15 +66,19 @@ class ConfigurePass {
     ConfigurePass& operator=(const ConfigurePass&) = delete;
 };
 // Configures every component built so far, in build order; false on the first failure. Then
-// calls each one's OnSubtreeConfigured in the reverse order (children before parents).
+// calls each one's OnSubtreeConfigured in the reverse order (children before parents). The
+// load's documents are then kept as text only (for copies): their parsed trees go.
 bool ConfigureAll(LoadContext& ctx);
-// A template with its base applied (cached); null with `error` set.
+// A template the game builds by name, with its base applied; null with `error` set. Small ones
+// stay parsed (spawns are built again and again); a large one is parsed again once nothing
+// holds it.
 std::shared_ptr<const nlohmann::json> Template(const std::string& name, std::string& error);
 void ClearTemplates();
 // Whether a template would build: its file, bases and "set" targets, its component types, and
 // the templates it nests. Configures nothing.
 bool CheckTemplate(const std::string& name, std::string& error);
-// The data a live object was built from (null when it was made in code).
+// The data a live object was built from (null when it was made in code), parsed again from
+// its document's text unless the template cache holds it.
 std::shared_ptr<const nlohmann::json> SourceOf(const GameObject* o);
 }  // namespace loader
 
