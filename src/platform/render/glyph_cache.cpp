@@ -27,6 +27,7 @@ constexpr FT_Int32 kLoad = FT_LOAD_DEFAULT | FT_LOAD_TARGET_NORMAL;
 
 // What the glyph pictures may hold between frames.
 constexpr std::size_t kImageBudget = 2u << 20;
+constexpr std::size_t kCharJoinBudget = 1u << 16;
 
 struct Metrics {
     int left = 0, top = 0, width = 0, rows = 0;
@@ -39,13 +40,17 @@ struct Image {
     std::vector<std::uint8_t> coverage;
 };
 
-struct ShapedGlyph {
-    std::uint32_t index;
-    int xAdvance, yAdvance, xOffset, yOffset;
+using ShapedGlyph = GlyphCache::ShapedGlyph;
+
+// Text shaped alone.
+struct Piece {
+    std::vector<ShapedGlyph> glyphs;
+    bool used = true;
 };
 
-struct Shaped {
-    std::vector<ShapedGlyph> glyphs;
+// Two pieces next to each other: whether they shape apart.
+struct Join {
+    bool apart = false;
     bool used = true;
 };
 
@@ -67,8 +72,10 @@ std::uint64_t GlyphKey(int px, int outline, std::uint32_t index) {
 
 // One character of UTF-8 and how many bytes it took, read as SDL_ttf reads it so that lines
 // break after the same characters (a broken sequence counts as one replacement character).
+constexpr std::uint32_t kReplacement = 0xFFFD;
+
 std::uint32_t NextChar(const char* src, std::size_t len, int& inc) {
-    constexpr std::uint32_t kUnknown = 0xFFFD;
+    constexpr std::uint32_t kUnknown = kReplacement;
     const auto* p = reinterpret_cast<const unsigned char*>(src);
     std::size_t left = 0, start = len;
     std::uint32_t ch = kUnknown;
@@ -128,8 +135,18 @@ struct GlyphCache::Impl {
     std::unordered_map<std::uint64_t, Metrics> metrics;
     std::unordered_map<std::uint64_t, Image> images;
     std::size_t imageBytes = 0;
-    std::unordered_map<std::string, Shaped> shaped;
-    std::string key;  // reused for lookups
+    // Shaped text by size and text; for two characters, and for two longer pieces, whether
+    // they shape apart.
+    std::unordered_map<std::string, Piece> pieces;
+    std::unordered_map<std::uint64_t, bool> charJoins;
+    std::unordered_map<std::string, Join> pieceJoins;
+    std::vector<ShapedGlyph> joined;  // the line last shaped from pieces
+    struct Cut {
+        std::size_t at;
+        bool single;  // the piece that ends here is one character
+    };
+    std::vector<Cut> cuts;
+    std::string key, joinKey, pair;  // reused for lookups
 
     bool SetSize(int size) {
         if (px == size) return true;
@@ -224,43 +241,154 @@ struct GlyphCache::Impl {
         return &images.emplace(k, std::move(img)).first->second;
     }
 
-    const Shaped* Shape(std::string_view text, int size) {
-        key.assign(reinterpret_cast<const char*>(&size), sizeof size);
-        key.append(text);
-        auto it = shaped.find(key);
-        if (it != shaped.end()) {
-            it->second.used = true;
-            return &it->second;
-        }
-        if (!SetSize(size)) return nullptr;
+    // The text shaped alone. With `join`, whether the glyph there starts a cut the shaper
+    // read nothing across.
+    bool RunShaper(std::string_view text, Piece& out, std::size_t join = 0, bool* clear = nullptr) {
         if (!buffer) buffer = hb_buffer_create();
         hb_buffer_t* buf = buffer;
         hb_buffer_clear_contents(buf);
         hb_buffer_set_direction(buf, HB_DIRECTION_LTR);
         hb_buffer_set_script(buf, HB_SCRIPT_UNKNOWN);
+        hb_buffer_set_flags(
+            buf, clear ? HB_BUFFER_FLAG_PRODUCE_UNSAFE_TO_CONCAT : HB_BUFFER_FLAG_DEFAULT);
         hb_buffer_add_utf8(buf, text.data(), static_cast<int>(text.size()), 0,
                            static_cast<int>(text.size()));
         hb_shape(shaper, buf, nullptr, 0);
         unsigned count = 0;
         const hb_glyph_info_t* info = hb_buffer_get_glyph_infos(buf, &count);
         const hb_glyph_position_t* pos = hb_buffer_get_glyph_positions(buf, &count);
-        Shaped s;
-        s.glyphs.reserve(count);
+        out.glyphs.clear();
+        out.glyphs.reserve(count);
         for (unsigned g = 0; g < count; ++g)
-            s.glyphs.push_back({info[g].codepoint, pos[g].x_advance, pos[g].y_advance,
-                                pos[g].x_offset, pos[g].y_offset});
-        return &shaped.emplace(key, std::move(s)).first->second;
+            out.glyphs.push_back({info[g].codepoint, pos[g].x_advance, pos[g].y_advance,
+                                  pos[g].x_offset, pos[g].y_offset});
+        if (clear)
+            *clear = join < count &&
+                     !(hb_glyph_info_get_glyph_flags(&info[join]) & HB_GLYPH_FLAG_UNSAFE_TO_CONCAT);
+        return true;
+    }
+
+    const Piece* PieceOf(std::string_view text, int size) {
+        key.assign(reinterpret_cast<const char*>(&size), sizeof size);
+        key.append(text);
+        auto it = pieces.find(key);
+        if (it != pieces.end()) {
+            it->second.used = true;
+            return &it->second;
+        }
+        Piece p;
+        if (!RunShaper(text, p)) return nullptr;
+        return &pieces.emplace(key, std::move(p)).first->second;
+    }
+
+    // Whether `a` and `b`, shaped apart and joined, give what shaping them together gives.
+    // Shaped together, the shaper flags the first glyph of `b` where any of its lookups read
+    // across the join, even ones that did not apply; and a lookup that reads across a whole
+    // piece into the next is flagged at the first join, as it ran off the end there. So
+    // pieces whose every join is clear join to the shaping of the whole line.
+    bool Apart(std::string_view a, std::string_view b, int size) {
+        const Piece* pa = PieceOf(a, size);
+        const Piece* pb = PieceOf(b, size);
+        if (!pa || !pb || pa->glyphs.empty() || pb->glyphs.empty()) return false;
+        pair.assign(a);
+        pair.append(b);
+        Piece both;
+        bool clear = false;
+        if (!RunShaper(pair, both, pa->glyphs.size(), &clear) || !clear ||
+            both.glyphs.size() != pa->glyphs.size() + pb->glyphs.size())
+            return false;
+        auto mid = both.glyphs.begin() + static_cast<std::ptrdiff_t>(pa->glyphs.size());
+        return std::equal(pa->glyphs.begin(), pa->glyphs.end(), both.glyphs.begin()) &&
+               std::equal(pb->glyphs.begin(), pb->glyphs.end(), mid);
+    }
+
+    bool CharsApart(std::string_view a, std::uint32_t ca, std::string_view b, std::uint32_t cb,
+                    int size) {
+        std::uint64_t k = (static_cast<std::uint64_t>(size & 0x3FFFFF) << 42) |
+                          (static_cast<std::uint64_t>(ca) << 21) | cb;
+        auto it = charJoins.find(k);
+        if (it != charJoins.end()) return it->second;
+        bool apart = Apart(a, b, size);
+        charJoins.emplace(k, apart);
+        return apart;
+    }
+
+    bool PiecesApart(std::string_view a, std::string_view b, int size) {
+        auto length = static_cast<std::uint32_t>(a.size());
+        joinKey.assign(reinterpret_cast<const char*>(&size), sizeof size);
+        joinKey.append(reinterpret_cast<const char*>(&length), sizeof length);
+        joinKey.append(a);
+        joinKey.append(b);
+        auto it = pieceJoins.find(joinKey);
+        if (it != pieceJoins.end()) {
+            it->second.used = true;
+            return it->second.apart;
+        }
+        bool apart = Apart(a, b, size);
+        pieceJoins.emplace(joinKey, Join{apart});
+        return apart;
+    }
+
+    // The shaping of a line: kept pieces joined where the shaper reads nothing across, the
+    // whole line shaped at once where it does.
+    const std::vector<ShapedGlyph>* Shape(std::string_view text, int size) {
+        if (!SetSize(size)) return nullptr;
+        // Pieces end between two characters that shape apart; the rest stay together.
+        cuts.clear();
+        std::size_t at = 0, prevAt = 0;
+        std::uint32_t prev = 0;
+        bool prevSound = false;
+        int chars = 0;  // in the piece so far
+        while (at < text.size()) {
+            int inc = 0;
+            std::uint32_t c = NextChar(text.data() + at, text.size() - at, inc);
+            auto bytes = text.substr(at, static_cast<std::size_t>(inc));
+            // Broken bytes may be read otherwise by the shaper: never cut next to them.
+            bool sound = c != kReplacement || bytes == "\xEF\xBF\xBD";
+            if (at > 0 && prevSound && sound &&
+                CharsApart(text.substr(prevAt, at - prevAt), prev, bytes, c, size)) {
+                cuts.push_back({at, chars == 1});
+                chars = 0;
+            }
+            ++chars;
+            prev = c;
+            prevSound = sound;
+            prevAt = at;
+            at += bytes.size();
+        }
+        if (!cuts.empty()) {
+            cuts.push_back({text.size(), chars == 1});
+            joined.clear();
+            std::size_t from = 0;
+            std::string_view last;
+            bool joinable = true, lastSingle = false;
+            for (const Cut& cut : cuts) {
+                std::string_view piece = text.substr(from, cut.at - from);
+                const Piece* p = PieceOf(piece, size);
+                // Two single characters were tried together when the cut was made.
+                joinable = p && (last.empty() || (lastSingle && cut.single) ||
+                                 PiecesApart(last, piece, size));
+                if (!joinable) break;
+                joined.insert(joined.end(), p->glyphs.begin(), p->glyphs.end());
+                last = piece;
+                lastSingle = cut.single;
+                from = cut.at;
+            }
+            if (joinable) return &joined;
+        }
+        const Piece* whole = PieceOf(text, size);
+        return whole ? &whole->glyphs : nullptr;
     }
 
     // The line's glyph positions and box; with `measure`, how much of it fits that width.
     bool Size(std::string_view text, int size, int outline, int measure, Layout& out) {
         out = Layout{};
-        const Shaped* s = Shape(text, size);
+        const std::vector<ShapedGlyph>* s = Shape(text, size);
         if (!s) return false;
         int x = 0, y = 0, minx = 0, maxx = 0, miny = 0, maxy = height;
         bool overflowed = false;
-        for (std::size_t i = 0; i < s->glyphs.size(); ++i) {
-            const ShapedGlyph& g = s->glyphs[i];
+        for (std::size_t i = 0; i < s->size(); ++i) {
+            const ShapedGlyph& g = (*s)[i];
             const Metrics* m = GlyphMetrics(size, g.index);
             if (!m) return false;
             int posX = x + g.xOffset, posY = y + ascent * 64 - g.yOffset;
@@ -460,7 +588,9 @@ void GlyphCache::Close() {
     m.metrics.clear();
     m.images.clear();
     m.imageBytes = 0;
-    m.shaped.clear();
+    m.pieces.clear();
+    m.charJoins.clear();
+    m.pieceJoins.clear();
     if (m.buffer) hb_buffer_destroy(m.buffer);
     if (m.shaper) hb_font_destroy(m.shaper);
     if (m.face) FT_Done_Face(m.face);
@@ -486,7 +616,15 @@ std::size_t GlyphCache::GlyphCount() const {
 }
 
 std::size_t GlyphCache::ShapedCount() const {
-    return impl_->shaped.size();
+    return impl_->pieces.size();
+}
+
+bool GlyphCache::Shape(std::string_view text, int px, std::vector<ShapedGlyph>& out) {
+    out.clear();
+    if (!impl_->face || px < 1) return false;
+    const std::vector<ShapedGlyph>* s = impl_->Shape(text, px);
+    if (s) out = *s;
+    return s != nullptr;
 }
 
 void GlyphCache::EndFrame() {
@@ -496,15 +634,20 @@ void GlyphCache::EndFrame() {
         impl_->images.clear();
         impl_->imageBytes = 0;
     }
-    auto& shaped = impl_->shaped;
-    for (auto it = shaped.begin(); it != shaped.end();) {
-        if (!it->second.used) {
-            it = shaped.erase(it);
-        } else {
-            it->second.used = false;
-            ++it;
+    auto dropUnused = [](auto& kept) {
+        for (auto it = kept.begin(); it != kept.end();) {
+            if (!it->second.used) {
+                it = kept.erase(it);
+            } else {
+                it->second.used = false;
+                ++it;
+            }
         }
-    }
+    };
+    dropUnused(impl_->pieces);
+    dropUnused(impl_->pieceJoins);
+    // Pairs of characters are few in any one language, but all of them at every size are not.
+    if (impl_->charJoins.size() > kCharJoinBudget) impl_->charJoins.clear();
 }
 
 }  // namespace sb
