@@ -51,7 +51,7 @@ class GlyphCache {
     // digits. False without a face.
     bool Shape(std::string_view text, int px, std::vector<ShapedGlyph>& out);
 
-    // Glyph pictures and shaped pieces of text kept (tests).
+    // Glyph pictures, and shaped pieces of text longer than a character, kept (tests).
     std::size_t GlyphCount() const;
     std::size_t ShapedCount() const;
     // Drops the shaped text not asked for since the last call (the glyphs stay).

@@ -224,6 +224,8 @@ TEST_F(RenderTest, GlyphCacheKeepsGlyphsAndDropsUnusedShaping) {
     EXPECT_EQ(cache.ShapedCount(), shaped);  // the same digits, joined the other way
     ASSERT_TRUE(cache.Render("4321", 20, 2, 0xFFFFFF, false, 0, 0, pic));
     EXPECT_EQ(cache.GlyphCount(), 2 * digits);  // outlined glyphs are pictures of their own
+    ASSERT_TRUE(cache.Render("AV Wa To ffi", 20, 0, 0xFFFFFF, false, 0, 0, pic));  // kerned
+    EXPECT_GT(cache.ShapedCount(), shaped);
     cache.EndFrame();
     ASSERT_TRUE(cache.Render("56", 20, 0, 0xFFFFFF, false, 0, 0, pic));
     cache.EndFrame();
