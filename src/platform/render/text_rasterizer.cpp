@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstring>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/core/log.h"
 #include "platform/render/glyph_cache.h"
@@ -23,6 +24,7 @@ namespace {
 // A label's texture lives while it is drawn: one whose text changes every frame leaves one
 // unused texture a frame behind, not thousands.
 constexpr int kKeepFrames = 2;
+constexpr std::size_t kSpareEntries = 256;
 
 struct Entry {
     std::shared_ptr<GpuTexture> tex;
@@ -79,6 +81,11 @@ struct State {
     // The font file, mapped once. Released only after the face that reads from it is closed.
     FontBytes bytes;
     std::unordered_map<std::string, Entry> cache;
+    // Entries dropped, kept to hold the next texts: a label whose text changes every frame
+    // then allocates no key or entry.
+    std::vector<std::unordered_map<std::string, Entry>::node_type> spare;
+    std::string key;
+    GlyphCache::Picture body;  // an outlined text's body, before it goes over the outline
     long long frame = 0;
     bool fontFailed = false;
 };
@@ -109,15 +116,13 @@ SDL_Color ToSdl(Color c) {
     return {b(c.r), b(c.g), b(c.b), 255};
 }
 
-// The style's bytes, then the text: built for every label drawn, so no stream formatting.
-std::string Key(const std::string& text, const TextStyle& st) {
+// The style's bytes, then the text: built for every label drawn, into a kept string.
+void Key(const std::string& text, const TextStyle& st, std::string& key) {
     SDL_Color c = ToSdl(st.color), o = ToSdl(st.outlineColor);
     const int head[] = {st.pixelSize, c.r, c.g,          c.b,       o.r,
                         o.g,          o.b, st.outlinePx, st.wrapPx, st.align};
-    std::string key(sizeof head + text.size(), '\0');
-    std::memcpy(key.data(), head, sizeof head);
-    std::memcpy(key.data() + sizeof head, text.data(), text.size());
-    return key;
+    key.assign(reinterpret_cast<const char*>(head), sizeof head);
+    key.append(text);
 }
 
 }  // namespace
@@ -153,11 +158,11 @@ bool Compose(const std::string& text, const TextStyle& st, GlyphCache::Picture& 
         return font->Render(text, st.pixelSize, outline, Rgb(c), true, wrap, st.align, pic);
     };
     if (st.outlinePx <= 0) return render(0, st.color, st.wrapPx, out);
-    GlyphCache::Picture body;
+    GlyphCache::Picture& body = S().body;
     if (!render(0, st.color, st.wrapPx, body)) return false;
     int wrap = st.wrapPx > 0 ? st.wrapPx + 2 * st.outlinePx : 0;
     if (!render(st.outlinePx, st.outlineColor, wrap, out)) {
-        out = std::move(body);
+        out = body;
         return true;
     }
     // SDL's own blend of the body over the outline, alpha and all.
@@ -195,8 +200,8 @@ void TextRasterizer::OpenFonts(const TextStyle& st) {
 std::shared_ptr<GpuTexture> TextRasterizer::Get(const std::string& text, const TextStyle& st) {
     if (text.empty() || st.pixelSize < 1) return nullptr;
     State& s = S();
-    std::string key = Key(text, st);
-    auto it = s.cache.find(key);
+    Key(text, st, s.key);
+    auto it = s.cache.find(s.key);
     if (it != s.cache.end()) {
         it->second.lastUsed = s.frame;
         return it->second.tex;
@@ -214,7 +219,17 @@ std::shared_ptr<GpuTexture> TextRasterizer::Get(const std::string& text, const T
         if (surf) tex = GpuTexture::FromSurface(surf, false, &kept);
         if (surf) SDL_FreeSurface(surf);
     }
-    if (SdlContext::renderer && !s.fontFailed) s.cache[key] = {tex, s.frame};
+    if (SdlContext::renderer && !s.fontFailed) {
+        if (s.spare.empty()) {
+            s.cache.emplace(s.key, Entry{tex, s.frame});
+        } else {
+            auto node = std::move(s.spare.back());
+            s.spare.pop_back();
+            node.key() = s.key;
+            node.mapped() = {tex, s.frame};
+            s.cache.insert(std::move(node));
+        }
+    }
     return tex;
 }
 
@@ -223,16 +238,20 @@ void TextRasterizer::EndFrame() {
     ++s.frame;
     s.glyphs.EndFrame();
     for (auto it = s.cache.begin(); it != s.cache.end();) {
-        if (s.frame - it->second.lastUsed > kKeepFrames)
-            it = s.cache.erase(it);
-        else
+        if (s.frame - it->second.lastUsed > kKeepFrames) {
+            auto node = s.cache.extract(it++);
+            node.mapped().tex.reset();
+            if (s.spare.size() < kSpareEntries) s.spare.push_back(std::move(node));
+        } else {
             ++it;
+        }
     }
 }
 
 void TextRasterizer::Clear() {
     State& s = S();
     s.cache.clear();
+    s.spare.clear();
     s.glyphs.Close();
     s.bytes.Close();
     s.fontFailed = false;
