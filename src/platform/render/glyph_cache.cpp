@@ -397,8 +397,13 @@ struct GlyphCache::Impl {
             int inc = 0;
             std::uint32_t c = NextChar(text.data() + at, text.size() - at, inc);
             auto bytes = text.substr(at, static_cast<std::size_t>(inc));
-            // Broken bytes may be read otherwise by the shaper: never cut next to them.
-            bool sound = c != kReplacement || bytes == "\xEF\xBF\xBD";
+            // Broken or overlong bytes may be read otherwise by the shaper: never cut next to
+            // them (and never take them for the character they spell).
+            bool sound = (c != kReplacement || bytes == "\xEF\xBF\xBD") &&
+                         bytes.size() == (c < 0x80      ? 1u
+                                          : c < 0x800   ? 2u
+                                          : c < 0x10000 ? 3u
+                                                        : 4u);
             if (at > 0 && prevSound && sound &&
                 CharsApart(text.substr(prevAt, at - prevAt), prev, bytes, c, size)) {
                 cuts.push_back({at, chars == 1, prev});

@@ -299,6 +299,7 @@ TEST_F(RenderTest, GlyphCacheJoinedShapingEqualsTheWholeLineShaped) {
         "A\xE2\x80\x8D\xE2\x80\x8C"
         "B \xE2\x9D\xA4\xEF\xB8\x8F \xEF\xBB\xBFx",  // joiners, selector, BOM
         "bad \xFF\xFE bytes \xE3\x81 cut \xC3",
+        "123 1\xC0\xB2\xC0\xB3 4\xE0\x80\xB5\xF0\x80\x80\xB6",  // overlong digits
         "「かっとばせ！」、（１２３）。…ー〜",
         "   spaced\tout  ",
     };
