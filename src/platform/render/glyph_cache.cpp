@@ -691,8 +691,7 @@ void GlyphCache::Close() {
 
 bool GlyphCache::Render(std::string_view text, int px, int outline, std::uint32_t rgb, bool wrapped,
                         int wrapWidth, int align, Picture& out) {
-    out.width = out.height = 0;
-    out.pixels.clear();  // keeps its room for the caller's next picture
+    out = Picture{};
     if (!impl_->face || px < 1 || text.empty()) return false;
     if (!impl_->SetSize(px)) return false;
     if (!wrapped) return impl_->RenderLine(text, px, std::max(0, outline), rgb, out);

@@ -3,7 +3,6 @@
 #include <climits>
 #include <cstring>
 #include <unordered_map>
-#include <vector>
 
 #include "platform/core/log.h"
 #include "platform/render/glyph_cache.h"
@@ -24,7 +23,6 @@ namespace {
 // A label's texture lives while it is drawn: one whose text changes every frame leaves one
 // unused texture a frame behind, not thousands.
 constexpr int kKeepFrames = 2;
-constexpr std::size_t kSpareEntries = 256;
 
 struct Entry {
     std::shared_ptr<GpuTexture> tex;
@@ -81,11 +79,7 @@ struct State {
     // The font file, mapped once. Released only after the face that reads from it is closed.
     FontBytes bytes;
     std::unordered_map<std::string, Entry> cache;
-    // Entries dropped, kept to hold the next texts: a label whose text changes every frame
-    // then allocates no key or entry.
-    std::vector<std::unordered_map<std::string, Entry>::node_type> spare;
-    std::string key;
-    GlyphCache::Picture body;  // an outlined text's body, before it goes over the outline
+    std::string key;  // the one looked up, kept to build the next in
     long long frame = 0;
     bool fontFailed = false;
 };
@@ -158,11 +152,11 @@ bool Compose(const std::string& text, const TextStyle& st, GlyphCache::Picture& 
         return font->Render(text, st.pixelSize, outline, Rgb(c), true, wrap, st.align, pic);
     };
     if (st.outlinePx <= 0) return render(0, st.color, st.wrapPx, out);
-    GlyphCache::Picture& body = S().body;
+    GlyphCache::Picture body;
     if (!render(0, st.color, st.wrapPx, body)) return false;
     int wrap = st.wrapPx > 0 ? st.wrapPx + 2 * st.outlinePx : 0;
     if (!render(st.outlinePx, st.outlineColor, wrap, out)) {
-        out = body;
+        out = std::move(body);
         return true;
     }
     // SDL's own blend of the body over the outline, alpha and all.
@@ -219,17 +213,7 @@ std::shared_ptr<GpuTexture> TextRasterizer::Get(const std::string& text, const T
         if (surf) tex = GpuTexture::FromSurface(surf, false, &kept);
         if (surf) SDL_FreeSurface(surf);
     }
-    if (SdlContext::renderer && !s.fontFailed) {
-        if (s.spare.empty()) {
-            s.cache.emplace(s.key, Entry{tex, s.frame});
-        } else {
-            auto node = std::move(s.spare.back());
-            s.spare.pop_back();
-            node.key() = s.key;
-            node.mapped() = {tex, s.frame};
-            s.cache.insert(std::move(node));
-        }
-    }
+    if (SdlContext::renderer && !s.fontFailed) s.cache[s.key] = {tex, s.frame};
     return tex;
 }
 
@@ -238,20 +222,16 @@ void TextRasterizer::EndFrame() {
     ++s.frame;
     s.glyphs.EndFrame();
     for (auto it = s.cache.begin(); it != s.cache.end();) {
-        if (s.frame - it->second.lastUsed > kKeepFrames) {
-            auto node = s.cache.extract(it++);
-            node.mapped().tex.reset();
-            if (s.spare.size() < kSpareEntries) s.spare.push_back(std::move(node));
-        } else {
+        if (s.frame - it->second.lastUsed > kKeepFrames)
+            it = s.cache.erase(it);
+        else
             ++it;
-        }
     }
 }
 
 void TextRasterizer::Clear() {
     State& s = S();
     s.cache.clear();
-    s.spare.clear();
     s.glyphs.Close();
     s.bytes.Close();
     s.fontFailed = false;
