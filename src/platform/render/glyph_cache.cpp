@@ -35,10 +35,10 @@ struct Metrics {
     int advance = 0;  // 26.6
 };
 
-// Coverage, one byte a pixel, rows `width` long.
 // Rows are padded with clear coverage to whole words, so that they are ORed a word at a time.
 constexpr int kWord = 8;
 
+// Coverage, one byte a pixel, rows `stride` long.
 struct Image {
     int left = 0, top = 0, width = 0, rows = 0;
     int stride = 0;  // bytes a row
@@ -109,10 +109,10 @@ std::uint64_t GlyphKey(int px, int outline, std::uint32_t index) {
            (static_cast<std::uint64_t>(outline & 0xFFFF) << 32) | index;
 }
 
-// One character of UTF-8 and how many bytes it took, read as SDL_ttf reads it so that lines
-// break after the same characters (a broken sequence counts as one replacement character).
 constexpr std::uint32_t kReplacement = 0xFFFD;
 
+// One character of UTF-8 and how many bytes it took, read as SDL_ttf reads it so that lines
+// break after the same characters (a broken sequence counts as one replacement character).
 std::uint32_t NextChar(const char* src, std::size_t len, int& inc) {
     constexpr std::uint32_t kUnknown = kReplacement;
     const auto* p = reinterpret_cast<const unsigned char*>(src);
