@@ -8,6 +8,7 @@
 #include <hb.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <unordered_map>
 
@@ -27,25 +28,68 @@ constexpr FT_Int32 kLoad = FT_LOAD_DEFAULT | FT_LOAD_TARGET_NORMAL;
 
 // What the glyph pictures may hold between frames.
 constexpr std::size_t kImageBudget = 2u << 20;
+constexpr std::size_t kCharJoinBudget = 1u << 16;
 
 struct Metrics {
     int left = 0, top = 0, width = 0, rows = 0;
     int advance = 0;  // 26.6
 };
 
-// Coverage, one byte a pixel, rows `width` long.
+// Rows are padded with clear coverage to whole words, so that they are ORed a word at a time.
+constexpr int kWord = 8;
+
+// Coverage, one byte a pixel, rows `stride` long.
 struct Image {
     int left = 0, top = 0, width = 0, rows = 0;
+    int stride = 0;  // bytes a row
     std::vector<std::uint8_t> coverage;
 };
 
-struct ShapedGlyph {
-    std::uint32_t index;
-    int xAdvance, yAdvance, xOffset, yOffset;
+using ShapedGlyph = GlyphCache::ShapedGlyph;
+
+// Entries by a 64-bit key, the ones last found in front of the map: every glyph and every
+// pair of characters of a label is looked up each time the label is laid out.
+template <class T>
+struct KeptMap {
+    static constexpr std::uint64_t kNone = ~std::uint64_t{0};
+    struct Slot {
+        std::uint64_t key = kNone;
+        T* value = nullptr;
+    };
+    std::unordered_map<std::uint64_t, T> all;
+    std::array<Slot, 1024> recent{};
+
+    static std::size_t Index(std::uint64_t k) {
+        return static_cast<std::size_t>((k * 0x9E3779B97F4A7C15ull) >> 54);
+    }
+    T* Find(std::uint64_t k) {
+        Slot& s = recent[Index(k)];
+        if (s.key == k) return s.value;
+        auto it = all.find(k);
+        if (it == all.end()) return nullptr;
+        s = {k, &it->second};
+        return &it->second;
+    }
+    T* Add(std::uint64_t k, T v) {
+        T* p = &all.insert_or_assign(k, std::move(v)).first->second;
+        recent[Index(k)] = {k, p};
+        return p;
+    }
+    void Clear() {
+        all.clear();
+        recent.fill({});
+    }
 };
 
-struct Shaped {
+// Text shaped alone.
+struct Piece {
     std::vector<ShapedGlyph> glyphs;
+    bool used = true;
+};
+
+// Two pieces next to each other: whether they shape apart.
+struct Join {
+    bool apart = false;
     bool used = true;
 };
 
@@ -65,10 +109,12 @@ std::uint64_t GlyphKey(int px, int outline, std::uint32_t index) {
            (static_cast<std::uint64_t>(outline & 0xFFFF) << 32) | index;
 }
 
+constexpr std::uint32_t kReplacement = 0xFFFD;
+
 // One character of UTF-8 and how many bytes it took, read as SDL_ttf reads it so that lines
 // break after the same characters (a broken sequence counts as one replacement character).
 std::uint32_t NextChar(const char* src, std::size_t len, int& inc) {
-    constexpr std::uint32_t kUnknown = 0xFFFD;
+    constexpr std::uint32_t kUnknown = kReplacement;
     const auto* p = reinterpret_cast<const unsigned char*>(src);
     std::size_t left = 0, start = len;
     std::uint32_t ch = kUnknown;
@@ -125,11 +171,26 @@ struct GlyphCache::Impl {
     hb_buffer_t* buffer = nullptr;  // reused by every shaping
     int px = 0;                     // the size the face is set to
     int ascent = 0, lineskip = 0, height = 0;
-    std::unordered_map<std::uint64_t, Metrics> metrics;
-    std::unordered_map<std::uint64_t, Image> images;
+    KeptMap<Metrics> metrics;
+    KeptMap<Image> images;
     std::size_t imageBytes = 0;
-    std::unordered_map<std::string, Shaped> shaped;
-    std::string key;  // reused for lookups
+    // Shaped text by size and text; for two characters, and for two longer pieces, whether
+    // they shape apart.
+    std::unordered_map<std::string, Piece> pieces;
+    KeptMap<Piece> chars;
+    KeptMap<bool> charJoins;
+    std::unordered_map<std::string, Join> pieceJoins;
+    std::vector<ShapedGlyph> joined;  // the line last shaped from pieces
+    struct Cut {
+        std::size_t at;
+        bool single;         // the piece that ends here is one character,
+        std::uint32_t last;  // this one
+    };
+    std::vector<Cut> cuts;
+    std::string key, joinKey, pair;  // reused for lookups
+    Layout line;                     // reused by each one-line picture
+    std::vector<std::uint8_t> cover;
+    int coverWidth = 0, coverHeight = 0;
 
     bool SetSize(int size) {
         if (px == size) return true;
@@ -148,8 +209,7 @@ struct GlyphCache::Impl {
 
     const Metrics* GlyphMetrics(int size, std::uint32_t index) {
         std::uint64_t k = GlyphKey(size, 0, index);
-        auto it = metrics.find(k);
-        if (it != metrics.end()) return &it->second;
+        if (const Metrics* kept = metrics.Find(k)) return kept;
         if (!SetSize(size) || FT_Load_Glyph(face, index, kLoad) != 0) return nullptr;
         FT_GlyphSlot slot = face->glyph;
         Metrics m;
@@ -165,13 +225,12 @@ struct GlyphCache::Impl {
             m = {minx, maxy, maxx - minx, maxy - miny, 0};
         }
         m.advance = static_cast<int>(slot->metrics.horiAdvance);
-        return &metrics.emplace(k, m).first->second;
+        return metrics.Add(k, m);
     }
 
     const Image* GlyphImage(int size, int outline, std::uint32_t index) {
         std::uint64_t k = GlyphKey(size, outline, index);
-        auto it = images.find(k);
-        if (it != images.end()) return &it->second;
+        if (const Image* kept = images.Find(k)) return kept;
         if (!SetSize(size) || FT_Load_Glyph(face, index, kLoad | FT_LOAD_COLOR) != 0)
             return nullptr;
         FT_GlyphSlot slot = face->glyph;
@@ -208,10 +267,11 @@ struct GlyphCache::Impl {
         }
         img.width = static_cast<int>(src->width);
         img.rows = img.width == 0 ? 0 : static_cast<int>(src->rows);
-        img.coverage.assign(static_cast<std::size_t>(img.width) * img.rows, 0);
+        img.stride = (img.width + kWord - 1) / kWord * kWord;
+        img.coverage.assign(static_cast<std::size_t>(img.stride) * img.rows, 0);
         for (int y = 0; y < img.rows; ++y) {
             const unsigned char* row = src->buffer + static_cast<std::ptrdiff_t>(y) * src->pitch;
-            std::uint8_t* to = img.coverage.data() + static_cast<std::size_t>(y) * img.width;
+            std::uint8_t* to = img.coverage.data() + static_cast<std::size_t>(y) * img.stride;
             if (src->pixel_mode == FT_PIXEL_MODE_MONO) {
                 for (int x = 0; x < img.width; ++x)
                     to[x] = (row[x >> 3] & (0x80 >> (x & 7))) ? 255 : 0;
@@ -221,46 +281,175 @@ struct GlyphCache::Impl {
         }
         if (glyph) FT_Done_Glyph(glyph);
         imageBytes += img.coverage.size() + sizeof(Image);
-        return &images.emplace(k, std::move(img)).first->second;
+        return images.Add(k, std::move(img));
     }
 
-    const Shaped* Shape(std::string_view text, int size) {
-        key.assign(reinterpret_cast<const char*>(&size), sizeof size);
-        key.append(text);
-        auto it = shaped.find(key);
-        if (it != shaped.end()) {
-            it->second.used = true;
-            return &it->second;
-        }
-        if (!SetSize(size)) return nullptr;
+    // The text shaped alone. With `join`, whether the glyph there starts a cut the shaper
+    // read nothing across.
+    bool RunShaper(std::string_view text, Piece& out, std::size_t join = 0, bool* clear = nullptr) {
         if (!buffer) buffer = hb_buffer_create();
         hb_buffer_t* buf = buffer;
         hb_buffer_clear_contents(buf);
         hb_buffer_set_direction(buf, HB_DIRECTION_LTR);
         hb_buffer_set_script(buf, HB_SCRIPT_UNKNOWN);
+        hb_buffer_set_flags(
+            buf, clear ? HB_BUFFER_FLAG_PRODUCE_UNSAFE_TO_CONCAT : HB_BUFFER_FLAG_DEFAULT);
         hb_buffer_add_utf8(buf, text.data(), static_cast<int>(text.size()), 0,
                            static_cast<int>(text.size()));
         hb_shape(shaper, buf, nullptr, 0);
         unsigned count = 0;
         const hb_glyph_info_t* info = hb_buffer_get_glyph_infos(buf, &count);
         const hb_glyph_position_t* pos = hb_buffer_get_glyph_positions(buf, &count);
-        Shaped s;
-        s.glyphs.reserve(count);
+        out.glyphs.clear();
+        out.glyphs.reserve(count);
         for (unsigned g = 0; g < count; ++g)
-            s.glyphs.push_back({info[g].codepoint, pos[g].x_advance, pos[g].y_advance,
-                                pos[g].x_offset, pos[g].y_offset});
-        return &shaped.emplace(key, std::move(s)).first->second;
+            out.glyphs.push_back({info[g].codepoint, pos[g].x_advance, pos[g].y_advance,
+                                  pos[g].x_offset, pos[g].y_offset});
+        if (clear)
+            *clear = join < count &&
+                     !(hb_glyph_info_get_glyph_flags(&info[join]) & HB_GLYPH_FLAG_UNSAFE_TO_CONCAT);
+        return true;
+    }
+
+    const Piece* PieceOf(std::string_view text, int size) {
+        key.assign(reinterpret_cast<const char*>(&size), sizeof size);
+        key.append(text);
+        auto it = pieces.find(key);
+        if (it != pieces.end()) {
+            it->second.used = true;
+            return &it->second;
+        }
+        Piece p;
+        if (!RunShaper(text, p)) return nullptr;
+        return &pieces.emplace(key, std::move(p)).first->second;
+    }
+
+    // Whether `a` and `b`, shaped apart and joined, give what shaping them together gives.
+    // Shaped together, the shaper flags the first glyph of `b` where any of its lookups read
+    // across the join, even ones that did not apply; and a lookup that reads across a whole
+    // piece into the next is flagged at the first join, as it ran off the end there. So
+    // pieces whose every join is clear join to the shaping of the whole line.
+    bool Apart(std::string_view a, const Piece* pa, std::string_view b, const Piece* pb) {
+        if (!pa || !pb || pa->glyphs.empty() || pb->glyphs.empty()) return false;
+        pair.assign(a);
+        pair.append(b);
+        Piece both;
+        bool clear = false;
+        if (!RunShaper(pair, both, pa->glyphs.size(), &clear) || !clear ||
+            both.glyphs.size() != pa->glyphs.size() + pb->glyphs.size())
+            return false;
+        auto mid = both.glyphs.begin() + static_cast<std::ptrdiff_t>(pa->glyphs.size());
+        return std::equal(pa->glyphs.begin(), pa->glyphs.end(), both.glyphs.begin()) &&
+               std::equal(pb->glyphs.begin(), pb->glyphs.end(), mid);
+    }
+
+    static std::uint64_t CharKey(int size, std::uint32_t c) {
+        return (static_cast<std::uint64_t>(size & 0x7FFFFFFF) << 32) | c;
+    }
+
+    // One character shaped alone, kept as long as the pairs of characters are.
+    const Piece* CharPiece(std::string_view bytes, std::uint32_t c, int size) {
+        std::uint64_t k = CharKey(size, c);
+        if (const Piece* kept = chars.Find(k)) return kept;
+        Piece p;
+        RunShaper(bytes, p);
+        return chars.Add(k, std::move(p));
+    }
+
+    bool CharsApart(std::string_view a, std::uint32_t ca, std::string_view b, std::uint32_t cb,
+                    int size) {
+        std::uint64_t k = (static_cast<std::uint64_t>(size & 0x3FFFFF) << 42) |
+                          (static_cast<std::uint64_t>(ca) << 21) | cb;
+        if (const bool* kept = charJoins.Find(k)) return *kept;
+        bool apart = Apart(a, CharPiece(a, ca, size), b, CharPiece(b, cb, size));
+        charJoins.Add(k, apart);
+        return apart;
+    }
+
+    bool PiecesApart(std::string_view a, std::string_view b, int size) {
+        auto length = static_cast<std::uint32_t>(a.size());
+        joinKey.assign(reinterpret_cast<const char*>(&size), sizeof size);
+        joinKey.append(reinterpret_cast<const char*>(&length), sizeof length);
+        joinKey.append(a);
+        joinKey.append(b);
+        auto it = pieceJoins.find(joinKey);
+        if (it != pieceJoins.end()) {
+            it->second.used = true;
+            return it->second.apart;
+        }
+        const Piece* pa = PieceOf(a, size);
+        bool apart = Apart(a, pa, b, PieceOf(b, size));
+        pieceJoins.emplace(joinKey, Join{apart});
+        return apart;
+    }
+
+    // The shaping of a line: kept pieces joined where the shaper reads nothing across, the
+    // whole line shaped at once where it does.
+    const std::vector<ShapedGlyph>* Shape(std::string_view text, int size) {
+        if (!SetSize(size)) return nullptr;
+        // Pieces end between two characters that shape apart; the rest stay together.
+        cuts.clear();
+        std::size_t at = 0, prevAt = 0;
+        std::uint32_t prev = 0;
+        bool prevSound = false;
+        int chars = 0;  // in the piece so far
+        while (at < text.size()) {
+            int inc = 0;
+            std::uint32_t c = NextChar(text.data() + at, text.size() - at, inc);
+            auto bytes = text.substr(at, static_cast<std::size_t>(inc));
+            // Broken or overlong bytes may be read otherwise by the shaper: never cut next to
+            // them (and never take them for the character they spell).
+            bool sound = (c != kReplacement || bytes == "\xEF\xBF\xBD") &&
+                         bytes.size() == (c < 0x80      ? 1u
+                                          : c < 0x800   ? 2u
+                                          : c < 0x10000 ? 3u
+                                                        : 4u);
+            if (at > 0 && prevSound && sound &&
+                CharsApart(text.substr(prevAt, at - prevAt), prev, bytes, c, size)) {
+                cuts.push_back({at, chars == 1, prev});
+                chars = 0;
+            }
+            ++chars;
+            prev = c;
+            prevSound = sound;
+            prevAt = at;
+            at += bytes.size();
+        }
+        if (!cuts.empty()) {
+            cuts.push_back({text.size(), chars == 1, prev});
+            joined.clear();
+            std::size_t from = 0;
+            std::string_view last;
+            bool joinable = true, lastSingle = false;
+            for (const Cut& cut : cuts) {
+                std::string_view piece = text.substr(from, cut.at - from);
+                const Piece* p =
+                    cut.single ? CharPiece(piece, cut.last, size) : PieceOf(piece, size);
+                // Two single characters were tried together when the cut was made.
+                joinable = p && (last.empty() || (lastSingle && cut.single) ||
+                                 PiecesApart(last, piece, size));
+                if (!joinable) break;
+                joined.insert(joined.end(), p->glyphs.begin(), p->glyphs.end());
+                last = piece;
+                lastSingle = cut.single;
+                from = cut.at;
+            }
+            if (joinable) return &joined;
+        }
+        const Piece* whole = PieceOf(text, size);
+        return whole ? &whole->glyphs : nullptr;
     }
 
     // The line's glyph positions and box; with `measure`, how much of it fits that width.
     bool Size(std::string_view text, int size, int outline, int measure, Layout& out) {
-        out = Layout{};
-        const Shaped* s = Shape(text, size);
+        out.glyphs.clear();  // keeps its room
+        out.w = out.h = out.xstart = out.ystart = out.extent = out.count = 0;
+        const std::vector<ShapedGlyph>* s = Shape(text, size);
         if (!s) return false;
         int x = 0, y = 0, minx = 0, maxx = 0, miny = 0, maxy = height;
         bool overflowed = false;
-        for (std::size_t i = 0; i < s->glyphs.size(); ++i) {
-            const ShapedGlyph& g = s->glyphs[i];
+        for (std::size_t i = 0; i < s->size(); ++i) {
+            const ShapedGlyph& g = (*s)[i];
             const Metrics* m = GlyphMetrics(size, g.index);
             if (!m) return false;
             int posX = x + g.xOffset, posY = y + ascent * 64 - g.yOffset;
@@ -294,37 +483,62 @@ struct GlyphCache::Impl {
         return true;
     }
 
-    // ORs the line's coverage into the picture's alpha, clipped to it.
-    bool Draw(const Layout& line, int size, int outline, int xstart, int ystart, Picture& pic) {
+    // The picture being composed, as coverage one byte a pixel: glyphs are ORed into it
+    // while it is small and warm, and the picture is written from it once.
+    void Begin(int w, int h) {
+        coverWidth = w;
+        coverHeight = h;
+        // A word of room past the end for the last row's padding.
+        cover.assign(static_cast<std::size_t>(w) * h + kWord, 0);
+    }
+
+    // ORs the line's coverage into the picture's, clipped to it.
+    bool Draw(const Layout& line, int size, int outline, int xstart, int ystart) {
         for (const Placed& p : line.glyphs) {
             const Image* img = GlyphImage(size, outline, p.index);
             if (!img) return false;
             int x = xstart + Floor26(p.x) + img->left;
             int y = ystart + Floor26(p.y) - img->top;
-            int x0 = std::max(0, -x), x1 = std::min(img->width, pic.width - x);
-            int y0 = std::max(0, -y), y1 = std::min(img->rows, pic.height - y);
+            int x0 = std::max(0, -x), x1 = std::min(img->width, coverWidth - x);
+            int y0 = std::max(0, -y), y1 = std::min(img->rows, coverHeight - y);
+            // A whole row ORs its padding too: clear coverage changes nothing it lands on.
+            bool whole = x0 == 0 && x1 == img->width;
             for (int r = y0; r < y1; ++r) {
                 const std::uint8_t* c =
-                    img->coverage.data() + static_cast<std::size_t>(r) * img->width;
-                std::uint32_t* d =
-                    pic.pixels.data() + static_cast<std::size_t>(y + r) * pic.width + x;
-                for (int i = x0; i < x1; ++i) d[i] |= static_cast<std::uint32_t>(c[i]) << 24;
+                    img->coverage.data() + static_cast<std::size_t>(r) * img->stride;
+                std::uint8_t* d = cover.data() + static_cast<std::size_t>(y + r) * coverWidth + x;
+                if (whole) {
+                    for (int i = 0; i < x1; i += kWord) {
+                        std::uint64_t a, b;
+                        std::memcpy(&a, d + i, kWord);
+                        std::memcpy(&b, c + i, kWord);
+                        a |= b;
+                        std::memcpy(d + i, &a, kWord);
+                    }
+                } else {
+                    for (int i = x0; i < x1; ++i) d[i] |= c[i];
+                }
             }
         }
         return true;
     }
 
-    static void Clear(Picture& pic, int w, int h, std::uint32_t rgb) {
-        pic.width = w;
-        pic.height = h;
-        pic.pixels.assign(static_cast<std::size_t>(w) * h, rgb & 0xFFFFFFu);
+    // Every pixel the colour, alpha the coverage.
+    void Finish(std::uint32_t rgb, Picture& pic) const {
+        pic.width = coverWidth;
+        pic.height = coverHeight;
+        const std::size_t n = static_cast<std::size_t>(coverWidth) * coverHeight;
+        pic.pixels.assign(cover.begin(), cover.begin() + static_cast<std::ptrdiff_t>(n));
+        const std::uint32_t colour = rgb & 0xFFFFFFu;
+        for (std::uint32_t& px : pic.pixels) px = colour | px << 24;
     }
 
     bool RenderLine(std::string_view text, int size, int outline, std::uint32_t rgb, Picture& out) {
-        Layout line;
         if (!Size(text, size, outline, 0, line) || line.w == 0) return false;
-        Clear(out, line.w, line.h, rgb);
-        return Draw(line, size, outline, line.xstart, line.ystart, out);
+        Begin(line.w, line.h);
+        if (!Draw(line, size, outline, line.xstart, line.ystart)) return false;
+        Finish(rgb, out);
+        return true;
     }
 
     // Lines are cut where SDL_ttf cuts them: at newlines, and with a width after the last
@@ -397,16 +611,16 @@ struct GlyphCache::Impl {
             // Centred and right-aligned text sits inside the whole width, even on one line.
             width = lines > 1 || align != 0 ? wrap : std::min(wrap, width);
         }
-        Clear(out, width, rowHeight + lineskip * (lines - 1), rgb);
         if (width == 0) return false;
+        Begin(width, rowHeight + lineskip * (lines - 1));
         for (int i = 0; i < lines; ++i) {
             Layout l;
             if (!Size(lineText(i), size, outline, 0, l)) return false;
             int xoffset = align == 2 ? width - l.w : (align == 1 ? width / 2 - l.w / 2 : 0);
             xoffset = std::max(0, xoffset);
-            if (!Draw(l, size, outline, l.xstart + xoffset, l.ystart + i * lineskip, out))
-                return false;
+            if (!Draw(l, size, outline, l.xstart + xoffset, l.ystart + i * lineskip)) return false;
         }
+        Finish(rgb, out);
         return true;
     }
 };
@@ -457,10 +671,13 @@ bool GlyphCache::open() const {
 
 void GlyphCache::Close() {
     Impl& m = *impl_;
-    m.metrics.clear();
-    m.images.clear();
+    m.metrics.Clear();
+    m.images.Clear();
     m.imageBytes = 0;
-    m.shaped.clear();
+    m.pieces.clear();
+    m.charJoins.Clear();
+    m.chars.Clear();
+    m.pieceJoins.clear();
     if (m.buffer) hb_buffer_destroy(m.buffer);
     if (m.shaper) hb_font_destroy(m.shaper);
     if (m.face) FT_Done_Face(m.face);
@@ -482,28 +699,44 @@ bool GlyphCache::Render(std::string_view text, int px, int outline, std::uint32_
 }
 
 std::size_t GlyphCache::GlyphCount() const {
-    return impl_->images.size();
+    return impl_->images.all.size();
 }
 
 std::size_t GlyphCache::ShapedCount() const {
-    return impl_->shaped.size();
+    return impl_->pieces.size();
+}
+
+bool GlyphCache::Shape(std::string_view text, int px, std::vector<ShapedGlyph>& out) {
+    out.clear();
+    if (!impl_->face || px < 1) return false;
+    const std::vector<ShapedGlyph>* s = impl_->Shape(text, px);
+    if (s) out = *s;
+    return s != nullptr;
 }
 
 void GlyphCache::EndFrame() {
     // Text in every language at many sizes would keep thousands of glyphs: past the budget
     // they all go and the ones still shown are rasterised again.
     if (impl_->imageBytes > kImageBudget) {
-        impl_->images.clear();
+        impl_->images.Clear();
         impl_->imageBytes = 0;
     }
-    auto& shaped = impl_->shaped;
-    for (auto it = shaped.begin(); it != shaped.end();) {
-        if (!it->second.used) {
-            it = shaped.erase(it);
-        } else {
-            it->second.used = false;
-            ++it;
+    auto dropUnused = [](auto& kept) {
+        for (auto it = kept.begin(); it != kept.end();) {
+            if (!it->second.used) {
+                it = kept.erase(it);
+            } else {
+                it->second.used = false;
+                ++it;
+            }
         }
+    };
+    dropUnused(impl_->pieces);
+    dropUnused(impl_->pieceJoins);
+    // Pairs of characters are few in any one language, but all of them at every size are not.
+    if (impl_->charJoins.all.size() > kCharJoinBudget) {
+        impl_->charJoins.Clear();
+        impl_->chars.Clear();
     }
 }
 

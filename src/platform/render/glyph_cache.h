@@ -22,6 +22,13 @@ class GlyphCache {
         std::vector<std::uint32_t> pixels;
     };
 
+    // A glyph of a shaped line, advances and offsets in 26.6.
+    struct ShapedGlyph {
+        std::uint32_t index;
+        int xAdvance, yAdvance, xOffset, yOffset;
+        bool operator==(const ShapedGlyph&) const = default;
+    };
+
     GlyphCache();
     ~GlyphCache();
     GlyphCache(const GlyphCache&) = delete;
@@ -39,10 +46,15 @@ class GlyphCache {
     bool Render(std::string_view text, int px, int outline, std::uint32_t rgb, bool wrapped,
                 int wrapWidth, int align, Picture& out);
 
-    // Glyph pictures and shaped lines kept (tests).
+    // One line shaped as it is laid out: pieces shaped once and kept are joined where the
+    // shaper reads nothing across them, so a label whose number changes shapes only the new
+    // digits. False without a face.
+    bool Shape(std::string_view text, int px, std::vector<ShapedGlyph>& out);
+
+    // Glyph pictures, and shaped pieces of text longer than a character, kept (tests).
     std::size_t GlyphCount() const;
     std::size_t ShapedCount() const;
-    // Drops the shaped lines not asked for since the last call (the glyphs stay).
+    // Drops the shaped text not asked for since the last call (the glyphs stay).
     void EndFrame();
 
   private:

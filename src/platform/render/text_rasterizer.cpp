@@ -79,6 +79,7 @@ struct State {
     // The font file, mapped once. Released only after the face that reads from it is closed.
     FontBytes bytes;
     std::unordered_map<std::string, Entry> cache;
+    std::string key;  // the one looked up, kept to build the next in
     long long frame = 0;
     bool fontFailed = false;
 };
@@ -109,15 +110,13 @@ SDL_Color ToSdl(Color c) {
     return {b(c.r), b(c.g), b(c.b), 255};
 }
 
-// The style's bytes, then the text: built for every label drawn, so no stream formatting.
-std::string Key(const std::string& text, const TextStyle& st) {
+// The style's bytes, then the text: built for every label drawn, into a kept string.
+void Key(const std::string& text, const TextStyle& st, std::string& key) {
     SDL_Color c = ToSdl(st.color), o = ToSdl(st.outlineColor);
     const int head[] = {st.pixelSize, c.r, c.g,          c.b,       o.r,
                         o.g,          o.b, st.outlinePx, st.wrapPx, st.align};
-    std::string key(sizeof head + text.size(), '\0');
-    std::memcpy(key.data(), head, sizeof head);
-    std::memcpy(key.data() + sizeof head, text.data(), text.size());
-    return key;
+    key.assign(reinterpret_cast<const char*>(head), sizeof head);
+    key.append(text);
 }
 
 }  // namespace
@@ -195,8 +194,8 @@ void TextRasterizer::OpenFonts(const TextStyle& st) {
 std::shared_ptr<GpuTexture> TextRasterizer::Get(const std::string& text, const TextStyle& st) {
     if (text.empty() || st.pixelSize < 1) return nullptr;
     State& s = S();
-    std::string key = Key(text, st);
-    auto it = s.cache.find(key);
+    Key(text, st, s.key);
+    auto it = s.cache.find(s.key);
     if (it != s.cache.end()) {
         it->second.lastUsed = s.frame;
         return it->second.tex;
@@ -214,7 +213,7 @@ std::shared_ptr<GpuTexture> TextRasterizer::Get(const std::string& text, const T
         if (surf) tex = GpuTexture::FromSurface(surf, false, &kept);
         if (surf) SDL_FreeSurface(surf);
     }
-    if (SdlContext::renderer && !s.fontFailed) s.cache[key] = {tex, s.frame};
+    if (SdlContext::renderer && !s.fontFailed) s.cache[s.key] = {tex, s.frame};
     return tex;
 }
 
