@@ -14,6 +14,7 @@
 
 #include "headless_game.h"
 #include "match/enemy_ball_manager.h"
+#include "match/game_controller.h"
 #include "match_ui/bat_select_controller.h"
 #include "platform/core/log.h"
 #include "platform/core/trace.h"
@@ -39,10 +40,10 @@ class MatchBench {
                 if (x.key == "code" && x.value == sb::TraceValue{std::string("p")}) ++hits;
         });
         // Input counts only once the frame has begun: a press before it is cleared.
-        sb::Engine::SetFrameStartHook([] {
+        sb::Engine::SetFrameStartHook([this] {
             sb::InputFeed::Release({270, 600});
-            if (auto* balls = sb::FindObjectOfType<game::EnemyBallManager>();
-                balls && balls->isThrowBall && balls->GetTiming(0) == "p")
+            if (game::EnemyBallManager* b = balls_.get();
+                b && b->isThrowBall && b->GetTiming(0) == "p")
                 sb::InputFeed::Press({270, 600});
         });
     }
@@ -53,6 +54,9 @@ class MatchBench {
         sb::Prefs::SetInt("firstPlay", 1);
         sb::Prefs::SetInt("numShowTutorial", 3);
         sb::World::LoadSceneNow("GameScene");
+        // Looked up once a match, so the frames time the game rather than scene walks.
+        balls_ = sb::FindObjectOfType<game::EnemyBallManager>();
+        match_ = sb::FindObjectOfType<game::GameController>();
         for (int i = 0; i < 60; ++i) Step();  // the bat selection slides in
     }
 
@@ -60,8 +64,10 @@ class MatchBench {
     bool Step() {
         sb::Engine::Frame(kDt);
         if (game_.draw()) sb::render::DrawFrame();
-        if (sb::FindObject("WinView")) ++wins;
-        return sb::FindObject("WinView") == nullptr && sb::FindObject("LoseView") == nullptr;
+        game::GameController* m = match_.get();
+        if (!m) return false;
+        if (m->winView) ++wins;
+        return !m->winView && !m->loseView;
     }
 
     // Sweet-spot hits, from the trace, and won matches.
@@ -70,6 +76,8 @@ class MatchBench {
 
   private:
     bench::HeadlessGame game_;
+    sb::Weak<game::EnemyBallManager> balls_;
+    sb::Weak<game::GameController> match_;
 };
 
 // Play on the bat selection, as its button does.

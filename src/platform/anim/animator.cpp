@@ -175,8 +175,19 @@ void Animator::FireEvents(float from, float to, bool includeFrom) {
 }
 
 void Animator::ApplyPose(float t) {
-    for (const auto& tr : cur_->clip->tracks) {
-        GameObject* target = tr.path.empty() ? gameObject() : gameObject()->Find(tr.path);
+    const AnimClip* clip = cur_->clip.get();
+    for (std::size_t i = 0; i < clip->tracks.size(); ++i) {
+        const auto& tr = clip->tracks[i];
+        // A track applied may make, move or remove objects: look again before the next.
+        if (targetsClip_ != clip || targetsVersion_ != GameObject::PathsVersion()) {
+            targets_.clear();
+            for (const auto& each : clip->tracks)
+                targets_.emplace_back(each.path.empty() ? gameObject()
+                                                        : gameObject()->Find(each.path));
+            targetsClip_ = clip;
+            targetsVersion_ = GameObject::PathsVersion();
+        }
+        GameObject* target = targets_[i].get();
         if (!target) continue;
         AnimValue v;
         Sample(tr, t, v);

@@ -69,6 +69,10 @@ class Animator : public Component {
     float speed_ = 1;
     bool unscaled_ = false;
     std::uint64_t generation_ = 0;
+    // Each track's object, found again only when paths may have changed.
+    std::vector<Weak<GameObject>> targets_;
+    const AnimClip* targetsClip_ = nullptr;
+    std::uint64_t targetsVersion_ = 0;
 };
 
 }  // namespace sb

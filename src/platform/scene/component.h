@@ -93,6 +93,7 @@ class Component : public Object {
     // hook may be overridden (cleared by the default one).
     int hookSlot_[3] = {-1, -1, -1};
     std::uint8_t hooks_ = 0b111;
+    std::uint32_t kinds_ = 0;  // World::RegisterKind's bits this component answers to
     std::vector<std::pair<std::string, std::function<void(const AnimEventArg&)>>> animEvents_;
     std::vector<InvokeHandle> invokes_;
     template <class T>

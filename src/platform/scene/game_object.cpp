@@ -13,10 +13,20 @@ namespace {
 // Changes with every active flag and every parent, so kept answers of activeInHierarchy hold.
 std::uint64_t hierarchyVersion = 1;
 std::uint64_t lastComponentsStamp = 0;
+std::uint64_t pathsVersion = 1;
 }  // namespace
+
+std::uint64_t GameObject::PathsVersion() {
+    return pathsVersion;
+}
+
+void GameObject::PathsChanged() {
+    ++pathsVersion;
+}
 
 GameObject::GameObject(std::string name) : name_(std::move(name)) {
     ComponentsChanged();
+    PathsChanged();
 }
 
 void GameObject::ComponentsChanged() {
@@ -27,7 +37,8 @@ GameObject::~GameObject() {
     // Children first, then own components, so that no component outlives what it points to.
     children_.clear();
     components_.clear();
-    WorldFrame::OnStructureChanged();
+    PathsChanged();
+    WorldFrame::OnObjectGone();
 }
 
 GameObject* GameObject::Child(int i) const {
@@ -67,7 +78,8 @@ void GameObject::SetParent(GameObject* p, bool keepWorldPosition) {
     if (!self) return;
     parent_ = p;
     ++hierarchyVersion;
-    WorldFrame::OnStructureChanged();
+    PathsChanged();
+    WorldFrame::OnTreeMoved(this);
     if (p) {
         SetSceneRecursive(p->scene_);
         p->children_.push_back(std::move(self));
@@ -96,7 +108,8 @@ void GameObject::SetSiblingIndex(int i) {
     v.erase(it);
     i = std::clamp(i, 0, static_cast<int>(v.size()));
     v.insert(v.begin() + i, std::move(self));
-    WorldFrame::OnStructureChanged();
+    PathsChanged();
+    WorldFrame::OnTreeMoved(this);
 }
 
 GameObject* GameObject::Find(std::string_view path) const {

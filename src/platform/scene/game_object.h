@@ -25,7 +25,10 @@ class GameObject final : public Object {
     ~GameObject() override;
 
     const std::string& name() const { return name_; }
-    void set_name(std::string n) { name_ = std::move(n); }
+    void set_name(std::string n) {
+        name_ = std::move(n);
+        PathsChanged();
+    }
 
     // Hierarchy. Children are owned; SetParent moves ownership (nullptr: becomes a root of the
     // active scene).
@@ -100,6 +103,10 @@ class GameObject final : public Object {
     // Unique to this object's set of components: it changes when one comes or goes, and no
     // other object (alive or gone) ever had it, so lookups of them can be kept under it.
     std::uint64_t componentsStamp() const { return componentsStamp_; }
+    // Changes whenever what a Find by path may answer changes anywhere: an object comes, goes,
+    // is renamed, moved or marked for destruction. Lookups by path can be kept under it.
+    static std::uint64_t PathsVersion();
+    static void PathsChanged();
 
   private:
     void ComponentsChanged();

@@ -21,7 +21,7 @@ void Scene::AdoptRoot(std::unique_ptr<GameObject> o) {
     o->SetSceneRecursive(this);
     o->parent_ = nullptr;
     roots_.push_back(std::move(o));
-    WorldFrame::OnStructureChanged();
+    WorldFrame::OnTreeMoved(roots_.back().get());
 }
 
 std::unique_ptr<GameObject> Scene::ReleaseRoot(GameObject* o) {
@@ -29,7 +29,7 @@ std::unique_ptr<GameObject> Scene::ReleaseRoot(GameObject* o) {
     if (it == roots_.end()) return nullptr;
     auto p = std::move(*it);
     roots_.erase(it);
-    WorldFrame::OnStructureChanged();
+    WorldFrame::OnTreeMoved(p.get());
     return p;
 }
 

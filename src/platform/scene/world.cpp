@@ -1,6 +1,8 @@
 #include "platform/scene/world.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <deque>
 #include <nlohmann/json.hpp>
 
@@ -24,6 +26,8 @@ struct WorldImpl {
     static void ActivateTree(GameObject* o);
     static void DeactivateTree(GameObject* o);
     static void RunHook(int hook, void (Component::*call)());
+    static std::uint32_t KindsInTree(const GameObject* o);
+    static void CollectKind(const GameObject* o, std::uint32_t bit, void (*fn)(Component*));
     static void TrimChildren(GameObject* parent, int keep) {
         while (parent->ChildCount() > keep) parent->children_.pop_back();
     }
@@ -67,6 +71,25 @@ State& S() {
     return s;
 }
 
+std::uint64_t structureVersion = 1;
+
+// The kinds World::AllOfType keeps, each with the version of its list.
+struct Kind {
+    bool (*is)(const Component*);
+    std::uint64_t version;
+};
+std::vector<Kind>& Kinds() {
+    static std::vector<Kind> kinds;
+    return kinds;
+}
+
+void BumpKinds(std::uint32_t mask) {
+    ++structureVersion;
+    auto& kinds = Kinds();
+    for (std::size_t k = 0; k < kinds.size(); ++k)
+        if (mask & (1u << k)) ++kinds[k].version;
+}
+
 std::string SceneFile(const std::string& name) {
     return "scenes/" + name + ".json";
 }
@@ -107,6 +130,7 @@ bool SwitchTo(const std::string& name, const std::shared_ptr<const json>& doc, s
     }
     DestroySceneNow(st.active);
     st.active = std::move(scene);
+    WorldFrame::OnStructureChanged();  // the built scene's components are now in the lists
     trace::Emit("scene", {{"name", name}});
     std::vector<GameObject*> roots;
     for (auto& r : st.active->roots()) roots.push_back(r.get());
@@ -145,6 +169,7 @@ void WorldImpl::CallDestroyHooks(GameObject* o) {
 
 void WorldImpl::MarkPending(GameObject* o) {
     o->MarkDestroyPending();
+    GameObject::PathsChanged();
     for (auto& c : o->components()) {
         c->MarkDestroyPending();
         routines::StopOwned(c.get());
@@ -554,7 +579,10 @@ void WorldFrame::Shutdown() {
 
 void WorldFrame::OnComponentAdded(Component* c) {
     auto& st = S();
-    OnStructureChanged();
+    auto& kinds = Kinds();
+    for (std::size_t k = 0; k < kinds.size(); ++k)
+        if (kinds[k].is(c)) c->kinds_ |= 1u << k;
+    BumpKinds(c->kinds_);
     c->slot_ = static_cast<int>(st.comps.size());
     st.comps.push_back(c);
     for (int h = 0; h < kHooks; ++h) {
@@ -576,7 +604,7 @@ void WorldFrame::OnComponentAdded(Component* c) {
 
 void WorldFrame::OnComponentGone(Component* c) {
     auto& st = S();
-    OnStructureChanged();
+    BumpKinds(c->kinds_);
     if (c->slot_ >= 0 && c->slot_ < static_cast<int>(st.comps.size()) &&
         st.comps[static_cast<size_t>(c->slot_)] == c) {
         st.comps[static_cast<size_t>(c->slot_)] = nullptr;
@@ -618,12 +646,54 @@ void WorldFrame::OnComponentEnabledChanged(Component* c) {
     }
 }
 
-namespace {
-std::uint64_t structureVersion = 1;
-}  // namespace
-
 void WorldFrame::OnStructureChanged() {
+    BumpKinds(~0u);
+}
+
+std::uint32_t WorldImpl::KindsInTree(const GameObject* o) {
+    std::uint32_t mask = 0;
+    for (auto& c : o->components_) mask |= c->kinds_;
+    for (auto& ch : o->children_) mask |= KindsInTree(ch.get());
+    return mask;
+}
+
+void WorldImpl::CollectKind(const GameObject* o, std::uint32_t bit, void (*fn)(Component*)) {
+    for (auto& c : o->components_)
+        if (c->kinds_ & bit) fn(c.get());
+    for (auto& ch : o->children_) CollectKind(ch.get(), bit, fn);
+}
+
+void WorldFrame::OnTreeMoved(const GameObject* root) {
+    BumpKinds(root ? WorldImpl::KindsInTree(root) : ~0u);
+}
+
+void WorldFrame::OnObjectGone() {
     ++structureVersion;
+}
+
+int World::RegisterKind(bool (*is)(const Component*)) {
+    auto& kinds = Kinds();
+    if (kinds.size() >= 32) {
+        log::Error("World: more than 32 kept component kinds");
+        std::abort();
+    }
+    const int kind = static_cast<int>(kinds.size());
+    kinds.push_back({is, 1});
+    for (Component* c : S().comps)
+        if (c && is(c)) c->kinds_ |= 1u << kind;
+    return kind;
+}
+
+std::uint64_t World::KindVersion(int kind) {
+    return Kinds()[static_cast<std::size_t>(kind)].version;
+}
+
+void World::ForEachOfKind(int kind, void (*fn)(Component*)) {
+    const std::uint32_t bit = 1u << kind;
+    for (Scene* s : {PersistentScene(), ActiveScene()}) {
+        if (!s) continue;
+        for (auto& r : s->roots()) WorldImpl::CollectKind(r.get(), bit, fn);
+    }
 }
 
 std::uint64_t World::StructureVersion() {

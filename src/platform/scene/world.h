@@ -78,21 +78,31 @@ class World {
     }
 
     // Every component of type T in the persistent and then the active scene, inactive ones
-    // included, in hierarchy order: kept until an object or a component comes, goes or moves,
-    // so the renderer and the canvases look up their cameras, canvases and sprites without a
-    // walk a frame.
+    // included, in hierarchy order: kept until a T comes, goes or moves with its tree, so the
+    // renderer and the canvases look up their cameras, canvases and sprites without a walk a
+    // frame even while balls and effects come and go.
     template <class T>
     static const std::vector<T*>& AllOfType() {
+        static const int kind =
+            RegisterKind([](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; });
         static std::vector<T*> list;
         static std::uint64_t version = 0;
-        if (version != StructureVersion()) {
-            list = FindObjectsOfType<T>(true);
-            version = StructureVersion();
+        if (version != KindVersion(kind)) {
+            list.clear();
+            // A component carries the kind only when it is a T, so the cast is sound.
+            ForEachOfKind(kind, [](Component* c) { list.push_back(static_cast<T*>(c)); });
+            version = KindVersion(kind);
         }
         return list;
     }
     // Changes whenever an object or a component is added, removed or moved in a tree.
     static std::uint64_t StructureVersion();
+
+    // The kinds AllOfType keeps (at most 32): each component knows which it is, so a change
+    // tells the lists it touches without a cast.
+    static int RegisterKind(bool (*is)(const Component*));
+    static std::uint64_t KindVersion(int kind);
+    static void ForEachOfKind(int kind, void (*fn)(Component*));
 
     // Components alive now (frame phases and bookkeeping: internal/world_frame.h).
     static int LiveComponentCount();

@@ -81,6 +81,38 @@ TEST_F(EngineTest, TracksMoveChildrenAndSpeedZeroFreezes) {
     EXPECT_EQ(arm->transform().localPosition.x, frozen);
 }
 
+// The track "Arm" moves whichever child answers to that name on each frame, as the tree changes
+// under a playing clip.
+TEST_F(EngineTest, TracksFollowTheObjectTheirPathNamesNow) {
+    auto x = Make();
+    x.anim->Play("other");
+    Frames(6);
+    GameObject* first = x.o->Find("Arm");
+    auto moved = [](GameObject* o) { return o->transform().localPosition.x != 0; };
+    ASSERT_TRUE(moved(first));
+
+    first->set_name("Hand");  // no longer named: it stops where it is
+    GameObject* second = World::CreateObject("Arm", x.o);
+    Frames(6);
+    float stopped = first->transform().localPosition.x;
+    EXPECT_TRUE(moved(second));
+    Frames(6);
+    EXPECT_EQ(first->transform().localPosition.x, stopped);
+
+    // An earlier sibling of the same name comes first.
+    GameObject* third = World::CreateObject("Arm", x.o);
+    third->SetSiblingIndex(0);
+    float secondAt = second->transform().localPosition.x;
+    Frames(6);
+    EXPECT_TRUE(moved(third));
+    EXPECT_EQ(second->transform().localPosition.x, secondAt);
+
+    // Marked for destruction, it no longer answers; the next one does.
+    World::Destroy(third);
+    Frames(6);
+    EXPECT_NE(second->transform().localPosition.x, secondAt);
+}
+
 TEST_F(EngineTest, BadClipsFailWithTheFileAndEntry) {
     struct {
         const char* text;

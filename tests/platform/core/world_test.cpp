@@ -328,3 +328,39 @@ TEST_F(WorldTest, ComponentsByTypeFollowTheTrees) {
     Frames(1);
     EXPECT_TRUE(names().empty());
 }
+
+// The kept lists change only with their own kind, but then follow every move of a tree holding
+// one, however deep.
+TEST_F(WorldTest, ComponentsByTypeFollowMovesOfTheirTreesAndIgnoreOtherKinds) {
+    auto probes = [] {
+        std::vector<std::string> out;
+        for (Probe* p : World::AllOfType<Probe>()) out.push_back(p->name());
+        return out;
+    };
+    auto placed = [] {
+        std::vector<std::string> out;
+        for (Placed* p : World::AllOfType<Placed>()) out.push_back(p->name());
+        return out;
+    };
+    auto* root = World::CreateObject("Root");
+    auto* a = World::CreateObject("A", root);
+    auto* b = World::CreateObject("B", root);
+    auto* other = World::CreateObject("Other");
+    World::CreateObject("Deep", World::CreateObject("Mid", a))->AddComponent<Probe>();
+    b->AddComponent<Probe>();
+    other->AddComponent<Probe>();
+    EXPECT_EQ(probes(), (std::vector<std::string>{"Deep", "B", "Other"}));
+    EXPECT_TRUE(placed().empty());
+
+    b->SetSiblingIndex(0);  // B now walks before A's tree
+    EXPECT_EQ(probes(), (std::vector<std::string>{"B", "Deep", "Other"}));
+    a->SetParent(other);  // A holds no probe itself; Deep, two levels down, moves with it
+    EXPECT_EQ(probes(), (std::vector<std::string>{"B", "Other", "Deep"}));
+
+    a->AddComponent<Placed>();  // another kind has its own list
+    EXPECT_EQ(placed(), (std::vector<std::string>{"A"}));
+    EXPECT_EQ(probes(), (std::vector<std::string>{"B", "Other", "Deep"}));
+    a->SetParent(root);
+    EXPECT_EQ(probes(), (std::vector<std::string>{"B", "Deep", "Other"}));
+    EXPECT_EQ(placed(), (std::vector<std::string>{"A"}));
+}

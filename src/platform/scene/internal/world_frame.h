@@ -25,8 +25,12 @@ class WorldFrame {
     static void OnDeactivated(GameObject* o);
     static void OnComponentEnabledChanged(Component* c);
     static void OnComponentGone(Component* c);
-    // An object or component came, went or moved (World::StructureVersion).
+    // Something in the trees changed that any kept list may see (a scene came or went).
     static void OnStructureChanged();
+    // A tree moved: the lists of the kinds in it change order.
+    static void OnTreeMoved(const GameObject* root);
+    // An object went; its components tell their own going.
+    static void OnObjectGone();
 };
 
 }  // namespace sb
