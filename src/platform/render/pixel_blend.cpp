@@ -227,7 +227,7 @@ SB_AVX2 void BlendRowAvx2(std::uint32_t* dst, const std::uint32_t* src, int coun
 }
 
 // BlendOver's rows, the kind fixed. Each row is one run from its cover's first drawn pixel to
-// its last: opaque chunks inside it cost no more than a copy would.
+// its last (the whole block without one); opaque chunks inside it take the blend's short way.
 template <BlendKind K>
 SB_AVX2 void BlendCoveredAvx2(const PixelSpan& dst, const ConstPixelSpan& src, int x, int y, int x0,
                               int x1, int y0, int y1, BlendMod mod, const RowCover* cover,
@@ -240,22 +240,20 @@ SB_AVX2 void BlendCoveredAvx2(const PixelSpan& dst, const ConstPixelSpan& src, i
     std::uint32_t* d = dst.data + static_cast<std::ptrdiff_t>(y0) * dst.stride + x;
     const std::uint32_t* s = src.data + static_cast<std::ptrdiff_t>(y0 - y) * src.stride;
     const int lo0 = x0 - x, hi0 = x1 - x;  // source columns; screen column = source column + x
-    if (!cover) {
-        for (int row = y0; row < y1; ++row, d += dst.stride, s += src.stride)
-            BlendRunAvx2<K>(d + lo0, s + lo0, hi0 - lo0, m, dstEnd, srcEnd);
-        return;
-    }
-    const RowCover* c = cover + (y0 - y);
-    // The screen is larger than the caches near the core and a sprite's rows are a screen row
+    const RowCover* c = cover ? cover + (y0 - y) : nullptr;
+    // The screen is larger than the caches near the core and a block's rows are a screen row
     // apart, out of the hardware prefetcher's sight: ask for rows a few ahead.
     for (int k = 0; k < kAhead && y0 + k < y1; ++k)
         PrefetchRun(d + static_cast<std::ptrdiff_t>(k) * dst.stride + lo0, hi0 - lo0);
-    for (int row = y0; row < y1; ++row, d += dst.stride, s += src.stride, ++c) {
+    for (int row = y0; row < y1; ++row, d += dst.stride, s += src.stride) {
         if (row + kAhead < y1)
             PrefetchRun(d + kAhead * static_cast<std::ptrdiff_t>(dst.stride) + lo0, hi0 - lo0);
-        int lo = std::max(lo0, c->begin - coverX), hi = std::min(hi0, c->end - coverX);
-        if (lo >= hi) continue;
-        BlendRunAvx2<K>(d + lo, s + lo, hi - lo, m, dstEnd, srcEnd);
+        int lo = lo0, hi = hi0;
+        if (c) {
+            lo = std::max(lo0, c->begin - coverX), hi = std::min(hi0, c->end - coverX);
+            ++c;
+        }
+        if (lo < hi) BlendRunAvx2<K>(d + lo, s + lo, hi - lo, m, dstEnd, srcEnd);
     }
 }
 
