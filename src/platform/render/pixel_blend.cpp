@@ -226,8 +226,8 @@ SB_AVX2 void BlendRowAvx2(std::uint32_t* dst, const std::uint32_t* src, int coun
     BlendRunAvx2<K>(dst, src, count, ModVector(m), dst + count, src + count);
 }
 
-// BlendOver's rows, the kind fixed. Each row is one run from its cover's first drawn pixel to
-// its last (the whole block without one); opaque chunks inside it take the blend's short way.
+// BlendOver's rows, the kind fixed. Each row is one run of chunks from its cover's first drawn
+// pixel to its last (the whole block without one).
 template <BlendKind K>
 SB_AVX2 void BlendCoveredAvx2(const PixelSpan& dst, const ConstPixelSpan& src, int x, int y, int x0,
                               int x1, int y0, int y1, BlendMod mod, const RowCover* cover,
@@ -248,12 +248,30 @@ SB_AVX2 void BlendCoveredAvx2(const PixelSpan& dst, const ConstPixelSpan& src, i
     for (int row = y0; row < y1; ++row, d += dst.stride, s += src.stride) {
         if (row + kAhead < y1)
             PrefetchRun(d + kAhead * static_cast<std::ptrdiff_t>(dst.stride) + lo0, hi0 - lo0);
-        int lo = lo0, hi = hi0;
-        if (c) {
-            lo = std::max(lo0, c->begin - coverX), hi = std::min(hi0, c->end - coverX);
-            ++c;
+        if (!c) {
+            BlendRunAvx2<K>(d + lo0, s + lo0, hi0 - lo0, m, dstEnd, srcEnd);
+            continue;
         }
-        if (lo < hi) BlendRunAvx2<K>(d + lo, s + lo, hi - lo, m, dstEnd, srcEnd);
+        const RowCover& r = *c++;
+        const int lo = std::max(lo0, r.begin - coverX), hi = std::min(hi0, r.end - coverX);
+        if (lo >= hi) continue;
+        const int n = hi - lo;
+        // Chunks wholly inside the opaque run are copied (the screen has no alpha: its top byte
+        // is padding). They keep their places, so no chunk reads what another just stored.
+        int a = n, b = n;
+        if constexpr (K != BlendKind::Modulated) {
+            a = std::min(n, (std::max(r.solidBegin - coverX - lo, 0) + 7) & ~7);
+            b = std::max(a, (std::min(r.solidEnd - coverX, hi) - lo) & ~7);
+        }
+        if (b - a < 8) {
+            BlendRunAvx2<K>(d + lo, s + lo, n, m, dstEnd, srcEnd);
+            continue;
+        }
+        BlendChunksAvx2<K>(d + lo, s + lo, a, m);
+        for (int i = lo + a; i < lo + b; i += 8)
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i),
+                                _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i)));
+        BlendRunAvx2<K>(d + lo + b, s + lo + b, n - b, m, dstEnd, srcEnd);
     }
 }
 

@@ -225,9 +225,9 @@ TEST(PixelBlend, Avx2AndSse2RowsAgreeWithSinglePixels) {
 }
 
 TEST(PixelBlend, RowCoversChangeNothingButSpeed) {
-    // Sprite-like rows (clear ends, an opaque middle with a soft spot) drawn with and without
-    // their covers, as blocks of a larger image, at positions cut by the screen and the clip,
-    // against the pixel path, in both vector loops.
+    // Sprite-like rows (clear ends, an opaque middle, on odd rows with a soft spot) drawn with
+    // and without their covers, as blocks of a larger image, at positions cut by the screen and
+    // the clip, against the pixel path, in both vector loops.
     const int w = 23, h = 9;
     std::vector<std::uint32_t> img(w * h);
     std::mt19937 rng(5);
@@ -235,13 +235,17 @@ TEST(PixelBlend, RowCoversChangeNothingButSpeed) {
         for (int x = 0; x < w; ++x) {
             std::uint32_t c = rng() & 0x00FFFFFF;
             int edge = std::min(x, w - 1 - x) - y % 4;
-            std::uint32_t a = edge < 0 ? 0 : edge < 2 ? rng() & 0xFF : x == 11 ? 0x80 : 0xFF;
+            std::uint32_t a = edge < 0           ? 0
+                              : edge < 2         ? rng() & 0xFF
+                              : x == 11 && y % 2 ? 0x80
+                                                 : 0xFF;
             img[y * w + x] = (a << 24) | c;
         }
     std::vector<RowCover> cover = CoverOf({img.data(), w, h, w});
     EXPECT_EQ(cover[0].begin, 0);
     EXPECT_GT(cover[3].begin, 0) << "clear start";
     EXPECT_LT(cover[0].solidBegin, cover[0].solidEnd) << "opaque middle";
+    EXPECT_GE(cover[0].solidEnd - cover[0].solidBegin, 16) << "long enough to copy";
     struct Place {
         int sx, sw, x, y;
         PixelBox clip;
