@@ -13,19 +13,16 @@
 #include <string_view>
 
 #include "headless_game.h"
-#include "match/enemy_ball_manager.h"
-#include "match/game_controller.h"
 #include "match_ui/bat_select_controller.h"
 #include "platform/core/log.h"
 #include "platform/core/trace.h"
-#include "platform/input/input.h"
-#include "platform/input/internal/input_feed.h"
 #include "platform/loop/internal/engine.h"
 #include "platform/prefs/prefs.h"
 #include "platform/render/render.h"
 #include "platform/scene/component.h"
 #include "platform/scene/world.h"
 #include "runner/runner.h"
+#include "sweet_spot_tapper.h"
 
 namespace {
 
@@ -39,13 +36,6 @@ class MatchBench {
             for (const sb::TraceField& x : f)
                 if (x.key == "code" && x.value == sb::TraceValue{std::string("p")}) ++hits;
         });
-        // Input counts only once the frame has begun: a press before it is cleared.
-        sb::Engine::SetFrameStartHook([this] {
-            sb::InputFeed::Release({270, 600});
-            if (game::EnemyBallManager* b = balls_.get();
-                b && b->isThrowBall && b->GetTiming(0) == "p")
-                sb::InputFeed::Press({270, 600});
-        });
     }
 
     // A fresh stage 1 with bat selection passed.
@@ -54,9 +44,7 @@ class MatchBench {
         sb::Prefs::SetInt("firstPlay", 1);
         sb::Prefs::SetInt("numShowTutorial", 3);
         sb::World::LoadSceneNow("GameScene");
-        // Looked up once a match, so the frames time the game rather than scene walks.
-        balls_ = sb::FindObjectOfType<game::EnemyBallManager>();
-        match_ = sb::FindObjectOfType<game::GameController>();
+        tapper_.Watch();
         for (int i = 0; i < 60; ++i) Step();  // the bat selection slides in
     }
 
@@ -64,10 +52,8 @@ class MatchBench {
     bool Step() {
         sb::Engine::Frame(kDt);
         if (game_.draw()) sb::render::DrawFrame();
-        game::GameController* m = match_.get();
-        if (!m) return false;
-        if (m->winView) ++wins;
-        return !m->winView && !m->loseView;
+        if (tapper_.Won()) ++wins;
+        return !tapper_.Ended();
     }
 
     // Sweet-spot hits, from the trace, and won matches.
@@ -76,8 +62,7 @@ class MatchBench {
 
   private:
     bench::HeadlessGame game_;
-    sb::Weak<game::EnemyBallManager> balls_;
-    sb::Weak<game::GameController> match_;
+    bench::SweetSpotTapper tapper_;
 };
 
 // Play on the bat selection, as its button does.

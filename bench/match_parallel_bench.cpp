@@ -12,17 +12,16 @@
 #include <vector>
 
 #include "headless_game.h"
-#include "match/enemy_ball_manager.h"
 #include "match/hit_ball_manager.h"
 #include "match_ui/bat_select_parallel.h"
 #include "platform/core/log.h"
-#include "platform/input/internal/input_feed.h"
 #include "platform/loop/internal/engine.h"
 #include "platform/prefs/prefs.h"
 #include "platform/render/render.h"
 #include "platform/scene/component.h"
 #include "platform/scene/world.h"
 #include "runner/runner.h"
+#include "sweet_spot_tapper.h"
 
 namespace {
 
@@ -41,20 +40,12 @@ class ParallelBench {
         sb::Prefs::SetInt("parallelLastBatR", 10);
         sb::Prefs::SetInt("parallelLastBatL", 13);
         sb::Prefs::SetString("batList", "1,1,1,1,1,1,1,1,1,10,1,1,10");
-        // Input is read at the start of a frame, as the runner feeds its script.
-        sb::Engine::SetFrameStartHook([] {
-            sb::InputFeed::Release({270, 600});
-            for (auto* balls : sb::World::FindObjectsOfType<game::EnemyBallManager>())
-                if (balls->isThrowBall && balls->GetTiming(0) == "p") {
-                    sb::InputFeed::Press({270, 600});
-                    break;
-                }
-        });
     }
 
     // A fresh match with the two-bat selection passed.
     void StartMatch() {
         sb::World::LoadSceneNow("GameScene");
+        tapper_.Watch();
         for (int i = 0; i < 60; ++i) Step();  // the selection slides in
         sb::FindObjectOfType<game::BatSelectParallel>()->OnPlayBall();
     }
@@ -64,11 +55,12 @@ class ParallelBench {
     bool Step() {
         sb::Engine::Frame(kDt);
         if (game_.draw()) sb::render::DrawFrame();
-        return sb::FindObject("WinView") == nullptr && sb::FindObject("LoseView") == nullptr;
+        return !tapper_.Ended();
     }
 
   private:
     bench::HeadlessGame game_;
+    bench::SweetSpotTapper tapper_;
 };
 
 void BM_ParallelFrameLogic(benchmark::State& state) {
