@@ -2,11 +2,15 @@
 // sprite set.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/core/log.h"
 #include "platform/loop/internal/engine.h"
 #include "platform/render/camera.h"
+#include "platform/render/pixel_blend.h"
 #include "platform/render/render.h"
 #include "platform/render/render_components.h"
 #include "platform/render/sprite_cache.h"
@@ -89,6 +93,33 @@ void BM_RasteriseSpriteSet(benchmark::State& state) {
     state.counters["sprites"] = double(all.size());
 }
 BENCHMARK(BM_RasteriseSpriteSet)->Unit(benchmark::kMillisecond);
+
+// The pixel work alone of the synthetic frame's sprites: a cleared 540 x 960 screen and 500
+// discs of 32 px (soft rims, opaque middles, as 16 px ones stretched) spread over it, with their
+// covers.
+void BM_BlendSpriteDiscs(benchmark::State& state) {
+    const int w = 540, h = 960;
+    std::vector<std::uint32_t> big(32 * 32);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+            int r2 = (2 * x - 31) * (2 * x - 31) + (2 * y - 31) * (2 * y - 31);  // 4 x distance²
+            std::uint32_t a = r2 < 24 * 24 ? 0xFF : r2 < 30 * 30 ? 0x80 : 0;
+            big[y * 32 + x] = (a << 24) | 0x3561F5u;
+        }
+    std::vector<sb::RowCover> cover = sb::CoverOf({big.data(), 32, 32, 32});
+    std::vector<std::uint32_t> screen(std::size_t(w) * h);
+    for (auto _ : state) {
+        std::fill(screen.begin(), screen.end(), 0x00203040u);
+        for (int i = 0; i < 500; ++i) {
+            int x = w / 2 + ((i * 37) % 250 - 125) * 2 - 16,
+                y = h / 2 + ((i * 53) % 460 - 230) * 2 - 16;
+            sb::BlendOver({screen.data(), w, h, w}, {big.data(), 32, 32, 32}, x, y, {0, 0, w, h},
+                          {}, sb::BlendKind::Shifted, cover.data());
+        }
+        benchmark::DoNotOptimize(screen.data());
+    }
+}
+BENCHMARK(BM_BlendSpriteDiscs)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -98,25 +98,23 @@ SB_AVX2 inline __m256i SpreadAlphax8(__m256i x) {
     return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(x, 0xFF), 0xFF);
 }
 
-template <BlendKind K>
-SB_AVX2 inline __m256i BlendHalfx8(__m256i s, __m256i d, __m256i mod) {
-    const __m256i v255 = _mm256_set1_epi16(255);
-    if constexpr (K == BlendKind::Modulated) {
-        s = Div255x8(_mm256_mullo_epi16(s, mod));
-        __m256i a = SpreadAlphax8(s);
-        __m256i c = Div255x8(_mm256_mullo_epi16(s, a));
-        return _mm256_add_epi16(c, Div255x8(_mm256_mullo_epi16(d, _mm256_sub_epi16(v255, a))));
-    } else if constexpr (K == BlendKind::Shifted) {
-        __m256i a = SpreadAlphax8(s);
-        return _mm256_add_epi16(
-            _mm256_srli_epi16(_mm256_mullo_epi16(s, a), 8),
-            _mm256_srli_epi16(_mm256_mullo_epi16(d, _mm256_sub_epi16(v255, a)), 8));
-    } else {
-        __m256i a = SpreadAlphax8(s);
-        __m256i ia = _mm256_sub_epi16(_mm256_set1_epi16(256), a);
-        return _mm256_srli_epi16(
-            _mm256_add_epi16(_mm256_mullo_epi16(d, ia), _mm256_mullo_epi16(s, a)), 8);
-    }
+// Two pixels of each 128-bit half, one channel per 16-bit lane, modulated.
+SB_AVX2 inline __m256i ModulatedHalfx8(__m256i s, __m256i d, __m256i mod) {
+    s = Div255x8(_mm256_mullo_epi16(s, mod));
+    __m256i a = SpreadAlphax8(s);
+    __m256i c = Div255x8(_mm256_mullo_epi16(s, a));
+    return _mm256_add_epi16(
+        c, Div255x8(_mm256_mullo_epi16(d, _mm256_sub_epi16(_mm256_set1_epi16(255), a))));
+}
+
+// Each pixel's alpha in the four 16-bit lanes its channels take once unpacked: `hi` for the
+// upper two pixels of each 128-bit half. One shuffle of the packed pixels does what unpacking
+// and spreading would.
+SB_AVX2 inline __m256i AlphaLanes(__m256i s, bool hi) {
+    const char z = -128, a = hi ? 11 : 3, b = hi ? 15 : 7;
+    const __m256i idx = _mm256_setr_epi8(a, z, a, z, a, z, a, z, b, z, b, z, b, z, b, z, a, z, a, z,
+                                         a, z, a, z, b, z, b, z, b, z, b, z);
+    return _mm256_shuffle_epi8(s, idx);
 }
 
 // Eight pixels of `s` over `d`; the destination's top byte is kept.
@@ -125,23 +123,37 @@ SB_AVX2 __attribute__((always_inline)) inline __m256i BlendEight(__m256i s, __m2
                                                                  __m256i mod) {
     const __m256i zero = _mm256_setzero_si256();
     const __m256i top = _mm256_set1_epi32(static_cast<int>(kTop));
-    __m256i sa = _mm256_and_si256(s, top);
-    __m256i opaque = _mm256_cmpeq_epi32(sa, top);
-    __m256i out;
-    if (K != BlendKind::Modulated && _mm256_movemask_epi8(opaque) == -1) {
-        out = s;
-    } else {
+    if constexpr (K == BlendKind::Modulated) {
         __m256i lo =
-            BlendHalfx8<K>(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero), mod);
+            ModulatedHalfx8(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero), mod);
         __m256i hi =
-            BlendHalfx8<K>(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero), mod);
-        out = _mm256_packus_epi16(lo, hi);
-        if constexpr (K != BlendKind::Modulated) {
-            out = _mm256_blendv_epi8(out, s, opaque);
-            out = _mm256_blendv_epi8(out, d, _mm256_cmpeq_epi32(sa, zero));
+            ModulatedHalfx8(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero), mod);
+        return _mm256_blendv_epi8(_mm256_packus_epi16(lo, hi), d, top);
+    } else {
+        __m256i sa = _mm256_and_si256(s, top);
+        __m256i opaque = _mm256_cmpeq_epi32(sa, top);
+        if (_mm256_movemask_epi8(opaque) == -1) return _mm256_blendv_epi8(s, d, top);
+        __m256i halves[2];
+        for (int h = 0; h < 2; ++h) {
+            __m256i sc = h ? _mm256_unpackhi_epi8(s, zero) : _mm256_unpacklo_epi8(s, zero);
+            __m256i dc = h ? _mm256_unpackhi_epi8(d, zero) : _mm256_unpacklo_epi8(d, zero);
+            __m256i a = AlphaLanes(s, h != 0);
+            if constexpr (K == BlendKind::Shifted)
+                halves[h] = _mm256_add_epi16(
+                    _mm256_srli_epi16(_mm256_mullo_epi16(sc, a), 8),
+                    _mm256_srli_epi16(
+                        _mm256_mullo_epi16(dc, _mm256_xor_si256(a, _mm256_set1_epi16(255))), 8));
+            else
+                halves[h] = _mm256_srli_epi16(
+                    _mm256_add_epi16(
+                        _mm256_mullo_epi16(dc, _mm256_sub_epi16(_mm256_set1_epi16(256), a)),
+                        _mm256_mullo_epi16(sc, a)),
+                    8);
         }
+        // SDL copies opaque pixels and skips clear ones in these two paths.
+        __m256i out = _mm256_blendv_epi8(_mm256_packus_epi16(halves[0], halves[1]), s, opaque);
+        return _mm256_blendv_epi8(out, d, _mm256_or_si256(_mm256_cmpeq_epi32(sa, zero), top));
     }
-    return _mm256_or_si256(_mm256_andnot_si256(top, out), _mm256_and_si256(top, d));
 }
 
 SB_AVX2 inline __m256i ModVector(BlendMod m) {
@@ -149,118 +161,130 @@ SB_AVX2 inline __m256i ModVector(BlendMod m) {
                             m.g, m.b);
 }
 
-// The whole row: a tail shorter than eight reads its source through a masked load (masked-off
-// pixels read as clear), so sprite edges, mostly a few pixels long, stay in vector code. When
-// `wide` the eight screen pixels from dst + count on are inside the screen: the tail is then
-// written whole (clear pixels give back the screen's own values), as masked stores are slow.
+// Lanes [0, n) of eight set, for n < 8.
+SB_AVX2 inline __m256i FirstLanes(int n) {
+    return _mm256_cmpgt_epi32(_mm256_set1_epi32(n), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+}
+
+constexpr int kAhead = 4;  // rows
+
+// The cache lines of n pixels from p on.
+inline void PrefetchRun(const std::uint32_t* p, int n) {
+    const char* b = reinterpret_cast<const char*>(p);
+    const char* e = reinterpret_cast<const char*>(p + n - 1);
+    for (; b <= e; b += 64) _mm_prefetch(b, _MM_HINT_T0);
+    _mm_prefetch(e, _MM_HINT_T0);
+}
+
+// [0, n) for n a multiple of eight.
 template <BlendKind K>
-SB_AVX2 __attribute__((always_inline)) inline void BlendSpanAvx2(std::uint32_t* dst,
-                                                                 const std::uint32_t* src,
-                                                                 int count, __m256i mod,
-                                                                 bool wide) {
+SB_AVX2 __attribute__((always_inline)) inline void BlendChunksAvx2(std::uint32_t* d,
+                                                                   const std::uint32_t* s, int n,
+                                                                   __m256i m) {
     const __m256i top = _mm256_set1_epi32(static_cast<int>(kTop));
-    int i = 0;
-    for (; i + 8 <= count; i += 8) {
-        __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
+    for (int i = 0; i < n; i += 8) {
+        __m256i sv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
         // Transparent runs are common at sprite edges; they leave the screen as it is.
-        if (_mm256_testz_si256(s, top)) continue;
-        __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), BlendEight<K>(s, d, mod));
+        if (_mm256_testz_si256(sv, top)) continue;
+        auto* dp = reinterpret_cast<__m256i*>(d + i);
+        _mm256_storeu_si256(dp, BlendEight<K>(sv, _mm256_loadu_si256(dp), m));
     }
-    if (i < count) {
-        __m256i mask = _mm256_cmpgt_epi32(_mm256_set1_epi32(count - i),
-                                          _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
-        __m256i s = _mm256_maskload_epi32(reinterpret_cast<const int*>(src + i), mask);
-        if (_mm256_testz_si256(s, top)) return;
-        if (wide) {
-            auto* dp = reinterpret_cast<__m256i*>(dst + i);
-            _mm256_storeu_si256(dp, BlendEight<K>(s, _mm256_loadu_si256(dp), mod));
-        } else {
-            auto* dp = reinterpret_cast<int*>(dst + i);
-            __m256i d = _mm256_maskload_epi32(dp, mask);
-            _mm256_maskstore_epi32(dp, mask, BlendEight<K>(s, d, mod));
-        }
+}
+
+// One row's [0, n) in chunks of eight that never overlap: a chunk's store is never read back
+// by a wider load, which would wait for it. The last, short chunk reads its source whole when
+// that stays inside `srcEnd` (lanes past n cleared, as they may belong to the next row or lie
+// outside the clip) and writes the screen whole when that stays inside `dstEnd` (cleared lanes
+// give back the screen's own pixels), as masked loads and stores are slow.
+template <BlendKind K>
+SB_AVX2 __attribute__((always_inline)) inline void BlendRunAvx2(std::uint32_t* d,
+                                                                const std::uint32_t* s, int n,
+                                                                __m256i m,
+                                                                const std::uint32_t* dstEnd,
+                                                                const std::uint32_t* srcEnd) {
+    const __m256i top = _mm256_set1_epi32(static_cast<int>(kTop));
+    const int i = n & ~7;
+    BlendChunksAvx2<K>(d, s, i, m);
+    if (i == n) return;
+    __m256i mask = FirstLanes(n - i);
+    __m256i sv =
+        s + i + 8 <= srcEnd
+            ? _mm256_and_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i)), mask)
+            : _mm256_maskload_epi32(reinterpret_cast<const int*>(s + i), mask);
+    if (_mm256_testz_si256(sv, top)) return;
+    if (d + i + 8 <= dstEnd) {
+        auto* dp = reinterpret_cast<__m256i*>(d + i);
+        _mm256_storeu_si256(dp, BlendEight<K>(sv, _mm256_loadu_si256(dp), m));
+    } else {
+        auto* dp = reinterpret_cast<int*>(d + i);
+        _mm256_maskstore_epi32(dp, mask, BlendEight<K>(sv, _mm256_maskload_epi32(dp, mask), m));
     }
 }
 
 template <BlendKind K>
 SB_AVX2 void BlendRowAvx2(std::uint32_t* dst, const std::uint32_t* src, int count, BlendMod m) {
-    BlendSpanAvx2<K>(dst, src, count, ModVector(m), false);
+    BlendRunAvx2<K>(dst, src, count, ModVector(m), dst + count, src + count);
 }
 
-// Pixels copied as they are; `wide` as for BlendSpanAvx2.
-SB_AVX2 inline void CopyRun(std::uint32_t* dst, const std::uint32_t* src, int count, bool wide) {
-    int i = 0;
-    for (; i + 8 <= count; i += 8)
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i),
-                            _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i)));
-    if (i < count) {
-        __m256i mask = _mm256_cmpgt_epi32(_mm256_set1_epi32(count - i),
-                                          _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
-        __m256i s = _mm256_maskload_epi32(reinterpret_cast<const int*>(src + i), mask);
-        if (wide) {
-            auto* dp = reinterpret_cast<__m256i*>(dst + i);
-            _mm256_storeu_si256(dp, _mm256_blendv_epi8(_mm256_loadu_si256(dp), s, mask));
-        } else {
-            _mm256_maskstore_epi32(reinterpret_cast<int*>(dst + i), mask, s);
-        }
-    }
-}
-
-// One row's runs, in source columns: [lo, sb) blended, [sb, se) copied, [se, hi) blended.
-template <BlendKind K, bool Wide>
-SB_AVX2 __attribute__((always_inline)) inline void CoveredRow(std::uint32_t* d,
-                                                              const std::uint32_t* s, int lo,
-                                                              int sb, int se, int hi, __m256i m,
-                                                              const std::uint32_t* end) {
-    // Eight pixels past a run's last start must lie inside the screen for a whole-width tail.
-    auto wide = [&](int at, int n) { return Wide || d + at + n / 8 * 8 + 8 <= end; };
-    if (sb > lo) BlendSpanAvx2<K>(d + lo, s + lo, sb - lo, m, wide(lo, sb - lo));
-    // The screen has no alpha: its top byte is padding, so opaque runs are plain copies.
-    if (se > sb) CopyRun(d + sb, s + sb, se - sb, wide(sb, se - sb));
-    if (hi > se) BlendSpanAvx2<K>(d + se, s + se, hi - se, m, wide(se, hi - se));
-}
-
-// BlendOver's rows, the kind fixed: one call per block instead of up to three a row.
+// BlendOver's rows, the kind fixed. Each row is one run of chunks from its cover's first drawn
+// pixel to its last (the whole block without one).
 template <BlendKind K>
 SB_AVX2 void BlendCoveredAvx2(const PixelSpan& dst, const ConstPixelSpan& src, int x, int y, int x0,
                               int x1, int y0, int y1, BlendMod mod, const RowCover* cover,
                               int coverX) {
     const __m256i m = ModVector(mod);
-    const std::uint32_t* end =
+    const std::uint32_t* dstEnd =
         dst.data + static_cast<std::ptrdiff_t>(dst.height - 1) * dst.stride + dst.width;
+    const std::uint32_t* srcEnd =
+        src.data + static_cast<std::ptrdiff_t>(src.height - 1) * src.stride + src.width;
     std::uint32_t* d = dst.data + static_cast<std::ptrdiff_t>(y0) * dst.stride + x;
     const std::uint32_t* s = src.data + static_cast<std::ptrdiff_t>(y0 - y) * src.stride;
-    if (!cover) {
-        // Every column of the block blended (text: its rows are rarely opaque for long).
-        for (int row = y0; row < y1; ++row, d += dst.stride, s += src.stride)
-            CoveredRow<K, false>(d, s, x0 - x, x1 - x, x1 - x, x1 - x, m, end);
-        return;
-    }
-    const RowCover* c = cover + (y0 - y);
-    // Most sprites lie wholly inside the clip, with room for whole-width tails: their covers
-    // are the runs as they are.
-    if (x0 == x && x1 == x + src.width && coverX == 0 &&
-        d + (y1 - 1 - y0) * dst.stride + x1 - x + 8 <= end) {
-        for (int row = y0; row < y1; ++row, d += dst.stride, s += src.stride, ++c) {
-            if (c->begin >= c->end) continue;
-            if constexpr (K == BlendKind::Modulated)
-                CoveredRow<K, true>(d, s, c->begin, c->end, c->end, c->end, m, end);
-            else
-                CoveredRow<K, true>(d, s, c->begin, c->solidBegin, c->solidEnd, c->end, m, end);
+    const int lo0 = x0 - x, hi0 = x1 - x;  // source columns; screen column = source column + x
+    const RowCover* c = cover ? cover + (y0 - y) : nullptr;
+    // The screen is larger than the caches near the core and a block's rows are a screen row
+    // apart, out of the hardware prefetcher's sight: ask for rows a few ahead.
+    for (int k = 0; k < kAhead && y0 + k < y1; ++k)
+        PrefetchRun(d + static_cast<std::ptrdiff_t>(k) * dst.stride + lo0, hi0 - lo0);
+    for (int row = y0; row < y1; ++row, d += dst.stride, s += src.stride) {
+        if (row + kAhead < y1)
+            PrefetchRun(d + kAhead * static_cast<std::ptrdiff_t>(dst.stride) + lo0, hi0 - lo0);
+        if (!c) {
+            BlendRunAvx2<K>(d + lo0, s + lo0, hi0 - lo0, m, dstEnd, srcEnd);
+            continue;
         }
-        return;
-    }
-    for (int row = y0; row < y1; ++row, d += dst.stride, s += src.stride, ++c) {
-        int lo = std::max(x0 - x, c->begin - coverX), hi = std::min(x1 - x, c->end - coverX);
+        const RowCover& r = *c++;
+        const int lo = std::max(lo0, r.begin - coverX), hi = std::min(hi0, r.end - coverX);
         if (lo >= hi) continue;
-        int sb = hi, se = hi;
+        const int n = hi - lo;
+        // Chunks wholly inside the opaque run are copied (the screen has no alpha: its top byte
+        // is padding). They keep their places, so no chunk reads what another just stored.
+        int a = n, b = n;
         if constexpr (K != BlendKind::Modulated) {
-            sb = std::clamp(c->solidBegin - coverX, lo, hi);
-            se = std::clamp(c->solidEnd - coverX, sb, hi);
+            a = std::min(n, (std::max(r.solidBegin - coverX - lo, 0) + 7) & ~7);
+            b = std::max(a, (std::min(r.solidEnd - coverX, hi) - lo) & ~7);
         }
-        CoveredRow<K, false>(d, s, lo, sb, se, hi, m, end);
+        if (b - a < 8) {
+            BlendRunAvx2<K>(d + lo, s + lo, n, m, dstEnd, srcEnd);
+            continue;
+        }
+        BlendChunksAvx2<K>(d + lo, s + lo, a, m);
+        for (int i = lo + a; i < lo + b; i += 8)
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i),
+                                _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i)));
+        BlendRunAvx2<K>(d + lo + b, s + lo + b, n - b, m, dstEnd, srcEnd);
     }
+}
+
+// Whole-width stores: the screen is cleared every frame and is larger than the caches nearest
+// the core, so the fewer stores the better.
+SB_AVX2 void FillAvx2(std::uint32_t* p, int n, std::uint32_t value) {
+    const __m256i v = _mm256_set1_epi32(static_cast<int>(value));
+    int i = 0;
+    for (; i + 32 <= n; i += 32)
+        for (int k = 0; k < 32; k += 8)
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(p + i + k), v);
+    for (; i + 8 <= n; i += 8) _mm256_storeu_si256(reinterpret_cast<__m256i*>(p + i), v);
+    std::fill(p + i, p + n, value);
 }
 
 bool g_allowAvx2 = true;
@@ -347,6 +371,19 @@ bool AllowAvx2Blend(bool allow) {
     (void)allow;
     return false;
 #endif
+}
+
+void FillBox(const PixelSpan& dst, PixelBox box, std::uint32_t value) {
+    for (int y = box.y; y < box.y + box.h; ++y) {
+        std::uint32_t* row = dst.data + static_cast<std::ptrdiff_t>(y) * dst.stride + box.x;
+#if defined(SB_HAVE_AVX2_BLEND)
+        if (UseAvx2()) {
+            FillAvx2(row, box.w, value);
+            continue;
+        }
+#endif
+        std::fill(row, row + box.w, value);
+    }
 }
 
 std::vector<RowCover> CoverOf(const ConstPixelSpan& img) {

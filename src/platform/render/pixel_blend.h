@@ -74,4 +74,7 @@ bool AllowAvx2Blend(bool allow);
 void BlendOver(const PixelSpan& dst, const ConstPixelSpan& src, int x, int y, PixelBox clip,
                BlendMod mod, BlendKind kind, const RowCover* cover = nullptr, int coverX = 0);
 
+// Every pixel of `box` (inside `dst`) set to `value`, top byte included.
+void FillBox(const PixelSpan& dst, PixelBox box, std::uint32_t value);
+
 }  // namespace sb

@@ -92,12 +92,8 @@ bool SoftFill(SDL_Renderer* r, const SDL_Rect* rect, SDL_Color c) {
     SDL_RenderFlush(r);
     if (x0 >= x1 || y0 >= y1) return true;
     if (SDL_MUSTLOCK(screen) && SDL_LockSurface(screen) != 0) return false;
-    std::uint32_t v = SDL_MapRGBA(screen->format, c.r, c.g, c.b, c.a);
-    for (int y = y0; y < y1; ++y) {
-        auto* row = reinterpret_cast<std::uint32_t*>(
-            static_cast<char*>(screen->pixels) + static_cast<std::ptrdiff_t>(y) * screen->pitch);
-        std::fill(row + x0, row + x1, v);
-    }
+    FillBox(ScreenSpan(screen), {x0, y0, x1 - x0, y1 - y0},
+            SDL_MapRGBA(screen->format, c.r, c.g, c.b, c.a));
     if (SDL_MUSTLOCK(screen)) SDL_UnlockSurface(screen);
     return true;
 }

@@ -225,8 +225,9 @@ TEST(PixelBlend, Avx2AndSse2RowsAgreeWithSinglePixels) {
 }
 
 TEST(PixelBlend, RowCoversChangeNothingButSpeed) {
-    // Sprite-like rows (clear ends, an opaque middle with a soft spot) drawn with and without
-    // their covers, as blocks of a larger image, at positions cut by the screen and the clip.
+    // Sprite-like rows (clear ends, an opaque middle, on odd rows with a soft spot) drawn with
+    // and without their covers, as blocks of a larger image, at positions cut by the screen and
+    // the clip, against the pixel path, in both vector loops.
     const int w = 23, h = 9;
     std::vector<std::uint32_t> img(w * h);
     std::mt19937 rng(5);
@@ -234,13 +235,17 @@ TEST(PixelBlend, RowCoversChangeNothingButSpeed) {
         for (int x = 0; x < w; ++x) {
             std::uint32_t c = rng() & 0x00FFFFFF;
             int edge = std::min(x, w - 1 - x) - y % 4;
-            std::uint32_t a = edge < 0 ? 0 : edge < 2 ? rng() & 0xFF : x == 11 ? 0x80 : 0xFF;
+            std::uint32_t a = edge < 0           ? 0
+                              : edge < 2         ? rng() & 0xFF
+                              : x == 11 && y % 2 ? 0x80
+                                                 : 0xFF;
             img[y * w + x] = (a << 24) | c;
         }
     std::vector<RowCover> cover = CoverOf({img.data(), w, h, w});
     EXPECT_EQ(cover[0].begin, 0);
     EXPECT_GT(cover[3].begin, 0) << "clear start";
     EXPECT_LT(cover[0].solidBegin, cover[0].solidEnd) << "opaque middle";
+    EXPECT_GE(cover[0].solidEnd - cover[0].solidBegin, 16) << "long enough to copy";
     struct Place {
         int sx, sw, x, y;
         PixelBox clip;
@@ -252,19 +257,55 @@ TEST(PixelBlend, RowCoversChangeNothingButSpeed) {
                             {2, 20, 0, 0, {-3, 1, 60, 60}},
                             // Flush with the screen's last pixel: no room for whole-width tails.
                             {0, w, 40 - w, 20 - h, {0, 0, 40, 20}}};
-    for (BlendKind kind : {BlendKind::Modulated, BlendKind::Shifted, BlendKind::Lerped})
-        for (BlendMod mod : {BlendMod{}, BlendMod{255, 255, 255, 100}})
-            for (const Place& p : places) {
-                std::vector<std::uint32_t> a(40 * 20), b;
-                for (auto& px : a) px = rng();
-                b = a;
-                ConstPixelSpan block{img.data() + p.sx, p.sw, h, w};
-                BlendOver({a.data(), 40, 20, 40}, block, p.x, p.y, p.clip, mod, kind);
-                BlendOver({b.data(), 40, 20, 40}, block, p.x, p.y, p.clip, mod, kind, cover.data(),
-                          p.sx);
-                // The top byte is the screen's padding: opaque runs copy over it.
-                for (auto* s : {&a, &b})
-                    for (auto& px : *s) px &= 0x00FFFFFF;
-                ASSERT_EQ(a, b) << "kind " << int(kind) << " at " << p.x << "," << p.y;
-            }
+    for (bool avx2 : {true, false}) {
+        AllowAvx2Blend(avx2);
+        for (BlendKind kind : {BlendKind::Modulated, BlendKind::Shifted, BlendKind::Lerped})
+            for (BlendMod mod : {BlendMod{}, BlendMod{255, 255, 255, 100}})
+                for (const Place& p : places) {
+                    std::vector<std::uint32_t> a(40 * 20), b, want;
+                    for (auto& px : a) px = rng();
+                    b = want = a;
+                    ConstPixelSpan block{img.data() + p.sx, p.sw, h, w};
+                    for (int y = 0; y < 20; ++y)
+                        for (int x = 0; x < 40; ++x) {
+                            int sx = x - p.x, sy = y - p.y;
+                            bool in = sx >= 0 && sx < p.sw && sy >= 0 && sy < h && x >= p.clip.x &&
+                                      x < p.clip.x + p.clip.w && y >= p.clip.y &&
+                                      y < p.clip.y + p.clip.h;
+                            if (in)
+                                want[y * 40 + x] = BlendPixel(want[y * 40 + x],
+                                                              img[sy * w + p.sx + sx], mod, kind);
+                        }
+                    BlendOver({a.data(), 40, 20, 40}, block, p.x, p.y, p.clip, mod, kind);
+                    BlendOver({b.data(), 40, 20, 40}, block, p.x, p.y, p.clip, mod, kind,
+                              cover.data(), p.sx);
+                    ASSERT_EQ(a, want)
+                        << "avx2 " << avx2 << " kind " << int(kind) << " at " << p.x << "," << p.y;
+                    // The top byte is the screen's padding: opaque runs copy over it.
+                    for (auto* s : {&b, &want})
+                        for (auto& px : *s) px &= 0x00FFFFFF;
+                    ASSERT_EQ(b, want) << "avx2 " << avx2 << " kind " << int(kind) << " at " << p.x
+                                       << "," << p.y << " (covered)";
+                }
+    }
+    AllowAvx2Blend(true);
+}
+
+TEST(PixelBlend, FillsTouchOnlyTheirBox) {
+    // Widths around the vector loops' steps, in a screen with padded rows.
+    for (bool avx2 : {true, false}) {
+        AllowAvx2Blend(avx2);
+        for (int bw : {0, 1, 7, 8, 9, 31, 32, 33, 41}) {
+            const int w = 48, h = 4, stride = 50;
+            std::vector<std::uint32_t> screen(stride * h, 0x00123456);
+            FillBox({screen.data(), w, h, stride}, {3, 1, bw, 2}, 0xFF00FF00);
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < stride; ++x) {
+                    bool in = x >= 3 && x < 3 + bw && y >= 1 && y < 3;
+                    ASSERT_EQ(screen[y * stride + x], in ? 0xFF00FF00u : 0x00123456u)
+                        << "avx2 " << avx2 << " width " << bw << " at " << x << "," << y;
+                }
+        }
+    }
+    AllowAvx2Blend(true);
 }
