@@ -64,6 +64,11 @@ struct State {
     bool hasPendingLoad = false;
     std::string pendingLoad;
     std::vector<AsyncLoadState> asyncLoads;
+    // At exit the scenes go first: their components report to the lists above as they go.
+    ~State() {
+        active.reset();
+        persistent.reset();
+    }
 };
 
 State& S() {
@@ -79,8 +84,9 @@ struct Kind {
     std::uint64_t version;
 };
 std::vector<Kind>& Kinds() {
-    static std::vector<Kind> kinds;
-    return kinds;
+    // Never destroyed: components of a scene still loaded at exit report to it as they go.
+    static auto* kinds = new std::vector<Kind>;
+    return *kinds;
 }
 
 void BumpKinds(std::uint32_t mask) {

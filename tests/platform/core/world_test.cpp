@@ -364,3 +364,15 @@ TEST_F(WorldTest, ComponentsByTypeFollowMovesOfTheirTreesAndIgnoreOtherKinds) {
     EXPECT_EQ(probes(), (std::vector<std::string>{"B", "Deep", "Other"}));
     EXPECT_EQ(placed(), (std::vector<std::string>{"A"}));
 }
+
+// A program may end with a scene still loaded: its components report their going to the
+// world's kept lists, which must still be there.
+TEST_F(WorldTest, ExitingWithASceneLoadedEndsCleanly) {
+    EXPECT_EXIT(
+        {
+            World::CreateObject("Left")->AddComponent<Probe>();
+            EXPECT_EQ(World::AllOfType<Probe>().size(), 1u);
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
