@@ -51,6 +51,11 @@ struct HookList {
 enum Hook { kUpdate, kLateUpdate, kPostRender, kHooks };
 
 struct State {
+    // Scenes alive at exit go first, while the lists their components leave still stand.
+    ~State() {
+        active.reset();
+        persistent.reset();
+    }
     std::unique_ptr<Scene> active;
     std::unique_ptr<Scene> persistent = std::make_unique<Scene>("DontDestroyOnLoad");
     std::vector<Component*> comps;
@@ -79,8 +84,9 @@ struct Kind {
     std::uint64_t version;
 };
 std::vector<Kind>& Kinds() {
-    static std::vector<Kind> kinds;
-    return kinds;
+    // Never destroyed: scenes still alive at exit tell it of their components' going.
+    static auto* kinds = new std::vector<Kind>();
+    return *kinds;
 }
 
 void BumpKinds(std::uint32_t mask) {
