@@ -217,12 +217,12 @@ bool FrameRenderer::Capture(const std::string& path) {
         log::Error(Str("screenshot ", path, ": no picture size (", SDL_GetError(), ")"));
         return false;
     }
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    // Read back in the byte order PNG stores, so the encoder makes no second copy.
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     if (!s) return false;
     std::string png;
-    bool ok =
-        SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0 &&
-        EncodePng(s, png);
+    bool ok = SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0 &&
+              EncodePng(s, png);
     SDL_FreeSurface(s);
     if (!ok) {
         log::Error(Str("screenshot ", path, " not written: ", SDL_GetError()));

@@ -51,6 +51,11 @@ struct HookList {
 enum Hook { kUpdate, kLateUpdate, kPostRender, kHooks };
 
 struct State {
+    // Scenes alive at exit go first, while the lists their components leave still stand.
+    ~State() {
+        active.reset();
+        persistent.reset();
+    }
     std::unique_ptr<Scene> active;
     std::unique_ptr<Scene> persistent = std::make_unique<Scene>("DontDestroyOnLoad");
     std::vector<Component*> comps;
@@ -64,11 +69,6 @@ struct State {
     bool hasPendingLoad = false;
     std::string pendingLoad;
     std::vector<AsyncLoadState> asyncLoads;
-    // At exit the scenes go first: their components report to the lists above as they go.
-    ~State() {
-        active.reset();
-        persistent.reset();
-    }
 };
 
 State& S() {
@@ -84,8 +84,8 @@ struct Kind {
     std::uint64_t version;
 };
 std::vector<Kind>& Kinds() {
-    // Never destroyed: components of a scene still loaded at exit report to it as they go.
-    static auto* kinds = new std::vector<Kind>;
+    // Never destroyed: scenes still alive at exit tell it of their components' going.
+    static auto* kinds = new std::vector<Kind>();
     return *kinds;
 }
 

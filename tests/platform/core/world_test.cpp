@@ -365,13 +365,18 @@ TEST_F(WorldTest, ComponentsByTypeFollowMovesOfTheirTreesAndIgnoreOtherKinds) {
     EXPECT_EQ(placed(), (std::vector<std::string>{"A"}));
 }
 
-// A program may end with a scene still loaded: its components report their going to the
-// world's kept lists, which must still be there.
-TEST_F(WorldTest, ExitingWithASceneLoadedEndsCleanly) {
+// A program may end with scenes still up (the benchmarks do): their components then leave the
+// world's lists as the program's statics go, which must not touch what is already gone.
+TEST_F(WorldTest, AProgramEndingWithLiveScenesExitsCleanly) {
     EXPECT_EXIT(
         {
-            World::CreateObject("Left")->AddComponent<Probe>();
-            EXPECT_EQ(World::AllOfType<Probe>().size(), 1u);
+            World::CreateObject("Placed")->AddComponent<Placed>();
+            World::CreateObject("Probe")->AddComponent<Probe>();
+            GameObject* kept = World::CreateObject("Kept");
+            kept->AddComponent<Probe>();
+            World::DontDestroyOnLoad(kept);
+            (void)World::AllOfType<Placed>();
+            (void)World::AllOfType<Probe>();
             std::exit(0);
         },
         ::testing::ExitedWithCode(0), "");
