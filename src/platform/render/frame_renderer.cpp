@@ -79,7 +79,7 @@ void FrameRenderer::DrawWorld(Camera* cam, bool resolveOnly) {
             SDL_SetRenderDrawColor(r, bg.r, bg.g, bg.b, 255);
             SDL_RenderFillRect(r, &vp);
         }
-        SDL_RenderSetClipRect(r, &vp);
+        SetClip(r, &vp);
     }
 
     // A frame that is not drawn only looks sprites up, in draw order since a load may log; once
@@ -149,15 +149,16 @@ void FrameRenderer::DrawWorld(Camera* cam, bool resolveOnly) {
             SDL_RenderCopyExF(r, t, nullptr, &dst, angle, nullptr,
                               static_cast<SDL_RendererFlip>(flip));
     }
-    SDL_RenderSetClipRect(r, nullptr);
+    SetClip(r, nullptr);
 }
 
 void FrameRenderer::Draw() {
     SDL_Renderer* r = SdlContext::renderer;
     if (!r) return;
+    ForgetDrawState();  // the window may have changed size since the last frame
     // The first frame drawn rasterises what it shows; later unseen frames keep the pixels.
     SpriteCache::SetSizesOnly(false);
-    SDL_RenderSetClipRect(r, nullptr);
+    SetClip(r, nullptr);
     // The bars beside a camera that does not fill the screen are black; a camera that fills it
     // clears every pixel itself.
     Camera* cam = Camera::Main();

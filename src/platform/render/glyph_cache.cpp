@@ -29,6 +29,8 @@ constexpr FT_Int32 kLoad = FT_LOAD_DEFAULT | FT_LOAD_TARGET_NORMAL;
 // What the glyph pictures may hold between frames.
 constexpr std::size_t kImageBudget = 2u << 20;
 constexpr std::size_t kCharJoinBudget = 1u << 16;
+// Pictures of dropped labels waiting for the next changed ones: about a frame's worth.
+constexpr std::size_t kSpareBytes = 1u << 20;
 
 struct Metrics {
     int left = 0, top = 0, width = 0, rows = 0;
@@ -191,6 +193,8 @@ struct GlyphCache::Impl {
     Layout line;                     // reused by each one-line picture
     std::vector<std::uint8_t> cover;
     int coverWidth = 0, coverHeight = 0;
+    std::vector<std::vector<std::uint32_t>> spare;
+    std::size_t spareBytes = 0;
 
     bool SetSize(int size) {
         if (px == size) return true;
@@ -524,13 +528,31 @@ struct GlyphCache::Impl {
     }
 
     // Every pixel the colour, alpha the coverage.
-    void Finish(std::uint32_t rgb, Picture& pic) const {
+    void Finish(std::uint32_t rgb, Picture& pic) {
         pic.width = coverWidth;
         pic.height = coverHeight;
         const std::size_t n = static_cast<std::size_t>(coverWidth) * coverHeight;
-        pic.pixels.assign(cover.begin(), cover.begin() + static_cast<std::ptrdiff_t>(n));
+        // A changed label's picture goes into the warm pixels of one just dropped, of about
+        // its size (a much larger one would be held by the new texture for nothing).
+        std::size_t best = spare.size();
+        for (std::size_t i = 0; i < spare.size(); ++i) {
+            std::size_t c = spare[i].capacity();
+            if (c >= n && c <= n + n / 4 + 64 &&
+                (best == spare.size() || c < spare[best].capacity()))
+                best = i;
+        }
+        if (best != spare.size()) {
+            spareBytes -= spare[best].capacity() * sizeof(std::uint32_t);
+            pic.pixels.swap(spare[best]);
+            spare[best].swap(spare.back());
+            spare.pop_back();
+        }
+        // Written once: a reused picture keeps its length, so only growth is cleared first.
+        pic.pixels.resize(n);
         const std::uint32_t colour = rgb & 0xFFFFFFu;
-        for (std::uint32_t& px : pic.pixels) px = colour | px << 24;
+        const std::uint8_t* c = cover.data();
+        std::uint32_t* d = pic.pixels.data();
+        for (std::size_t i = 0; i < n; ++i) d[i] = colour | std::uint32_t{c[i]} << 24;
     }
 
     bool RenderLine(std::string_view text, int size, int outline, std::uint32_t rgb, Picture& out) {
@@ -678,6 +700,8 @@ void GlyphCache::Close() {
     m.charJoins.Clear();
     m.chars.Clear();
     m.pieceJoins.clear();
+    m.spare.clear();
+    m.spareBytes = 0;
     if (m.buffer) hb_buffer_destroy(m.buffer);
     if (m.shaper) hb_font_destroy(m.shaper);
     if (m.face) FT_Done_Face(m.face);
@@ -691,6 +715,7 @@ void GlyphCache::Close() {
 
 bool GlyphCache::Render(std::string_view text, int px, int outline, std::uint32_t rgb, bool wrapped,
                         int wrapWidth, int align, Picture& out) {
+    Recycle(std::move(out.pixels));
     out = Picture{};
     if (!impl_->face || px < 1 || text.empty()) return false;
     if (!impl_->SetSize(px)) return false;
@@ -714,7 +739,23 @@ bool GlyphCache::Shape(std::string_view text, int px, std::vector<ShapedGlyph>& 
     return s != nullptr;
 }
 
+void GlyphCache::Recycle(std::vector<std::uint32_t>&& pixels) {
+    Impl& m = *impl_;
+    std::size_t bytes = pixels.capacity() * sizeof(std::uint32_t);
+    if (bytes == 0 || m.spareBytes + bytes > kSpareBytes) return;
+    m.spareBytes += bytes;
+    m.spare.push_back(std::move(pixels));
+    pixels = {};
+}
+
+std::size_t GlyphCache::SpareCount() const {
+    return impl_->spare.size();
+}
+
 void GlyphCache::EndFrame() {
+    // Pictures no label took for a whole frame are not waited on longer.
+    impl_->spare.clear();
+    impl_->spareBytes = 0;
     // Text in every language at many sizes would keep thousands of glyphs: past the budget
     // they all go and the ones still shown are rasterised again.
     if (impl_->imageBytes > kImageBudget) {

@@ -51,10 +51,16 @@ class GlyphCache {
     // digits. False without a face.
     bool Shape(std::string_view text, int px, std::vector<ShapedGlyph>& out);
 
+    // Pixels of a picture no longer shown, written into by a later one of about its size; kept
+    // until the next EndFrame.
+    void Recycle(std::vector<std::uint32_t>&& pixels);
+
     // Glyph pictures, and shaped pieces of text longer than a character, kept (tests).
     std::size_t GlyphCount() const;
     std::size_t ShapedCount() const;
-    // Drops the shaped text not asked for since the last call (the glyphs stay).
+    std::size_t SpareCount() const;
+    // Drops the shaped text not asked for since the last call and the recycled pixels (the
+    // glyphs stay).
     void EndFrame();
 
   private:

@@ -127,6 +127,24 @@ std::shared_ptr<GpuTexture> GpuTexture::FromSurface(SDL_Surface* s, bool cover, 
     return tex;
 }
 
+std::shared_ptr<GpuTexture> GpuTexture::FromPixels(KeptPixels& kept) {
+    const int w = kept.width, h = kept.height;
+    if (!SdlContext::renderer || w <= 0 || h <= 0 ||
+        kept.pixels.size() != static_cast<std::size_t>(w) * h)
+        return nullptr;
+    if (SdlContext::software) {
+        std::shared_ptr<GpuTexture> tex(new GpuTexture(w, h));
+        tex->format_ = SDL_PIXELFORMAT_ARGB8888;
+        if (tex->KeepPixels(nullptr, tex->format_, false, &kept)) return tex;
+    }
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(kept.pixels.data(), w, h, 32, w * 4,
+                                                        SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return nullptr;
+    auto tex = FromSurface(s, false, &kept);
+    SDL_FreeSurface(s);
+    return tex;
+}
+
 bool GpuTexture::Keep(SDL_Surface* s, bool cover, KeptPixels& out) {
     if (!s || s->w <= 0 || s->h <= 0) return false;
     const Uint32 f = s->format->format;

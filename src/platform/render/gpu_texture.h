@@ -30,12 +30,17 @@ class GpuTexture {
     // `kept`, when it holds the same picture, is taken instead of converting it here.
     static std::shared_ptr<GpuTexture> FromSurface(SDL_Surface* s, bool cover = true,
                                                    KeptPixels* kept = nullptr);
+    // The same for straight 0xAARRGGBB pixels, taken from `kept` (no cover): no surface is made
+    // for them with the software renderer.
+    static std::shared_ptr<GpuTexture> FromPixels(KeptPixels& kept);
     // The pixels and cover FromSurface would keep for `s` (any thread, no renderer needed).
     static bool Keep(SDL_Surface* s, bool cover, KeptPixels& out);
 
     // With the software renderer the pixels are kept (straight 0xAARRGGBB) so that copies can
     // skip SDL's slow blitters; empty otherwise.
     const std::vector<std::uint32_t>& pixels() const { return pixels_; }
+    // The kept pixels handed over, for a texture that is going (its picture is then empty).
+    std::vector<std::uint32_t> TakePixels() { return std::move(pixels_); }
     // Per row of pixels(): where it is clear and where opaque.
     const std::vector<RowCover>& cover() const { return cover_; }
     // Alpha-blended (all textures start so; one made only on first use has not changed).

@@ -15,6 +15,7 @@
 #include "platform/render/frame_renderer.h"
 #include "platform/render/screen.h"
 #include "platform/render/sdl_context.h"
+#include "platform/render/soft_blit.h"
 #include "platform/render/sprite_cache.h"
 #include "platform/render/text_rasterizer.h"
 #include "platform/ui/ui_frame.h"
@@ -146,6 +147,7 @@ bool Init(bool headless, int width, int height) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(SdlContext::renderer, &info);
     SdlContext::software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    ForgetDrawState();  // a new renderer may sit where the last one was
     SDL_SetRenderDrawBlendMode(SdlContext::renderer, SDL_BLENDMODE_BLEND);
     Frames().SyncScreenSize();
     SpriteCache::Clear();
@@ -175,6 +177,7 @@ void Shutdown() {
     TextRasterizer::Clear();
     SDL_DestroyRenderer(SdlContext::renderer);
     SdlContext::renderer = nullptr;
+    ForgetDrawState();
     SdlContext::software = false;
     ++SdlContext::epoch;
     if (SdlContext::window) SDL_DestroyWindow(SdlContext::window);

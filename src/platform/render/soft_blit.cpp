@@ -13,8 +13,24 @@
 namespace sb {
 namespace {
 
+// What the blits have asked SDL, kept until the engine changes it or the frame ends.
+struct DrawState {
+    SDL_Renderer* renderer = nullptr;  // the one asked; null: nothing kept
+    SDL_Surface* screen = nullptr;
+    bool clipKnown = false;
+    PixelBox clip{};
+    // The clip last set, to leave SDL alone when it is set again unchanged.
+    bool clipSet = false, clipOn = false;
+    SDL_Rect clipRect{};
+};
+
+DrawState& Kept() {
+    static DrawState s;
+    return s;
+}
+
 // The screen surface when drawing into it directly gives what SDL would, else null.
-SDL_Surface* DirectScreen(SDL_Renderer* r) {
+SDL_Surface* AskScreen(SDL_Renderer* r) {
     SDL_Surface* screen = SdlContext::Surface();
     if (!screen || r != SdlContext::renderer || SDL_GetRenderTarget(r)) return nullptr;
     Uint32 format = screen->format->format;
@@ -28,11 +44,31 @@ SDL_Surface* DirectScreen(SDL_Renderer* r) {
     return screen;
 }
 
+// Only the engine's renderer is drawn into by hand, so only its state is kept.
+SDL_Surface* DirectScreen(SDL_Renderer* r) {
+    DrawState& k = Kept();
+    if (k.renderer != r) {
+        k = DrawState{};
+        k.screen = AskScreen(r);
+        k.renderer = r;
+    }
+    return k.screen;
+}
+
 PixelBox ClipOf(SDL_Renderer* r, const SDL_Surface* screen) {
-    if (!SDL_RenderIsClipEnabled(r)) return {0, 0, screen->w, screen->h};
-    SDL_Rect c{};
-    SDL_RenderGetClipRect(r, &c);
-    return {c.x, c.y, c.w, c.h};
+    DrawState& k = Kept();
+    if (k.renderer == r && k.clipKnown) return k.clip;
+    PixelBox box{0, 0, screen->w, screen->h};
+    if (SDL_RenderIsClipEnabled(r)) {
+        SDL_Rect c{};
+        SDL_RenderGetClipRect(r, &c);
+        box = {c.x, c.y, c.w, c.h};
+    }
+    if (k.renderer == r) {
+        k.clip = box;
+        k.clipKnown = true;
+    }
+    return box;
 }
 
 // The screen when `t` can be blended into it by hand, with the source block in `s`.
@@ -80,6 +116,24 @@ bool CutToClip(SDL_Rect& s, SDL_Rect& d, const PixelBox& clip) {
 }
 
 }  // namespace
+
+void SetClip(SDL_Renderer* r, const SDL_Rect* clip) {
+    DrawState& k = Kept();
+    const bool on = clip != nullptr;
+    if (k.renderer == r && k.clipSet && k.clipOn == on &&
+        (!on || SDL_RectEquals(clip, &k.clipRect)))
+        return;
+    SDL_RenderSetClipRect(r, clip);
+    if (k.renderer != r) return;
+    k.clipKnown = false;  // SDL's own reading of it is asked at the next draw
+    k.clipSet = true;
+    k.clipOn = on;
+    if (on) k.clipRect = *clip;
+}
+
+void ForgetDrawState() {
+    Kept() = DrawState{};
+}
 
 bool SoftFill(SDL_Renderer* r, const SDL_Rect* rect, SDL_Color c) {
     SDL_Surface* screen = DirectScreen(r);

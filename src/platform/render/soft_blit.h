@@ -18,6 +18,13 @@ bool SoftCopy(SDL_Renderer* r, const GpuTexture& t, const SDL_Rect* src, const S
 bool SoftCopyEx(SDL_Renderer* r, const GpuTexture& t, const SDL_Rect* src, const SDL_FRect& dst,
                 double degrees, int flip, SDL_Color mod);
 
+// The clip as SDL_RenderSetClipRect sets it. The engine sets the clip only through this, so
+// the blits keep what they learn of the renderer's state rather than ask SDL at every draw.
+void SetClip(SDL_Renderer* r, const SDL_Rect* clip);
+// What the blits keep is asked again (each frame, and when the renderer is made or goes: a
+// window's surface or viewport may have changed between frames).
+void ForgetDrawState();
+
 // An opaque fill of `rect` (null: all of it) inside the clip, as SDL's unblended fill.
 bool SoftFill(SDL_Renderer* r, const SDL_Rect* rect, SDL_Color c);
 

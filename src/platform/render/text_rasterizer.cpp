@@ -169,6 +169,7 @@ bool Compose(const std::string& text, const TextStyle& st, GlyphCache::Picture& 
     }
     if (from) SDL_FreeSurface(from);
     if (to) SDL_FreeSurface(to);
+    font->Recycle(std::move(body.pixels));
     return true;
 }
 
@@ -206,12 +207,10 @@ std::shared_ptr<GpuTexture> TextRasterizer::Get(const std::string& text, const T
     KeptPixels kept;
     GlyphCache::Picture pic;
     if (Compose(text, st, pic)) {
-        SDL_Surface* surf = Wrap(pic);
         kept.width = pic.width;
         kept.height = pic.height;
         kept.pixels = std::move(pic.pixels);
-        if (surf) tex = GpuTexture::FromSurface(surf, false, &kept);
-        if (surf) SDL_FreeSurface(surf);
+        tex = GpuTexture::FromPixels(kept);
     }
     if (SdlContext::renderer && !s.fontFailed) s.cache[s.key] = {tex, s.frame};
     return tex;
@@ -222,9 +221,12 @@ void TextRasterizer::EndFrame() {
     ++s.frame;
     s.glyphs.EndFrame();
     for (auto it = s.cache.begin(); it != s.cache.end();) {
-        if (s.frame - it->second.lastUsed > kKeepFrames)
+        if (s.frame - it->second.lastUsed > kKeepFrames) {
+            // Its pixels hold the next changed label's picture, unless someone still draws it.
+            std::shared_ptr<GpuTexture>& tex = it->second.tex;
+            if (tex && tex.use_count() == 1) s.glyphs.Recycle(tex->TakePixels());
             it = s.cache.erase(it);
-        else
+        } else
             ++it;
     }
 }

@@ -5,6 +5,7 @@
 #include "platform/input/internal/event_pump.h"
 #include "platform/render/render.h"
 #include "platform/render/sdl_context.h"
+#include "platform/render/soft_blit.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/input_field.h"
@@ -35,7 +36,7 @@ void UiFrame::DrawCanvases() {
             return true;
         });
     }
-    if (!painter.resolveOnly()) SDL_RenderSetClipRect(SdlContext::renderer, nullptr);
+    if (!painter.resolveOnly()) SetClip(SdlContext::renderer, nullptr);
 }
 
 void UiFrame::Install() {

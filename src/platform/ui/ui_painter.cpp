@@ -16,13 +16,13 @@ SDL_Color UiPainter::ToSdl(Color c) {
 void UiPainter::Clip(const UiNode& n) {
     if (resolveOnly_) return;
     if (!n.clipped) {
-        SDL_RenderSetClipRect(r_, nullptr);
+        SetClip(r_, nullptr);
         return;
     }
     SDL_Rect cr{static_cast<int>(std::floor(n.clip.x)), static_cast<int>(std::floor(n.clip.y)),
                 static_cast<int>(std::ceil(n.clip.w)), static_cast<int>(std::ceil(n.clip.h))};
     if (cr.w <= 0 || cr.h <= 0) cr = {-10, -10, 1, 1};  // nothing visible
-    SDL_RenderSetClipRect(r_, &cr);
+    SetClip(r_, &cr);
 }
 
 void UiPainter::Texture(const GpuTexture* gt, const SDL_Rect* src, Vec2 center, Vec2 size,

@@ -36,10 +36,10 @@ class SoftBlitTest : public RenderTest {
     // The top left of the screen after clearing it and drawing one copy.
     std::vector<Uint32> Drawn(const GpuTexture& t, const Case& c, bool bySdl) {
         SDL_Renderer* r = SdlContext::renderer;
-        SDL_RenderSetClipRect(r, nullptr);
+        SetClip(r, nullptr);
         SDL_SetRenderDrawColor(r, 90, 120, 150, 255);
         SDL_RenderClear(r);
-        SDL_RenderSetClipRect(r, c.clip.w ? &c.clip : nullptr);
+        SetClip(r, c.clip.w ? &c.clip : nullptr);
         const SDL_Rect* src = c.src.w ? &c.src : nullptr;
         if (bySdl) {
             SDL_Texture* tex = t.get();
@@ -49,7 +49,7 @@ class SoftBlitTest : public RenderTest {
         } else {
             EXPECT_TRUE(SoftCopy(r, t, src, c.dst, c.mod)) << c.what;
         }
-        SDL_RenderSetClipRect(r, nullptr);
+        SetClip(r, nullptr);
         std::vector<Uint32> px(80 * 80);
         SDL_Rect area{0, 0, 80, 80};
         EXPECT_EQ(SDL_RenderReadPixels(r, &area, SDL_PIXELFORMAT_ARGB8888, px.data(), 80 * 4), 0);

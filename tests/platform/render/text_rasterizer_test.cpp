@@ -7,6 +7,8 @@
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/render/gpu_texture.h"
 #include "platform/scene/settings.h"
@@ -73,6 +75,48 @@ TEST_F(RenderTest, TextTexturesLiveWhileDrawn) {
     canvas->SetActive(false);
     for (int f = 0; f < 3; ++f) render::DrawFrame();
     EXPECT_EQ(render::TextTextureCount(), 0);
+}
+
+// A changed label's picture is written into the pixels of one the cache dropped: it comes out as
+// a fresh one would, and a picture someone still holds is never written over.
+TEST_F(RenderTest, TextPicturesInReusedPixelsMatchFreshOnes) {
+    TextStyle plain{20, {1, 1, 1, 1}, {0.1f, 0.1f, 0.3f, 1}, 0, 0, 1};
+    TextStyle outlined = plain;
+    outlined.outlinePx = 2;
+    auto fresh = [](const std::string& text, const TextStyle& st) {
+        TextRasterizer::Clear();  // nothing left to reuse
+        SDL_Surface* s = TextRasterizer::RenderSurface(text, st);
+        KeptPixels k;
+        EXPECT_TRUE(s && GpuTexture::Keep(s, false, k)) << text;
+        if (s) SDL_FreeSurface(s);
+        return k;
+    };
+    auto text = [](int frame, int label) {
+        // Shorter and longer numbers in turn, so reused pixels are of other sizes.
+        return "Label " + std::to_string(label) + ": " + std::to_string((frame % 3 + 1) * 4099);
+    };
+    std::vector<std::pair<std::string, const TextStyle*>> labels;
+    for (int f = 0; f < 8; ++f)
+        for (int i = 0; i < 4; ++i)
+            for (const TextStyle* st : {&plain, &outlined}) labels.push_back({text(f, i), st});
+    std::vector<KeptPixels> want;
+    for (const auto& [t, st] : labels) want.push_back(fresh(t, *st));
+    TextRasterizer::Clear();
+    auto held = TextRasterizer::Get("Held 8888", outlined);
+    ASSERT_NE(held, nullptr);
+    const std::vector<std::uint32_t> heldPixels = held->pixels();
+    std::size_t k = 0;
+    for (int f = 0; f < 8; ++f) {
+        for (int i = 0; i < 8; ++i, ++k) {
+            auto got = TextRasterizer::Get(labels[k].first, *labels[k].second);
+            ASSERT_NE(got, nullptr);
+            EXPECT_EQ(got->width(), want[k].width) << labels[k].first;
+            EXPECT_EQ(got->height(), want[k].height) << labels[k].first;
+            EXPECT_TRUE(got->pixels() == want[k].pixels) << labels[k].first << " frame " << f;
+        }
+        TextRasterizer::EndFrame();
+    }
+    EXPECT_TRUE(held->pixels() == heldPixels);
 }
 
 namespace {
