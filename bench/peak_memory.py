@@ -10,13 +10,15 @@ Xvfb (SDL_AUDIODRIVER=dummy).
 """
 import os
 import re
-import sqlite3
 import statistics
 import subprocess
 import sys
 import tempfile
 
-SAVE = [("firstPlay", 1), ("numShowTutorial", 3), ("coin", 500), ("stamina", 5)]
+# The same saved state as the screen comparison's.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "scripts"))
+from compare_screens import seed  # noqa: E402
+
 MATCH = "120 click ButtonPlayBall\non match_end +300 quit\n"
 
 # name: (seeded, extra options, input script)
@@ -31,22 +33,12 @@ RUNS = {
 WINDOW = ("window match", (True, ["--scene", "GameScene", "--frames", "30000"], MATCH))
 
 
-def seed(data_dir):
-    os.makedirs(data_dir, exist_ok=True)
-    db = sqlite3.connect(os.path.join(data_dir, "prefs.sqlite3"))
-    db.execute("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, type INTEGER NOT NULL, "
-               "value)")
-    db.executemany("INSERT OR REPLACE INTO prefs VALUES (?, 0, ?)", SAVE)
-    db.commit()
-    db.close()
-
-
 def peak_kib(binary, run, headless):
     seeded, extra, script = run
     with tempfile.TemporaryDirectory() as d:
         data = os.path.join(d, "data")
         if seeded:
-            seed(data)
+            seed(data, [])
         cmd = ["/usr/bin/time", "-v", binary, "--data-dir", data, "--clock",
                "2026-12-26T09:00:00"]
         if headless:

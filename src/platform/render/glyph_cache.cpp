@@ -116,11 +116,10 @@ constexpr std::uint32_t kReplacement = 0xFFFD;
 // One character of UTF-8 and how many bytes it took, read as SDL_ttf reads it so that lines
 // break after the same characters (a broken sequence counts as one replacement character).
 std::uint32_t NextChar(const char* src, std::size_t len, int& inc) {
-    constexpr std::uint32_t kUnknown = kReplacement;
     const auto* p = reinterpret_cast<const unsigned char*>(src);
     std::size_t left = 0, start = len;
-    std::uint32_t ch = kUnknown;
-    if (len == 0) return kUnknown;
+    std::uint32_t ch = kReplacement;
+    if (len == 0) return kReplacement;
     unsigned char b = p[0];
     if (b >= 0xFC) {
         if ((b & 0xFE) == 0xFC) ch = b & 0x01u, left = 5;
@@ -139,7 +138,7 @@ std::uint32_t NextChar(const char* src, std::size_t len, int& inc) {
     while (left > 0 && len > 0) {
         ++p;
         if ((p[0] & 0xC0) != 0x80) {
-            ch = kUnknown;
+            ch = kReplacement;
             break;
         }
         ch = (ch << 6) | (p[0] & 0x3Fu);
@@ -147,7 +146,7 @@ std::uint32_t NextChar(const char* src, std::size_t len, int& inc) {
         --left;
     }
     if (left > 0 || (ch >= 0xD800 && ch <= 0xDFFF) || ch == 0xFFFE || ch == 0xFFFF || ch > 0x10FFFF)
-        ch = kUnknown;
+        ch = kReplacement;
     inc = static_cast<int>(start - len);
     return ch;
 }
@@ -290,7 +289,7 @@ struct GlyphCache::Impl {
 
     // The text shaped alone. With `join`, whether the glyph there starts a cut the shaper
     // read nothing across.
-    bool RunShaper(std::string_view text, Piece& out, std::size_t join = 0, bool* clear = nullptr) {
+    void RunShaper(std::string_view text, Piece& out, std::size_t join = 0, bool* clear = nullptr) {
         if (!buffer) buffer = hb_buffer_create();
         hb_buffer_t* buf = buffer;
         hb_buffer_clear_contents(buf);
@@ -312,7 +311,6 @@ struct GlyphCache::Impl {
         if (clear)
             *clear = join < count &&
                      !(hb_glyph_info_get_glyph_flags(&info[join]) & HB_GLYPH_FLAG_UNSAFE_TO_CONCAT);
-        return true;
     }
 
     const Piece* PieceOf(std::string_view text, int size) {
@@ -324,7 +322,7 @@ struct GlyphCache::Impl {
             return &it->second;
         }
         Piece p;
-        if (!RunShaper(text, p)) return nullptr;
+        RunShaper(text, p);
         return &pieces.emplace(key, std::move(p)).first->second;
     }
 
@@ -339,9 +337,8 @@ struct GlyphCache::Impl {
         pair.append(b);
         Piece both;
         bool clear = false;
-        if (!RunShaper(pair, both, pa->glyphs.size(), &clear) || !clear ||
-            both.glyphs.size() != pa->glyphs.size() + pb->glyphs.size())
-            return false;
+        RunShaper(pair, both, pa->glyphs.size(), &clear);
+        if (!clear || both.glyphs.size() != pa->glyphs.size() + pb->glyphs.size()) return false;
         auto mid = both.glyphs.begin() + static_cast<std::ptrdiff_t>(pa->glyphs.size());
         return std::equal(pa->glyphs.begin(), pa->glyphs.end(), both.glyphs.begin()) &&
                std::equal(pb->glyphs.begin(), pb->glyphs.end(), mid);

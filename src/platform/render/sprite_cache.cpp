@@ -287,26 +287,23 @@ int SpriteCache::Size() {
     return static_cast<int>(S().sprites.size());
 }
 
-std::shared_ptr<const Sprite> SpriteLookup::Get(const std::string& address) const {
+std::shared_ptr<const Sprite> SpriteLookup::Look(const std::string& address, bool pixels) const {
     if (address.empty()) return nullptr;
     int gen = SpriteCache::Generation();
-    if (address_ != address || generation_ != gen || (sprite_ && sprite_->sizeOnly)) {
-        sprite_ = SpriteCache::Get(address);
+    if (address_ != address || generation_ != gen || (pixels && sprite_ && sprite_->sizeOnly)) {
+        sprite_ = pixels ? SpriteCache::Get(address) : SpriteCache::GetSize(address);
         address_ = address;
         generation_ = gen;
     }
     return sprite_;
 }
 
+std::shared_ptr<const Sprite> SpriteLookup::Get(const std::string& address) const {
+    return Look(address, true);
+}
+
 std::shared_ptr<const Sprite> SpriteLookup::GetSize(const std::string& address) const {
-    if (address.empty()) return nullptr;
-    int gen = SpriteCache::Generation();
-    if (address_ != address || generation_ != gen) {
-        sprite_ = SpriteCache::GetSize(address);
-        address_ = address;
-        generation_ = gen;
-    }
-    return sprite_;
+    return Look(address, false);
 }
 
 }  // namespace sb

@@ -28,6 +28,7 @@ class SpriteLookup {
     bool HoldsFor(int generation) const { return generation_ == generation; }
 
   private:
+    std::shared_ptr<const Sprite> Look(const std::string& address, bool pixels) const;
     mutable std::shared_ptr<const Sprite> sprite_;
     mutable std::string address_;
     mutable int generation_ = -1;

@@ -37,8 +37,7 @@ GameObject::~GameObject() {
     // Children first, then own components, so that no component outlives what it points to.
     children_.clear();
     components_.clear();
-    PathsChanged();
-    WorldFrame::OnObjectGone();
+    PathsChanged();  // its components tell the kept lists of their own going
 }
 
 GameObject* GameObject::Child(int i) const {

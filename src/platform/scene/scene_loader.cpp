@@ -100,14 +100,8 @@ bool IsKept(const std::shared_ptr<const json>& doc) {
     return false;
 }
 
-// The JSON pointer of `j` in `doc`: the root, a scene's root object, or what the children's
-// loop set.
-bool PointerOf(LoadContext& ctx, const json& doc, const json& j, std::string& out) {
-    if (ctx.pointerSet) {
-        ctx.pointerSet = false;
-        out = std::move(ctx.nextPointer);
-        return true;
-    }
+// The JSON pointer of `j` in `doc` when it is the root or one of a scene's root objects.
+bool PointerOf(const json& doc, const json& j, std::string& out) {
     if (&doc == &j) {
         out.clear();
         return true;
@@ -318,6 +312,12 @@ std::shared_ptr<const json> LoadTemplate(const std::string& name, std::set<std::
     return shared;
 }
 
+// The same, from the outside of any chain of bases.
+std::shared_ptr<const json> LoadTemplate(const std::string& name, std::string& error, bool built) {
+    std::set<std::string> open;
+    return LoadTemplate(name, open, error, built);
+}
+
 // Component types and nested templates of an entry tree, with the instances' "set" targets.
 bool CheckEntry(const json& j, const std::string& where, int depth, std::string& error) {
     if (!j.is_object()) return true;  // Build reports the shape
@@ -327,8 +327,7 @@ bool CheckEntry(const json& j, const std::string& where, int depth, std::string&
     }
     if (j.contains("template") && j["template"].is_string()) {
         std::string name = j["template"].get<std::string>();
-        std::set<std::string> open;
-        auto t = LoadTemplate(name, open, error, false);
+        auto t = LoadTemplate(name, error, false);
         if (!t) {
             error = where + ": " + error;
             return false;
@@ -359,8 +358,7 @@ bool CheckEntry(const json& j, const std::string& where, int depth, std::string&
 namespace loader {
 
 bool CheckTemplate(const std::string& name, std::string& error) {
-    std::set<std::string> open;
-    auto t = LoadTemplate(name, open, error, false);
+    auto t = LoadTemplate(name, error, false);
     return t && CheckEntry(*t, TemplateFile(name), 0, error);
 }
 
@@ -385,8 +383,7 @@ bool ReadScene(const std::string& file, const std::string& path, json& out, std:
 }
 
 std::shared_ptr<const json> Template(const std::string& name, std::string& error) {
-    std::set<std::string> open;
-    return LoadTemplate(name, open, error, true);
+    return LoadTemplate(name, error, true);
 }
 
 void ClearTemplates() {
@@ -399,8 +396,7 @@ std::shared_ptr<const json> SourceOf(const GameObject* o) {
     std::shared_ptr<const json> doc = ref->doc->doc;
     std::string error;
     if (!doc && !ref->doc->templateName.empty()) {
-        std::set<std::string> open;
-        doc = LoadTemplate(ref->doc->templateName, open, error, false);
+        doc = LoadTemplate(ref->doc->templateName, error, false);
         if (!doc) return nullptr;
     } else if (!doc) {
         // The text was written from a tree that parsed: it parses again.
@@ -423,7 +419,7 @@ constexpr int kMaxDepth = 64;
 
 GameObject* Build(LoadContext& ctx, const std::shared_ptr<const json>& doc, const json& j,
                   GameObject* parent, const std::string& file, const std::string& parentPath,
-                  GameObject* contextRoot) {
+                  GameObject* contextRoot, const std::string* at) {
     std::string& error = ctx.error;
     struct Deeper {
         int& d;
@@ -446,8 +442,8 @@ GameObject* Build(LoadContext& ctx, const std::shared_ptr<const json>& doc, cons
     }
     std::string path = parentPath.empty() ? name : parentPath + "/" + name;
     std::string where = file + ": object '" + path + "'";
-    std::string pointer;
-    const bool located = PointerOf(ctx, *doc, j, pointer);
+    std::string pointer = at ? *at : std::string();
+    const bool located = at || PointerOf(*doc, j, pointer);
 
     GameObject* o = nullptr;
     if (j.contains("template")) {
@@ -462,8 +458,7 @@ GameObject* Build(LoadContext& ctx, const std::shared_ptr<const json>& doc, cons
         }
         // Nested in a scene or a large template, it is parsed with that load; nested in a
         // template the game builds by name (a spawn), it is built again with each spawn.
-        std::set<std::string> open;
-        auto tdoc = LoadTemplate(tname, open, error, IsKept(doc));
+        auto tdoc = LoadTemplate(tname, error, IsKept(doc));
         if (!tdoc) {
             error = where + ": " + error;
             return nullptr;
@@ -520,11 +515,9 @@ GameObject* Build(LoadContext& ctx, const std::shared_ptr<const json>& doc, cons
             return nullptr;
         }
         for (std::size_t k = 0; k < ch.size(); ++k) {
-            if (located) {
-                ctx.nextPointer = pointer + "/children/" + std::to_string(k);
-                ctx.pointerSet = true;
-            }
-            if (!Build(ctx, doc, ch[k], o, file, path, contextRoot)) return nullptr;
+            const std::string child = located ? pointer + "/children/" + std::to_string(k) : "";
+            if (!Build(ctx, doc, ch[k], o, file, path, contextRoot, located ? &child : nullptr))
+                return nullptr;
         }
     }
     return o;

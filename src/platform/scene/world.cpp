@@ -76,8 +76,6 @@ State& S() {
     return s;
 }
 
-std::uint64_t structureVersion = 1;
-
 // The kinds World::AllOfType keeps, each with the version of its list.
 struct Kind {
     bool (*is)(const Component*);
@@ -90,7 +88,6 @@ std::vector<Kind>& Kinds() {
 }
 
 void BumpKinds(std::uint32_t mask) {
-    ++structureVersion;
     auto& kinds = Kinds();
     for (std::size_t k = 0; k < kinds.size(); ++k)
         if (mask & (1u << k)) ++kinds[k].version;
@@ -673,10 +670,6 @@ void WorldFrame::OnTreeMoved(const GameObject* root) {
     BumpKinds(root ? WorldImpl::KindsInTree(root) : ~0u);
 }
 
-void WorldFrame::OnObjectGone() {
-    ++structureVersion;
-}
-
 int World::RegisterKind(bool (*is)(const Component*)) {
     auto& kinds = Kinds();
     if (kinds.size() >= 32) {
@@ -700,10 +693,6 @@ void World::ForEachOfKind(int kind, void (*fn)(Component*)) {
         if (!s) continue;
         for (auto& r : s->roots()) WorldImpl::CollectKind(r.get(), bit, fn);
     }
-}
-
-std::uint64_t World::StructureVersion() {
-    return structureVersion;
 }
 
 int World::LiveComponentCount() {

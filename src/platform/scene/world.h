@@ -95,8 +95,6 @@ class World {
         }
         return list;
     }
-    // Changes whenever an object or a component is added, removed or moved in a tree.
-    static std::uint64_t StructureVersion();
 
     // The kinds AllOfType keeps (at most 32): each component knows which it is, so a change
     // tells the lists it touches without a cast.

@@ -41,9 +41,6 @@ struct LoadContext {
     std::vector<std::shared_ptr<const nlohmann::json>> held;
     // The documents of this load its objects were built from: kept as text once configured.
     std::vector<std::shared_ptr<loader::SourceDoc>> sources;
-    // Where in its document the next entry built lies (a JSON pointer), set for children.
-    std::string nextPointer;
-    bool pointerSet = false;
 };
 
 namespace loader {
@@ -52,10 +49,12 @@ namespace loader {
 bool ReadScene(const std::string& file, const std::string& path, nlohmann::json& out,
                std::string& error);
 // One object entry and its children, under `parent` or as a root of the context's scene. No
-// hook runs. `doc` owns `entry`; the objects keep it so that they can be copied later.
+// hook runs. `doc` owns `entry`; the objects keep where it lies so that they can be copied
+// later (`pointer`: that place as a JSON pointer, when the caller knows it).
 GameObject* Build(LoadContext& ctx, const std::shared_ptr<const nlohmann::json>& doc,
                   const nlohmann::json& entry, GameObject* parent, const std::string& file,
-                  const std::string& parentPath, GameObject* contextRoot);
+                  const std::string& parentPath, GameObject* contextRoot,
+                  const std::string* pointer = nullptr);
 // While one lives, components are being configured and may bind their children (`sb::Bind`);
 // at any other time a binding is refused and logged.
 class ConfigurePass {

@@ -29,8 +29,6 @@ class WorldFrame {
     static void OnStructureChanged();
     // A tree moved: the lists of the kinds in it change order.
     static void OnTreeMoved(const GameObject* root);
-    // An object went; its components tell their own going.
-    static void OnObjectGone();
 };
 
 }  // namespace sb
